@@ -1,0 +1,35 @@
+#include "platform/StringTable.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace tm_platform {
+
+StringTable::StringTable(std::initializer_list<std::pair<const unsigned, const char*>> entries) {
+    for (const auto& [id, text] : entries) m_texts.emplace(id, text);
+}
+
+std::string StringTable::Get(unsigned id) const {
+    const auto found = m_texts.find(id);
+    return found == m_texts.end() ? std::string() : found->second;
+}
+
+bool StringTable::Has(unsigned id) const { return m_texts.count(id) != 0; }
+
+std::string FormatBoundedV(std::size_t capacity, const char* format, va_list args) {
+    if (capacity == 0 || format == nullptr) return std::string();
+    std::vector<char> buffer(capacity);
+    const int written = std::vsnprintf(buffer.data(), buffer.size(), format, args);
+    if (written < 0) return std::string();
+    return std::string(buffer.data());
+}
+
+std::string FormatBounded(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = FormatBoundedV(kMessageBufferSize, format, args);
+    va_end(args);
+    return text;
+}
+
+}  // namespace tm_platform
