@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -24,8 +26,9 @@ std::vector<unsigned char> Bytes(const CBufferUC& buffer) {
 class BufferFile : public ::testing::Test {
 protected:
     void SetUp() override {
+        // One folder per test process: CTest runs the cases side by side.
         m_dir = std::filesystem::temp_directory_path() /
-                ("tillmate_bufferuc_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+                ("tillmate_bufferuc_" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_dir);
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
