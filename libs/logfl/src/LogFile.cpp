@@ -1,0 +1,163 @@
+#include "logfl/LogFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+#include "FormatCheck.h"
+#include "logfl/LogFlStrings.h"
+#include "platform/Clock.h"
+
+using vllogfl::detail::FormatArg;
+using vllogfl::detail::FormatChecked;
+
+namespace {
+
+std::string TimeStamp() {
+    const std::tm local = tm_platform::CurrentClock().LocalTime();
+    char stamp[32];
+    const std::size_t length =
+        std::strftime(stamp, sizeof stamp, CLogFile::kTimeStampFormat, &local);
+    return std::string(stamp, length);
+}
+
+std::filesystem::path FilePath(const std::string& name) {
+    return std::filesystem::path(name);
+}
+
+}  // namespace
+
+CLogFile::CLogFile(std::string logFileName, std::string portName, std::string portAddress,
+                   std::string portInterrupt, std::string baudName, std::string parityName,
+                   std::string dataBitsName, std::string stopBitsName)
+    : m_strLogFileName(std::move(logFileName)),
+      m_strPortName(std::move(portName)),
+      m_strPortAddress(std::move(portAddress)),
+      m_strPortInterrupt(std::move(portInterrupt)),
+      m_strBaudName(std::move(baudName)),
+      m_strParityName(std::move(parityName)),
+      m_strDataBitsName(std::move(dataBitsName)),
+      m_strStopBitsName(std::move(stopBitsName)) {}
+
+CLogFile::~CLogFile() = default;
+
+int CLogFile::CreateLogFile(tm_platform::PromptOwner owner, const std::string& fileName) {
+    {
+        std::lock_guard lock(m_lock);
+        m_hOwner = owner;
+        m_strLogFileName = fileName;
+        m_iLogOn = 0;
+        std::FILE* file = std::fopen(FilePath(fileName).c_str(), "w");
+        if (file != nullptr) {
+            const bool closed = std::fclose(file) == 0;
+            m_iLogOn = closed ? 1 : 0;
+        }
+    }
+    if (Get_m_iLogOn() == 0) {
+        ShowError(vllogfl::LogFlString(vllogfl::kStrNoLogFileCreated),
+                  vllogfl::LogFlString(vllogfl::kStrErrorCaption));
+        return 0;
+    }
+    WriteLine(kCreatedLine);
+    return 1;
+}
+
+int CLogFile::LogToFile(const char* text) {
+    WriteLine(text != nullptr ? std::string(text) : std::string());
+    return 1;
+}
+
+int CLogFile::LogToFile(const std::string& text) {
+    WriteLine(text);
+    return 1;
+}
+
+int CLogFile::LogToFile(const std::string& format, int number) {
+    WriteLine(FormatChecked(format, {FormatArg::Int}, number));
+    return 1;
+}
+
+int CLogFile::LogToFile(const std::string& format, const std::string& text, int number) {
+    WriteLine(FormatChecked(format, {FormatArg::Text, FormatArg::Int}, text.c_str(), number));
+    return 1;
+}
+
+int CLogFile::LogToFile(const std::string& format, const std::string& text) {
+    WriteLine(FormatChecked(format, {FormatArg::Text}, text.c_str()));
+    return 1;
+}
+
+void CLogFile::WriteLine(const std::string& message) {
+    std::lock_guard lock(m_lock);
+    if (m_iLogOn != 1) return;
+    const std::string line = TimeStamp() + message + "\n";
+    // One open, one write and one close per line, so the line is on disk when the call
+    // returns. A line that cannot be appended is dropped without a message.
+    // The whole line goes out in one append write, so lines of other writers of the same
+    // file cannot split it.
+    const int fd =
+        ::open(FilePath(m_strLogFileName).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    std::size_t done = 0;
+    while (done < line.size()) {
+        const ssize_t wrote = ::write(fd, line.data() + done, line.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) break;
+        done += static_cast<std::size_t>(wrote);
+    }
+    ::close(fd);
+}
+
+void CLogFile::MessageS(int textId, int titleId, int number) {
+    ShowError(FormatChecked(ResourceText(textId), {FormatArg::Int}, number), ResourceText(titleId));
+}
+
+void CLogFile::MessageS(int textId, int titleId, const char* argument) {
+    ShowError(FormatChecked(ResourceText(textId), {FormatArg::Text}, argument ? argument : ""),
+              ResourceText(titleId));
+}
+
+void CLogFile::MessageS(const std::string& format, const std::string& title, const char* argument) {
+    ShowError(FormatChecked(format, {FormatArg::Text}, argument ? argument : ""), title);
+}
+
+void CLogFile::MessageS(const std::string& format, const std::string& title, int number) {
+    ShowError(FormatChecked(format, {FormatArg::Int}, number), title);
+}
+
+void CLogFile::MessageS(const std::string& text, const std::string& title) {
+    ShowError(text, title);
+}
+
+int CLogFile::Get_m_iLogOn() const {
+    std::lock_guard lock(m_lock);
+    return m_iLogOn;
+}
+
+std::string CLogFile::Get_m_strLogFileName() const {
+    std::lock_guard lock(m_lock);
+    return m_strLogFileName;
+}
+
+tm_platform::PromptOwner CLogFile::Get_m_hOwner() const {
+    std::lock_guard lock(m_lock);
+    return m_hOwner;
+}
+
+std::string CLogFile::ResourceText(int id) const {
+    if (id < 0) return std::string();
+    const auto key = static_cast<unsigned>(id);
+    if (m_pProgramStrings != nullptr && m_pProgramStrings->Has(key)) {
+        return m_pProgramStrings->Get(key);
+    }
+    return vllogfl::LogFlString(key);
+}
+
+void CLogFile::ShowError(const std::string& text, const std::string& title) const {
+    tm_platform::ShowMessage(text, title, tm_platform::PromptIcon::Error,
+                             tm_platform::PromptButtons::Ok, Get_m_hOwner());
+}
