@@ -1,0 +1,79 @@
+#pragma once
+// CNvrTransfer: moves the register's NVRAM between the register and a document's image. Loads
+// the address index and the image block by block, and sends the prepared image back block by
+// block, each block checksummed and (when sent) acknowledged. One instance serves one job: it
+// talks through the job's CPrintersKx400, works on the document's data and reports through
+// the job's context.
+
+#include <string>
+
+#include "transfer/TransferContext.h"
+#include "transfer/TransferStrings.h"
+
+class CPrintersKx400;
+class CTillmateDocData;
+
+class CNvrTransfer {
+  public:
+    // A block holds at most this many bytes; the image moves as full blocks from its start
+    // and one final block with the rest (none when nothing is left).
+    static constexpr int kBlockSize = 2048;
+    // Attempts per block while sending.
+    static constexpr int kSendAttempts = 4;
+    // Bytes searched for a late ACK after a wrong reply byte.
+    static constexpr int kAckSearchBytes = 10;
+    // The pause before the PC port goes back to 9600 when the register stops answering at 38400.
+    static constexpr int kRecoveryPauseMs = 8000;
+
+    static constexpr unsigned char kAck = 0x06;
+
+    CNvrTransfer(CPrintersKx400& printer, CTillmateDocData& document,
+                 tm_transfer::TransferContext& context);
+    CNvrTransfer(const CNvrTransfer&) = delete;
+    CNvrTransfer& operator=(const CNvrTransfer&) = delete;
+
+    // ---- Loading.
+    // The address index and an empty image of its size, bound to each other; 1 or 0 (told).
+    int LoadIndexFromKx400();
+    // Reads NVRAM [first, last] into destination; returns destination advanced past the data,
+    // or null (told). An empty range reads nothing and returns destination.
+    unsigned char* ReadNvramBlock(unsigned char* destination, int first, int last);
+    // The whole image, after LoadIndexFromKx400; 1 when every block came. A failed or
+    // stopped load leaves the document without device data.
+    int LoadDataToKx400();
+
+    // ---- Sending.
+    // Writes one block: accepted gives source + length, resend the unchanged source, failed
+    // null.
+    const unsigned char* CommandToSendNVRKx400Data(const unsigned char* source, int address,
+                                                   int length);
+    // Prepares the image and sends it whole; 1 when every block was accepted.
+    int SendDataToKx400();
+    // The document's records into the image, then the image checksum at its three places.
+    int PrepareImageForSend();
+
+    // ---- The 38400 switch of both ends. 1 when both ends talk at the same speed (both at
+    // 38400, or both still at 9600 when the register did not switch); 0 after the message.
+    int SwitchTo38400();
+
+  private:
+    enum class SendResult { Accepted, Failed, Stopped };
+
+    int LoadBlocks();
+    SendResult SendBlock(const unsigned char*& source, int& address, int length, bool examine9600);
+    int RecoverAt9600(bool examine9600);
+    bool AskStop(unsigned textId, unsigned captionId);
+    int FailSend();
+    void LoadFailed();
+
+    void Log(const std::string& text);
+    void LogNumber(const char* format, int number);
+    tm_platform::PromptAnswer Show(
+        unsigned textId, tm_platform::PromptIcon icon,
+        tm_platform::PromptButtons buttons = tm_platform::PromptButtons::Ok,
+        unsigned captionId = tm_transfer::kStrTillmateCaption);
+
+    CPrintersKx400& m_Printer;
+    CTillmateDocData& m_Doc;
+    tm_transfer::TransferContext& m_Context;
+};
