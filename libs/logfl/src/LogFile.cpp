@@ -93,8 +93,12 @@ int CLogFile::LogToFile(const std::string& format, const std::string& text) {
 
 void CLogFile::WriteLine(const std::string& message) {
     std::lock_guard lock(m_lock);
-    if (m_iLogOn != 1) return;
+    if (m_iLogOn != 1 && m_iDebugPrinterOn != 1) return;
     const std::string line = TimeStamp() + message + "\n";
+    // The printer gets the same characters with the bare line feed; a failed write is ignored.
+    if (m_iDebugPrinterOn == 1)
+        m_DebugPrinterPort.Write(reinterpret_cast<const unsigned char*>(line.data()), line.size());
+    if (m_iLogOn != 1) return;
     // One open, one write and one close per line, so the line is on disk when the call
     // returns. A line that cannot be appended is dropped without a message.
     // The whole line goes out in one append write, so lines of other writers of the same
@@ -110,6 +114,43 @@ void CLogFile::WriteLine(const std::string& message) {
         done += static_cast<std::size_t>(wrote);
     }
     ::close(fd);
+}
+
+int CLogFile::InitDebugPrinter() {
+    if (Get_m_iDebugPrinterOn() == 1) return 1;
+    // The port is opened outside the lock: its boxes must not hold up other threads' lines.
+    m_DebugPrinterPort.Set_m_hOwner(Get_m_hOwner());
+    int error = 0;
+    if (!m_DebugPrinterPort.InitPort(m_strPortName, m_strBaudName, m_strParityName,
+                                     m_strDataBitsName, m_strStopBitsName, &error)) {
+        MessageS(vllogfl::kStrComNotInitialized, vllogfl::kStrLogFlErrorCaption, error);
+        return Get_m_iDebugPrinterOn();
+    }
+    std::lock_guard lock(m_lock);
+    m_iDebugPrinterOn = 1;
+    return 1;
+}
+
+int CLogFile::DeInitDebugPrinter() {
+    {
+        std::lock_guard lock(m_lock);
+        if (m_iDebugPrinterOn != 1) return 1;
+        m_iDebugPrinterOn = 0;  // no line reaches the port from here on
+    }
+    m_DebugPrinterPort.DeInitPort();
+    return 1;
+}
+
+int CLogFile::LogBufferToDebugPrinter(const unsigned char* buffer, int length) {
+    std::lock_guard lock(m_lock);
+    if (m_iDebugPrinterOn == 1 && buffer != nullptr && length > 0)
+        m_DebugPrinterPort.Write(buffer, static_cast<std::size_t>(length));
+    return 1;
+}
+
+int CLogFile::Get_m_iDebugPrinterOn() const {
+    std::lock_guard lock(m_lock);
+    return m_iDebugPrinterOn;
 }
 
 void CLogFile::MessageS(int textId, int titleId, int number) {

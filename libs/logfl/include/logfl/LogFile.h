@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 
+#include "logfl/DebugPrinterPort.h"
 #include "platform/Prompt.h"
 #include "platform/StringTable.h"
 
@@ -38,6 +39,14 @@ class CLogFile {
     int LogToFile(const std::string& format, const std::string& text, int number);
     int LogToFile(const std::string& format, const std::string& text);
 
+    // The debug printer: a serial printer on the port named at construction that prints every
+    // line as it is logged. InitDebugPrinter gives 1, or the unchanged flag after 62101.
+    int InitDebugPrinter();
+    int DeInitDebugPrinter();
+    // Raw bytes to the debug printer while it is on; 1.
+    int LogBufferToDebugPrinter(const unsigned char* buffer, int length);
+    int Get_m_iDebugPrinterOn() const;
+
     // Error boxes owned by the log's owner window, with a single OK button. The id forms take
     // their texts from the program's string table (when one was given), then from this
     // library's table.
@@ -70,6 +79,8 @@ class CLogFile {
     // Guards the fields below and keeps each line's open-append-close in one piece.
     mutable std::mutex m_lock;
     int m_iLogOn = 0;
+    int m_iDebugPrinterOn = 0;
+    CDebugPrinterPort m_DebugPrinterPort;  // written only while m_iDebugPrinterOn is 1
     std::string m_strLogFileName;
     tm_platform::PromptOwner m_hOwner = nullptr;
 

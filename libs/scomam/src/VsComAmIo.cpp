@@ -1,0 +1,204 @@
+// VsComAm: the guarded byte writes with the stall clock, reads and the commands sent by name.
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+#include "conv/LoadCfgPrnFile.h"
+#include "platform/Clock.h"
+#include "scomam/SComAmStrings.h"
+#include "scomam/VsComAm.h"
+
+using namespace vlscomam;
+using namespace std::chrono_literals;
+
+namespace {
+// A stalled byte is tried again after this pause (the line is looked at afresh each time).
+constexpr std::chrono::milliseconds kStallRetryPause = 10ms;
+// Busy reports of one stall are at least this far apart.
+constexpr std::chrono::seconds kStallReportInterval = 3s;
+// Commands with the 0 byte of TEST_NewSendCommandToCom.
+constexpr std::size_t kCommandBufferSize = CLoadCfgPrnFile::kMaxCommandBytes + 1;
+}  // namespace
+
+int VsComAm::Get_CTS_StatusLine(unsigned long* error) {
+    bool high = false;
+    if (!m_hComPort || !m_hComPort->GetCts(high)) {
+        *error = ERROR_COM_DEVICE_ON_CTS;
+        return 0;
+    }
+    if (!high) {
+        *error = ERROR_MS_CTS_LOW_PRN_BUSY;
+        return 0;
+    }
+    *error = 0;
+    return 1;
+}
+
+int VsComAm::WriteByte(unsigned char byte, unsigned long* error) {
+    if (m_dcbSet.ctsOutputFlow && !Get_CTS_StatusLine(error)) return 0;
+    if (m_dcbSet.xonXoffOutput && m_hComPort) {
+        tm_platform::SerialStatus status;
+        if (m_hComPort->GetStatus(status) && status.xoffHeld) {
+            *error = ERROR_XOFF_RECIVED;
+            return 0;
+        }
+    }
+    std::size_t written = 0;
+    if (m_hComPort && m_hComPort->Write(&byte, 1, written)) return 1;
+    // The byte did not leave (a failed call, or the write time-out ran out).
+    *error = ERROR_WRITE_FAILED;
+    if (m_hComPort) {
+        m_hComPort->Purge(true, true);
+        tm_platform::SerialStatus cleared;
+        m_hComPort->GetStatus(cleared);
+    }
+    return 0;
+}
+
+int VsComAm::WriteToCom(const unsigned char* bytes, unsigned long length) {
+    if (m_hComPort) m_hComPort->Purge(false, true);
+    tm_platform::Clock& clock = tm_platform::CurrentClock();
+    bool stalled = false;
+    tm_platform::Clock::Steady deadline{};
+    tm_platform::Clock::Steady nextReport{};
+    unsigned long sent = 0;
+    while (sent < length) {
+        unsigned long error = 0;
+        if (WriteByte(bytes[sent], &error)) {
+            ++sent;
+            stalled = false;
+            continue;
+        }
+        const int code = static_cast<int>(error);
+        const int count = static_cast<int>(sent);
+        const char byte = static_cast<char>(bytes[sent]);
+        if (error == ERROR_COM_DEVICE_ON_CTS) {
+            LogToFile(tm_platform::FormatTableText(
+                std::string("\nWriteToCom() Errore: WriteByte() -> ERROR_COM_DEVICE_ON_CTS = %d "
+                            "dopo %d byte di dati inviati alla stampante. Byte non inviato: %c. "
+                            "Processo trasmissione dati abortito"),
+                code, count, byte));
+            return 0;
+        }
+        if (error == ERROR_WRITE_FAILED && m_hComPort) {
+            tm_platform::SerialStatus cleared;
+            m_hComPort->GetStatus(cleared);
+        }
+        const auto now = clock.Now();
+        if (!stalled) {
+            stalled = true;
+            deadline = now + std::chrono::seconds(m_iStallTimeout);
+            nextReport = now;
+        }
+        if (now >= nextReport) {
+            const char* state = "\nErrore di I/O: ";
+            const char* detail =
+                "\nWriteToCom() Errore: WriteByte() -> WAIT_TIMEOUT GetLastError() = %d dopo %d "
+                "byte di dati inviati alla stampante. Byte non inviato: %c";
+            if (error == ERROR_MS_CTS_LOW_PRN_BUSY) {
+                state = "\nStampante in Busy alle ore: ";
+                detail =
+                    "\nWriteToCom() Stampante in Busy. Errore: WriteByte() -> "
+                    "ERROR_MS_CTS_LOW_PRN_BUSY = %d dopo %d byte di dati inviati alla stampante. "
+                    "Byte non inviato: %c";
+            } else if (error == ERROR_XOFF_RECIVED) {
+                state = "\nXOFF ricevuto alle ore: ";
+                detail =
+                    "\nWriteToCom() XOFF ricevuto alle ore:. Errore: WriteByte() -> "
+                    "ERROR_XOFF_RECIVED = %d dopo %d byte di dati inviati alla stampante. Byte "
+                    "non inviato: %c";
+            }
+            LogToFile(state + TimeText());
+            LogToFile(tm_platform::FormatTableText(std::string(detail), code, count, byte));
+            nextReport += kStallReportInterval;
+        }
+        if (now > deadline) {
+            LogToFile(
+                "\n BREAK TRASMISSIONE. Interrotto trasmissione dati per Time Out alle ore: " +
+                TimeText());
+            return 0;
+        }
+        clock.Sleep(kStallRetryPause);
+    }
+    return 1;
+}
+
+int VsComAm::ReadBytes(unsigned char* buffer, unsigned long* count, unsigned long* error) {
+    std::size_t received = 0;
+    if (m_hComPort && m_hComPort->Read(buffer, *count, received)) {
+        *count = static_cast<unsigned long>(received);
+        return 1;
+    }
+    *error = static_cast<unsigned long>(PortError());
+    *count = static_cast<unsigned long>(received);
+    if (m_hComPort) {
+        m_hComPort->Purge(true, true);
+        tm_platform::SerialStatus cleared;
+        m_hComPort->GetStatus(cleared);
+    }
+    return 0;
+}
+
+int VsComAm::SendCommandToComm(const unsigned char* bytes, unsigned long length) {
+    if (!WriteToCom(bytes, length)) {
+        LogToFile(static_cast<unsigned int>(kStrGenericDeviceError));
+        return 0;
+    }
+    return 1;
+}
+
+int VsComAm::SendCommandToComm(const unsigned char* zeroTerminated) {
+    return SendCommandToComm(
+        zeroTerminated,
+        static_cast<unsigned long>(std::strlen(reinterpret_cast<const char*>(zeroTerminated))));
+}
+
+int VsComAm::SendCommandToComm(const unsigned char* bytes, unsigned long length,
+                               unsigned char* reply, unsigned long* replyCount,
+                               unsigned long* error) {
+    if (m_hComPort) m_hComPort->Purge(true, false);
+    if (!SendCommandToComm(bytes, length)) {
+        *error = ERROR_COMMAND_NOT_WRITTEN;
+        return 0;
+    }
+    return ReadBytes(reply, replyCount, error);
+}
+
+int VsComAm::NewSendCommandToCom(const std::string& command) {
+    if (m_pCfgFile == nullptr) return 0;
+    unsigned char bytes[kCommandBufferSize] = {};
+    std::uint32_t byteCount = 0;
+    std::uint32_t replyCount = 0;
+    if (!m_pCfgFile->GetCommandPrinters(command, bytes, &byteCount, &replyCount)) return 0;
+    return SendCommandToComm(bytes, byteCount);
+}
+
+int VsComAm::NewSendCommandToCom(const std::string& command, unsigned char* reply,
+                                 unsigned long* count, std::size_t capacity) {
+    *count = 0;
+    if (m_pCfgFile == nullptr) return 0;
+    unsigned char bytes[kCommandBufferSize] = {};
+    std::uint32_t byteCount = 0;
+    std::uint32_t replyCount = 0;
+    if (!m_pCfgFile->GetCommandPrinters(command, bytes, &byteCount, &replyCount)) return 0;
+    // The file declares the reply's length; the buffer bounds what is taken of it.
+    unsigned long wanted =
+        replyCount < capacity ? replyCount : static_cast<unsigned long>(capacity);
+    unsigned long error = 0;
+    if (!SendCommandToComm(bytes, byteCount, reply, &wanted, &error)) return 0;
+    *count = wanted;
+    return 1;
+}
+
+int VsComAm::TEST_NewSendCommandToCom(const std::string& command) {
+    if (m_pCfgFile == nullptr) return 0;
+    unsigned char bytes[kCommandBufferSize] = {};
+    std::uint32_t byteCount = 0;
+    std::uint32_t replyCount = 0;
+    if (!m_pCfgFile->GetCommandPrinters(command, bytes, &byteCount, &replyCount)) return 0;
+    byteCount = std::min<std::uint32_t>(byteCount, CLoadCfgPrnFile::kMaxCommandBytes);
+    bytes[byteCount] = 0;
+    return SendCommandToComm(bytes, byteCount + 1);
+}

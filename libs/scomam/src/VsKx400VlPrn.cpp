@@ -1,0 +1,5 @@
+#include "scomam/VsKx400VlPrn.h"
+
+CVsKx400VlPrn::CVsKx400VlPrn() = default;
+
+CVsKx400VlPrn::~CVsKx400VlPrn() = default;

@@ -1,0 +1,5 @@
+#include "scomam/VsQtrixVlPrn.h"
+
+CVsQtrixVlPrn::CVsQtrixVlPrn() = default;
+
+CVsQtrixVlPrn::~CVsQtrixVlPrn() = default;
