@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "NvrFields.h"
 #include "document/DocumentStrings.h"
@@ -32,6 +33,14 @@ void CInvoiceRecordingBuffer::Release() {
     m_usCounter = 0;
     m_nSize = kSize;
     m_bValid = false;
+}
+
+void CInvoiceRecordingBuffer::Swap(CInvoiceRecordingBuffer& other) noexcept {
+    using std::swap;
+    swap(m_vBuffer, other.m_vBuffer);
+    swap(m_nSize, other.m_nSize);
+    swap(m_usCounter, other.m_usCounter);
+    swap(m_bValid, other.m_bValid);
 }
 
 int CInvoiceRecordingBuffer::LoadFromNvr(NvrArea pArea, NvrArea pCounter) {

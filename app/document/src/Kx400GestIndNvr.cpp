@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdint>
 #include <new>
+#include <utility>
 
 #include "DebugDump.h"
 #include "document/DocumentStrings.h"
@@ -171,6 +172,23 @@ void CKx400GestIndNvr::ReleaseIndex() {
     m_nChecksumLength = 0;
     m_pImageBase = nullptr;
     m_nBoundSize = 0;
+}
+
+void CKx400GestIndNvr::Swap(CKx400GestIndNvr& other) noexcept {
+    using std::swap;
+    swap(m_vRaw, other.m_vRaw);
+    swap(m_nSizeRaw, other.m_nSizeRaw);
+    swap(m_bRawOwned, other.m_bRawOwned);
+    swap(m_hWnd, other.m_hWnd);
+    swap(m_strWorkDir, other.m_strWorkDir);
+    swap(m_Entries, other.m_Entries);
+    swap(m_bCreated, other.m_bCreated);
+    swap(m_nBaseAddress, other.m_nBaseAddress);
+    swap(m_nEndAddress, other.m_nEndAddress);
+    swap(m_nImageSize, other.m_nImageSize);
+    swap(m_nChecksumLength, other.m_nChecksumLength);
+    swap(m_pImageBase, other.m_pImageBase);
+    swap(m_nBoundSize, other.m_nBoundSize);
 }
 
 std::string CKx400GestIndNvr::GetDebugFilePath() const {

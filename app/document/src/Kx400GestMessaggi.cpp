@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "DebugDump.h"
 #include "platform/StringTable.h"
@@ -113,6 +114,16 @@ int CKx400GestMessaggi::SaveMessaggioToNvr(int i, std::span<unsigned char> image
 void CKx400GestMessaggi::SvuotaMessaggi() {
     m_Messaggi.clear();
     m_bFilled = false;
+}
+
+void CKx400GestMessaggi::Swap(CKx400GestMessaggi& other) noexcept {
+    using std::swap;
+    swap(m_Messaggi, other.m_Messaggi);
+    swap(m_strWorkDir, other.m_strWorkDir);
+    swap(m_hWnd, other.m_hWnd);
+    swap(m_nAreaOffset, other.m_nAreaOffset);
+    swap(m_bFilled, other.m_bFilled);
+    swap(m_ImageAddress, other.m_ImageAddress);
 }
 
 int CKx400GestMessaggi::SetMessaggio(int i, const std::string& text) {

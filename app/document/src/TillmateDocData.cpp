@@ -1,6 +1,7 @@
 #include "document/TillmateDocData.h"
 
 #include <array>
+#include <utility>
 
 #include "document/NvrAliquoteIva.h"
 #include "document/NvrCambioEuro.h"
@@ -130,6 +131,37 @@ void CTillmateDocData::ReleaseNvr() {
     m_GestIndNvr.ReleaseIndex();
     m_CopiaNvr.DeInitCBufferUC();
     m_bNvrPresente = 0;
+}
+
+void CTillmateDocData::SwapRecords(CTillmateDocData& other) noexcept {
+    using std::swap;
+    swap(m_strVersione, other.m_strVersione);
+    swap(m_nCodNazionalita, other.m_nCodNazionalita);
+    swap(m_pPlu, other.m_pPlu);
+    swap(m_Intestazione, other.m_Intestazione);
+    swap(m_Opzioni, other.m_Opzioni);
+    swap(m_pAliquoteIva, other.m_pAliquoteIva);
+    swap(m_pClienti, other.m_pClienti);
+    swap(m_pConvenzioni, other.m_pConvenzioni);
+    swap(m_pModificatori, other.m_pModificatori);
+    swap(m_pOperatori, other.m_pOperatori);
+    swap(m_pReparti, other.m_pReparti);
+    swap(m_CambioEuro, other.m_CambioEuro);
+    m_RegFatture.Swap(other.m_RegFatture);
+    swap(m_pSocieta, other.m_pSocieta);
+    swap(m_TiketDay, other.m_TiketDay);
+}
+
+void CTillmateDocData::SwapNvr(CTillmateDocData& other) noexcept {
+    using std::swap;
+    // The image's bytes stay where they are, so the index stays bound to them.
+    m_GestIndNvr.Swap(other.m_GestIndNvr);
+    swap(m_CopiaNvr, other.m_CopiaNvr);
+    m_GestMessaggi.Swap(other.m_GestMessaggi);
+    swap(m_offsetMessaggi, other.m_offsetMessaggi);
+    swap(m_bNvrPresente, other.m_bNvrPresente);
+    swap(m_bMessaggiModificati, other.m_bMessaggiModificati);
+    swap(m_bMessaggiPresenti, other.m_bMessaggiPresenti);
 }
 
 int CTillmateDocData::LoadMessaggiFromNvr() {

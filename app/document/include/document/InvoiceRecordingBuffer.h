@@ -39,6 +39,9 @@ class CInvoiceRecordingBuffer : public CConversioni {
     // A load whose size is neither 0 nor 90000 throws tm_platform::ArchiveException.
     void Serialize(tm_platform::Archive& archive);
 
+    // Exchanges two whole buffers (a document taking over what a file read).
+    void Swap(CInvoiceRecordingBuffer& other) noexcept;
+
     bool IsValid() const { return m_bValid; }
     bool HasBuffer() const { return !m_vBuffer.empty(); }
     int GetSize() const { return m_nSize; }

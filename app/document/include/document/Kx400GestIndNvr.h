@@ -66,6 +66,9 @@ class CKx400GestIndNvr : public CConversioni {
     int BindPcCopy(unsigned char* _pcBase, std::size_t size);
     void ReleaseIndex();
     bool DebugCKx400GestIndNvr();
+    // Exchanges two whole indexes; each keeps pointing into the image it was bound to, so a
+    // document that takes over an index takes over its image with it.
+    void Swap(CKx400GestIndNvr& other) noexcept;
 
     int GetRawSize() const { return m_nSizeRaw; }
     unsigned char* GetRawBlock() { return m_vRaw.empty() ? nullptr : m_vRaw.data(); }

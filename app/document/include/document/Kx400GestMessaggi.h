@@ -51,6 +51,8 @@ class CKx400GestMessaggi : public CConversioni {
     // outside the table or the image.
     int SaveMessaggioToNvr(int i, std::span<unsigned char> image);
     void SvuotaMessaggi();
+    // Exchanges two whole tables (a document taking over what a file read).
+    void Swap(CKx400GestMessaggi& other) noexcept;
 
     // The message i becomes text padded with blanks to its capacity; 0 (nothing changed) when
     // i is out of range or the text is longer than the capacity.

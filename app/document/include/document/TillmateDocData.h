@@ -58,6 +58,14 @@ class CTillmateDocData {
     // Drops the image and the index together; the document then holds no device data.
     void ReleaseNvr();
 
+    // Exchanges what a document file holds with other, in two halves so that a reader can fill
+    // a fresh record set and a document can take it over only once the whole file was read.
+    // SwapRecords: version, nationality code, every table and block of records and the invoice
+    // recording buffer. SwapNvr: the image with its index (still bound to each other), the
+    // message table and their flags. Neither touches m_hWnd, m_strDirApp or the subscribers.
+    void SwapRecords(CTillmateDocData& other) noexcept;
+    void SwapNvr(CTillmateDocData& other) noexcept;
+
     // The message table from the image: from id 20000 (after a device load) or from an image
     // offset (a document file) to the image end. Sets m_offsetMessaggi and both message flags
     // and returns 1; 0 leaves the table empty and m_bMessaggiPresenti clear.
