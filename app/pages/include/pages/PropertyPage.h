@@ -1,0 +1,135 @@
+#pragma once
+// CPropertyPage: one page of the document's sheet. It carries what every page shares: the
+// first activation, the transfer of its integer fields between controls and members with
+// their range checks, the handlers that run when a control loses the focus, and the
+// navigation flag that silences them while the page moves itself.
+
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "pages/FilterEdit.h"
+#include "pages/PageContext.h"
+#include "platform/Prompt.h"
+
+class QLineEdit;
+class QLabel;
+class QGroupBox;
+
+class CPropertyPage : public QWidget {
+    Q_OBJECT
+  public:
+    CPropertyPage(int templateId, const QString& caption, tm_pages::PageContext& doc,
+                  QWidget* parent = nullptr);
+    ~CPropertyPage() override;
+
+    int GetTemplateId() const { return m_nTemplateId; }
+    const QString& GetCaption() const { return m_strCaption; }
+
+    // The page becomes the sheet's current page: the first time its dialog initialisation
+    // runs, then the page shows its data.
+    virtual void OnSetActive();
+    // The sheet leaves the page: false keeps the sheet on it (a range check failed).
+    virtual bool OnKillActive();
+    // The refresh after a document update (the sheet calls it on its current page).
+    virtual void RefreshView() = 0;
+
+    // Members from the controls (bSaveAndValidate, with the range checks) or controls from
+    // the members. A failed check shows the message, puts the focus on the field and stops
+    // the transfer there; the members of the fields after it keep their values.
+    bool UpdateData(bool bSaveAndValidate);
+
+    bool IsInitialised() const { return m_bInitialised; }
+    bool IsNavigating() const { return m_bNavigazione; }
+    tm_pages::PageContext& Document() { return m_doc; }
+
+  protected:
+    // Once, on the first activation.
+    virtual void OnInitDialog() {}
+
+    // An integer field of the transfer; without a range only its form is checked.
+    void DdxInt(QLineEdit* edit, int* member, int min, int max);
+    void DdxInt(QLineEdit* edit, int* member);
+
+    // Runs handler when widget loses the keyboard focus to another control of the program,
+    // unless the page is moving itself or showing its data.
+    void OnLoseFocus(QWidget* widget, std::function<void()> handler);
+    // True while the page's own moves and views must not save.
+    bool Quiet() const { return m_bNavigazione || m_nViewing > 0 || m_nGuard > 0; }
+
+    // Scopes of the page's own actions.
+    class NavigationScope {
+      public:
+        explicit NavigationScope(CPropertyPage& page) : m_page(page), m_old(page.m_bNavigazione) {
+            page.m_bNavigazione = true;
+        }
+        ~NavigationScope() { m_page.m_bNavigazione = m_old; }
+
+      private:
+        CPropertyPage& m_page;
+        bool m_old;
+    };
+    class ViewScope {
+      public:
+        explicit ViewScope(CPropertyPage& page) : m_page(page) { ++page.m_nViewing; }
+        ~ViewScope() { --m_page.m_nViewing; }
+
+      private:
+        CPropertyPage& m_page;
+    };
+    class GuardScope {
+      public:
+        explicit GuardScope(CPropertyPage& page) : m_page(page) { ++page.m_nGuard; }
+        ~GuardScope() { --m_page.m_nGuard; }
+
+      private:
+        CPropertyPage& m_page;
+    };
+
+    // A message box of the page (caption 61447 unless given).
+    tm_platform::PromptAnswer Message(
+        const std::string& text, tm_platform::PromptIcon icon,
+        const std::string& caption = std::string(),
+        tm_platform::PromptButtons buttons = tm_platform::PromptButtons::Ok);
+
+    // Builders of the page's controls; each names the control after its id.
+    QLabel* MakeLabel(const QString& text, int id = 0);
+    QGroupBox* MakeGroup(const QString& title, int id = 0);
+    template <typename Control>
+    Control* Make(int id) {
+        auto* control = new Control(this);
+        if constexpr (std::is_base_of_v<CFilterEdit, Control>)
+            control->SetId(id);
+        else
+            Name(control, id);
+        return control;
+    }
+    static void Name(QWidget* control, int id);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Marks the document modified.
+    void SetModified() { m_doc.SetModifiedFlag(true); }
+
+  private:
+    struct IntField {
+        QLineEdit* edit = nullptr;
+        int* member = nullptr;
+        bool ranged = false;
+        int min = 0;
+        int max = 0;
+    };
+    bool FailField(QLineEdit* edit, const std::string& text);
+
+    int m_nTemplateId;
+    QString m_strCaption;
+    tm_pages::PageContext& m_doc;
+    bool m_bInitialised = false;
+    bool m_bNavigazione = false;
+    int m_nViewing = 0;
+    int m_nGuard = 0;
+    std::vector<IntField> m_intFields;
+    std::vector<std::pair<QWidget*, std::function<void()>>> m_loseFocus;
+};

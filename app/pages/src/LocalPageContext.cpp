@@ -1,0 +1,18 @@
+#include "pages/LocalPageContext.h"
+
+namespace tm_pages {
+
+CoverTexts LocalPageContext::Cover() {
+    CoverTexts cover;
+    cover.m_strVersione = &m_data.m_strVersione;
+    cover.m_strCopNazionalita = &m_strCopNazionalita;
+    cover.m_strCopFile = &m_strCopFile;
+    cover.m_strDataCreazione = &m_strDataCreazione;
+    cover.m_strOraCreazione = &m_strOraCreazione;
+    cover.m_strDataSalvataggio = &m_strDataSalvataggio;
+    cover.m_strOraSalvataggio = &m_strOraSalvataggio;
+    cover.m_strNota = &m_strNota;
+    return cover;
+}
+
+}  // namespace tm_pages

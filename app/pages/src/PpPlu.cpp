@@ -1,0 +1,102 @@
+#include "pages/PpPlu.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+
+#include "PageLayout.h"
+#include "pages/NumberEdit.h"
+#include "pages/PageText.h"
+#include "pages/TextEdit.h"
+
+using tm_pages::FieldText;
+using tm_pages::SetFieldText;
+
+namespace {
+
+const CRecordPage::NavIds kNav{1013, 1016, 1100, 1101, 1099, QStringLiteral("Selected PLU"), false};
+
+constexpr unsigned char kNoDepartment = 255;
+
+}  // namespace
+
+CPpPlu::CPpPlu(std::vector<RecPlu>* pPlu, const unsigned char* pDecimali,
+               tm_pages::PageContext& doc, QWidget* parent)
+    : CRecordPage(IDD, QStringLiteral("Plu"), doc, kNav, parent),
+      m_pPlu(pPlu),
+      m_pDecimali(pDecimali) {
+    m_pDescr = Make<CTextEdit>(1005);
+    m_pPrezzo = Make<CNumberEdit>(1023);
+    m_pReparto = Make<QComboBox>(1028);
+    m_pSingleBeat = Make<QCheckBox>(1098);
+    m_pSingleBeat->setText(QStringLiteral("Single beat"));
+
+    tm_pages::FitWidth(m_pDescr, 20);
+    tm_pages::FitWidth(m_pPrezzo, 12);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    tm_pages::AddRow(grid, 0, MakeLabel(QStringLiteral("Description:")), m_pDescr);
+    tm_pages::AddRow(grid, 1, MakeLabel(QStringLiteral("Price:")), m_pPrezzo);
+    tm_pages::AddRow(grid, 2, MakeLabel(QStringLiteral("Depart Number:")), m_pReparto);
+    grid->addWidget(m_pSingleBeat, 3, 1);
+    grid->setColumnStretch(1, 1);
+    m_pReparto->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    grid->setAlignment(m_pReparto, Qt::AlignLeft);
+    LayoutPage(grid);
+
+    auto save = [this] { SaveDataPlu(); };
+    OnLoseFocus(m_pDescr, save);
+    OnLoseFocus(m_pPrezzo, save);
+    OnLoseFocus(m_pReparto, save);
+    connect(m_pSingleBeat, &QCheckBox::clicked, this, [this] {
+        if (!IsNavigating()) SaveDataPlu();
+    });
+}
+
+void CPpPlu::OnInitDialog() {
+    m_pPrezzo->SetupEdit(6, *m_pDecimali, 10);
+    m_pDescr->SetupEdit(5, 18);
+}
+
+void CPpPlu::FillCombos() {
+    m_pReparto->clear();
+    for (int k = 1; k <= kDepartments; ++k) m_pReparto->addItem(QString::number(k));
+}
+
+void CPpPlu::ViewDataPlu() {
+    ViewScope viewing(*this);
+    m_pDescr->setFocus(Qt::OtherFocusReason);
+    const int index = RecordIndex();
+    if (index < 0) return;
+    const RecPlu& rec = (*m_pPlu)[static_cast<std::size_t>(index)];
+    m_pDescr->setText(FieldText(rec.description, sizeof rec.description));
+    m_pPrezzo->setText(FieldText(rec.price, sizeof rec.price));
+    m_pSingleBeat->setChecked(rec.singleBeat != 0);
+    ShowNumbers();
+    // A department beyond the list selects nothing.
+    m_pReparto->setCurrentIndex(rec.department < m_pReparto->count() ? rec.department : -1);
+}
+
+void CPpPlu::SaveDataPlu() {
+    UpdateData(true);
+    const int index = RecordIndex();
+    if (index < 0) return;
+    RecPlu& rec = (*m_pPlu)[static_cast<std::size_t>(index)];
+    SetFieldText(rec.description, sizeof rec.description, m_pDescr->text());
+    SetFieldText(rec.price, sizeof rec.price, m_pPrezzo->text());
+    const int selected = m_pReparto->currentIndex();
+    rec.department = selected < 0 ? kNoDepartment : static_cast<unsigned char>(selected);
+    rec.singleBeat = m_pSingleBeat->isChecked() ? 1 : 0;
+}
+
+void CPpPlu::OnGoto() {
+    if (!GotoTaken()) return;
+    const int count = RecordCount();
+    if (m_nGoto > count) {
+        m_nGoto = count;
+        GotoEdit()->setText(QString::number(count));
+    }
+    SetIndex(m_nGoto - 1);
+    ViewDataPlu();
+}

@@ -1,0 +1,137 @@
+#include "pages/PropMessaggi.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <span>
+
+#include "conv/Conversioni.h"
+#include "document/Kx400GestMessaggi.h"
+#include "pages/EditConversioni.h"
+#include "pages/PageStrings.h"
+#include "pages/PageText.h"
+
+CPropMessaggi::CPropMessaggi(CKx400GestMessaggi* pGestMessaggi, int* pbMessaggiPresenti,
+                             int* pbMessaggiModificati, tm_pages::PageContext& doc, QWidget* parent)
+    : CPropertyPage(IDD, QStringLiteral("Messages"), doc, parent),
+      m_pGestMessaggi(pGestMessaggi),
+      m_pbMessaggiPresenti(pbMessaggiPresenti),
+      m_pbMessaggiModificati(pbMessaggiModificati) {
+    m_pList = Make<QListWidget>(1063);
+    QFont fixed(QStringLiteral("Monospace"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    m_pList->setFont(fixed);
+    m_pText = Make<QLineEdit>(1065);
+    m_pText->setFont(fixed);
+    m_pSetIt = Make<QPushButton>(1060);
+    m_pSetIt->setText(QStringLiteral("Set it"));
+    m_pSetIt->setAutoDefault(false);
+    auto readOnly = [this](int id) {
+        auto* edit = Make<QLineEdit>(id);
+        edit->setReadOnly(true);
+        edit->setMaximumWidth(80);
+        edit->setAlignment(Qt::AlignRight);
+        return edit;
+    };
+    m_pMaxMessages = readOnly(1064);
+    m_pNumber = readOnly(1066);
+    m_pMaxCharsEdit = readOnly(1067);
+    DdxInt(m_pMaxMessages, &m_nMaxMessages);
+    DdxInt(m_pNumber, &m_nMessageNumber, 0, 1000);
+    DdxInt(m_pMaxCharsEdit, &m_nMaxChars, 0, 60);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(12, 12, 12, 12);
+    grid->addWidget(m_pList, 0, 0, 1, 3);
+    auto* editing = new QHBoxLayout;
+    editing->addWidget(m_pText, 1);
+    editing->addWidget(m_pSetIt);
+    grid->addLayout(editing, 1, 0, 1, 3);
+    grid->addWidget(MakeLabel(QStringLiteral("Max. number of messages:")), 2, 0);
+    grid->addWidget(m_pMaxMessages, 2, 1);
+    grid->addWidget(MakeLabel(QStringLiteral("Message number:")), 3, 0);
+    grid->addWidget(m_pNumber, 3, 1);
+    grid->addWidget(MakeLabel(QStringLiteral("Max. number of chars for this message:")), 4, 0);
+    grid->addWidget(m_pMaxCharsEdit, 4, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(0, 1);
+
+    connect(m_pList, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { OnLineDoubleClicked(m_pList->row(item)); });
+    connect(m_pSetIt, &QPushButton::clicked, this, [this] { OnButtonApplica(); });
+    connect(m_pText, &QLineEdit::textEdited, this, [this] { OnTextEdited(); });
+}
+
+void CPropMessaggi::OnInitDialog() {
+    if (*m_pbMessaggiPresenti != 0) {
+        ViewDataMessaggi();
+        return;
+    }
+    m_pList->setEnabled(false);
+    m_pText->setEnabled(false);
+    m_pSetIt->setEnabled(false);
+    m_pList->clear();
+    m_pList->addItem(tm_pages::FromSys(tm_pages::PageString(tm_pages::kStrNotHandled)));
+}
+
+void CPropMessaggi::OnSetActive() {
+    CPropertyPage::OnSetActive();
+    if (*m_pbMessaggiPresenti != 0 && *m_pbMessaggiModificati != 0) {
+        ViewDataMessaggi();
+        *m_pbMessaggiModificati = 0;
+    }
+}
+
+void CPropMessaggi::RefreshView() {
+    if (*m_pbMessaggiPresenti != 0) ViewDataMessaggi();
+}
+
+void CPropMessaggi::ViewDataMessaggi() {
+    ViewScope viewing(*this);
+    m_nMaxMessages = m_pGestMessaggi->GetCount();
+    m_pList->setEnabled(true);
+    m_pText->setEnabled(true);
+    m_pSetIt->setEnabled(true);
+    m_pList->clear();
+    for (int k = 0; k < m_pGestMessaggi->GetCount(); ++k)
+        m_pList->addItem(tm_pages::FromSys(m_pGestMessaggi->GetMessaggio(k)->Text()));
+    UpdateData(false);
+}
+
+void CPropMessaggi::OnLineDoubleClicked(int row) {
+    const MessaggioEntry* entry = m_pGestMessaggi->GetMessaggio(row);
+    if (entry == nullptr || *m_pbMessaggiPresenti == 0) return;
+    m_nMessageNumber = row;
+    m_nMaxChars = entry->intNumChar;
+    m_pText->setText(tm_pages::FromSys(entry->Text()));
+    UpdateData(false);
+}
+
+void CPropMessaggi::OnTextEdited() {
+    CEditConversioni::CEditCtrlStringParser(m_pText, 2, 2, CConversioni::kValidationText,
+                                            m_nMaxChars);
+}
+
+void CPropMessaggi::OnButtonApplica() {
+    if (!UpdateData(true)) return;
+    const int k = m_nMessageNumber;
+    const MessaggioEntry* entry = m_pGestMessaggi->GetMessaggio(k);
+    const std::string text = tm_pages::ToSys(m_pText->text());
+    if (entry != nullptr && m_nMaxChars == entry->intNumChar &&
+        m_pGestMessaggi->SetMessaggio(k, text) != 0) {
+        if (QListWidgetItem* item = m_pList->item(k)) item->setText(m_pText->text());
+        CBufferUC& image = Document().Data().m_CopiaNvr;
+        m_pGestMessaggi->SaveMessaggioToNvr(
+            k, std::span<unsigned char>(image.GetpBuf(), image.GetSize()));
+        return;
+    }
+    // The length shown is not the chosen message's: the table stays as it is, and so does
+    // the list that shows it.
+    try {
+        CConversioni::ReleaseAssertionFailed("PropMessaggi", "CPropMessaggi", "OnButtonApplica()");
+    } catch (const CReleaseAssertion&) {
+    }
+}

@@ -1,0 +1,193 @@
+#include "pages/PropReparti.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "PageLayout.h"
+#include "conv/Conversioni.h"
+#include "pages/NumberEdit.h"
+#include "pages/PageStrings.h"
+#include "pages/PageText.h"
+#include "pages/TextEdit.h"
+
+using tm_pages::FieldText;
+using tm_pages::SetFieldText;
+
+namespace {
+
+const CRecordPage::NavIds kNav{1021, 1020, 1076, 1077, 1078, QStringLiteral("Departement selected"),
+                               true, 1,    20,   1,    20};
+
+}  // namespace
+
+CPropReparti::CPropReparti(std::vector<RecReparto>* pReparti,
+                           std::vector<RecAliquotaIva>* pAliquoteIva,
+                           const unsigned char* pDecimali, tm_pages::PageContext& doc,
+                           QWidget* parent)
+    : CRecordPage(IDD, QStringLiteral("Departements"), doc, kNav, parent),
+      m_pReparti(pReparti),
+      m_pAliquoteIva(pAliquoteIva),
+      m_pDecimali(pDecimali) {
+    m_pDescr1 = Make<CTextEdit>(1002);
+    m_pDescr2 = Make<CTextEdit>(1003);
+    m_pPrezzo1 = Make<CNumberEdit>(1004);
+    m_pPrezzo2 = Make<CNumberEdit>(1005);
+    m_pMaxAmount = Make<CNumberEdit>(1006);
+    m_pSingleBeat = Make<QCheckBox>(1001);
+    m_pSingleBeat->setText(QStringLiteral("Single beat"));
+    m_pVat1 = Make<QComboBox>(1074);
+    m_pVatDescr1 = Make<QLineEdit>(1075);
+    m_pVat2 = Make<QComboBox>(1007);
+    m_pVatDescr2 = Make<QLineEdit>(1022);
+    for (QLineEdit* description : {m_pVatDescr1, m_pVatDescr2}) {
+        description->setReadOnly(true);
+        description->setFocusPolicy(Qt::NoFocus);
+    }
+
+    tm_pages::FitWidth(m_pDescr1, 20);
+    tm_pages::FitWidth(m_pDescr2, 20);
+    tm_pages::FitWidth(m_pPrezzo1, 12);
+    tm_pages::FitWidth(m_pPrezzo2, 12);
+    tm_pages::FitWidth(m_pMaxAmount, 12);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    tm_pages::AddRow(grid, 0, MakeLabel(QStringLiteral("Description 1:")), m_pDescr1);
+    tm_pages::AddRow(grid, 1, MakeLabel(QStringLiteral("Description 2:")), m_pDescr2);
+    tm_pages::AddRow(grid, 2, MakeLabel(QStringLiteral("Price 1:")), m_pPrezzo1);
+    tm_pages::AddRow(grid, 3, MakeLabel(QStringLiteral("Price 2:")), m_pPrezzo2);
+    tm_pages::AddRow(grid, 4, MakeLabel(QStringLiteral("Max amount:")), m_pMaxAmount);
+    grid->addWidget(m_pSingleBeat, 5, 1);
+    auto* vat = new QGridLayout;
+    vat->addWidget(tm_pages::Boxed(MakeGroup(QStringLiteral("VAT 1")), m_pVat1), 0, 0);
+    vat->addWidget(tm_pages::Boxed(MakeGroup(QStringLiteral("Description VAT 1")), m_pVatDescr1), 0,
+                   1);
+    vat->addWidget(tm_pages::Boxed(MakeGroup(QStringLiteral("VAT 2")), m_pVat2), 1, 0);
+    vat->addWidget(tm_pages::Boxed(MakeGroup(QStringLiteral("Description VAT 2")), m_pVatDescr2), 1,
+                   1);
+    vat->setColumnStretch(1, 1);
+    grid->addLayout(vat, 6, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    LayoutPage(grid);
+
+    auto save = [this] { SaveDataReparto(); };
+    OnLoseFocus(m_pDescr1, save);
+    OnLoseFocus(m_pDescr2, save);
+    OnLoseFocus(m_pMaxAmount, save);
+    OnLoseFocus(m_pVat1, save);
+    OnLoseFocus(m_pVat2, save);
+    OnLoseFocus(m_pPrezzo1, [this] { CheckPrezzoMax(m_pPrezzo1->text()); });
+    OnLoseFocus(m_pPrezzo2, [this] { CheckPrezzoMax(m_pPrezzo2->text()); });
+    connect(m_pSingleBeat, &QCheckBox::clicked, this, [this] {
+        if (!IsNavigating()) SaveDataReparto();
+    });
+    connect(m_pVat1, &QComboBox::activated, this,
+            [this](int k) { OnVatChanged(m_pVat1, m_pVatDescr1, k); });
+    connect(m_pVat2, &QComboBox::activated, this,
+            [this](int k) { OnVatChanged(m_pVat2, m_pVatDescr2, k); });
+}
+
+void CPropReparti::OnInitDialog() {
+    m_pPrezzo1->SetupEdit(6, *m_pDecimali, 10);
+    m_pPrezzo2->SetupEdit(6, *m_pDecimali, 10);
+    m_pMaxAmount->SetupEdit(6, *m_pDecimali, 10);
+    m_pDescr1->SetupEdit(5, 18);
+    m_pDescr2->SetupEdit(5, 18);
+}
+
+void CPropReparti::FillCombos() {
+    for (QComboBox* combo : {m_pVat1, m_pVat2}) {
+        combo->clear();
+        for (int k = 1; k <= static_cast<int>(m_pAliquoteIva->size()); ++k)
+            combo->addItem(QString::number(k));
+    }
+}
+
+QString CPropReparti::VatDescription(int k) const {
+    if (k < 0 || k >= static_cast<int>(m_pAliquoteIva->size())) return QString();
+    return FieldText((*m_pAliquoteIva)[static_cast<std::size_t>(k)].description, 20);
+}
+
+void CPropReparti::ViewDataReparto() {
+    ViewScope viewing(*this);
+    m_pDescr1->setFocus(Qt::OtherFocusReason);
+    const int index = RecordIndex();
+    if (index < 0) return;
+    const RecReparto& rec = (*m_pReparti)[static_cast<std::size_t>(index)];
+    m_pDescr1->setText(FieldText(rec.description1, sizeof rec.description1));
+    m_pDescr2->setText(FieldText(rec.description2, sizeof rec.description2));
+    m_pPrezzo1->setText(FieldText(rec.price1, sizeof rec.price1));
+    m_pPrezzo2->setText(FieldText(rec.price2, sizeof rec.price2));
+    m_pMaxAmount->setText(FieldText(rec.maxAmount, sizeof rec.maxAmount));
+    m_pSingleBeat->setChecked(rec.singleBeat != 0);
+    m_pVatDescr1->setText(VatDescription(rec.vat1));
+    m_pVatDescr2->setText(VatDescription(rec.vat2));
+    ShowNumbers();
+    m_pVat1->setCurrentIndex(rec.vat1 <= 4 && rec.vat1 < m_pVat1->count() ? rec.vat1 : 0);
+    m_pVat2->setCurrentIndex(rec.vat2 <= 4 && rec.vat2 < m_pVat2->count() ? rec.vat2 : 0);
+}
+
+void CPropReparti::SaveDataReparto() {
+    UpdateData(true);  // the number fields belong to no record: the record is stored all the same
+    const int index = RecordIndex();
+    if (index < 0) return;
+    RecReparto& rec = (*m_pReparti)[static_cast<std::size_t>(index)];
+    SetFieldText(rec.description1, sizeof rec.description1, m_pDescr1->text());
+    SetFieldText(rec.description2, sizeof rec.description2, m_pDescr2->text());
+    // A price that its check refused stays out of the record, whichever save comes next.
+    if (!PriceAboveMax(m_pPrezzo1->text()))
+        SetFieldText(rec.price1, sizeof rec.price1, m_pPrezzo1->text());
+    if (!PriceAboveMax(m_pPrezzo2->text()))
+        SetFieldText(rec.price2, sizeof rec.price2, m_pPrezzo2->text());
+    SetFieldText(rec.maxAmount, sizeof rec.maxAmount, m_pMaxAmount->text());
+    rec.singleBeat = m_pSingleBeat->isChecked() ? 1 : 0;
+    auto vatOf = [](int selected) {
+        return static_cast<unsigned char>(
+            (selected == 0 || selected == 2 || selected == 3 || selected == 4) ? selected : 1);
+    };
+    rec.vat1 = vatOf(m_pVat1->currentIndex());
+    rec.vat2 = vatOf(m_pVat2->currentIndex());
+}
+
+bool CPropReparti::PriceAboveMax(const QString& price) const {
+    const std::string priceText = tm_pages::ToSys(price);
+    const std::string maxText = tm_pages::ToSys(m_pMaxAmount->text());
+    return *m_pDecimali != 0
+               ? CConversioni::CStringToFloat(priceText) > CConversioni::CStringToFloat(maxText)
+               : CConversioni::CtringToInt(priceText) > CConversioni::CtringToInt(maxText);
+}
+
+int CPropReparti::CheckPrezzoMax(const QString& price) {
+    if (!PriceAboveMax(price)) {
+        SaveDataReparto();
+        return 1;
+    }
+    Message(tm_pages::PageString(tm_pages::kStrPriceAboveMax), tm_platform::PromptIcon::Error);
+    return 0;
+}
+
+bool CPropReparti::CheckPrices() {
+    return CheckPrezzoMax(m_pPrezzo1->text()) != 0 && CheckPrezzoMax(m_pPrezzo2->text()) != 0;
+}
+
+void CPropReparti::OnPrev() {
+    if (!CheckPrices()) return;
+    SetIndex(std::max(GetIndex() - 1, 0));
+    ViewDataReparto();
+}
+
+void CPropReparti::OnNext() {
+    if (!CheckPrices()) return;
+    SetIndex(std::max(std::min(GetIndex() + 1, LastIndex()), 0));
+    ViewDataReparto();
+}
+
+void CPropReparti::OnVatChanged(QComboBox* combo, QLineEdit* description, int k) {
+    if (IsNavigating()) return;
+    description->setText(VatDescription(k <= 0 ? 0 : k));
+    combo->setCurrentIndex(k);
+    SaveDataReparto();
+}

@@ -1,0 +1,139 @@
+#include "pages/RecordPage.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+
+CRecordPage::CRecordPage(int templateId, const QString& caption, tm_pages::PageContext& doc,
+                         const NavIds& ids, QWidget* parent)
+    : CPropertyPage(templateId, caption, doc, parent) {
+    m_pNavGroup = MakeGroup(ids.title);
+    m_pCurrent = Make<QLineEdit>(ids.current);
+    m_pCurrent->setReadOnly(true);
+    m_pCurrent->setAlignment(Qt::AlignRight);
+    m_pCurrent->setFixedWidth(70);
+    m_pGotoEdit = Make<QLineEdit>(ids.goTo);
+    m_pGotoEdit->setValidator(new QIntValidator(INT_MIN, INT_MAX, m_pGotoEdit));
+    m_pGotoEdit->setAlignment(Qt::AlignRight);
+    m_pGotoEdit->setFixedWidth(70);
+    m_pPrev = Make<QPushButton>(ids.prev);
+    m_pPrev->setText(QStringLiteral("<"));
+    m_pNext = Make<QPushButton>(ids.next);
+    m_pNext->setText(QStringLiteral(">"));
+    m_pGoto = Make<QPushButton>(ids.goButton);
+    m_pGoto->setText(QStringLiteral("Go to"));
+    for (QPushButton* button : {m_pPrev, m_pNext}) button->setFixedWidth(40);
+    m_pGoto->setAutoDefault(false);
+    m_pPrev->setAutoDefault(false);
+    m_pNext->setAutoDefault(false);
+
+    auto* layout = new QHBoxLayout(m_pNavGroup);
+    layout->addWidget(new QLabel(QStringLiteral("Number:"), m_pNavGroup));
+    layout->addWidget(m_pCurrent);
+    layout->addSpacing(16);
+    layout->addWidget(m_pPrev);
+    layout->addWidget(m_pNext);
+    layout->addSpacing(16);
+    layout->addWidget(m_pGotoEdit);
+    layout->addWidget(m_pGoto);
+    layout->addStretch(1);
+
+    connect(m_pPrev, &QPushButton::clicked, this, [this] { OnPrev(); });
+    connect(m_pNext, &QPushButton::clicked, this, [this] { OnNext(); });
+    connect(m_pGoto, &QPushButton::clicked, this, [this] { OnGoto(); });
+    if (ids.ranged) {
+        DdxInt(m_pCurrent, &m_nCurrent, ids.currentMin, ids.currentMax);
+        DdxInt(m_pGotoEdit, &m_nGoto, ids.gotoMin, ids.gotoMax);
+    } else {
+        DdxInt(m_pCurrent, &m_nCurrent);
+        DdxInt(m_pGotoEdit, &m_nGoto);
+    }
+    // Leaving the go-to box takes its number.
+    OnLoseFocus(m_pGotoEdit, [this] {
+        m_strRefusedGoto = m_pGotoEdit->text();
+        m_bGotoRefused = !UpdateData(true);
+    });
+
+    auto* pageUp = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
+    pageUp->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(pageUp, &QShortcut::activated, this, [this] { OnPageUp(); });
+    auto* pageDown = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
+    pageDown->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(pageDown, &QShortcut::activated, this, [this] { OnPageDown(); });
+}
+
+void CRecordPage::LayoutPage(QGridLayout* fields) {
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(12, 12, 12, 12);
+    page->addLayout(fields);
+    page->addStretch(1);
+    page->addWidget(m_pNavGroup);
+}
+
+void CRecordPage::OnSetActive() {
+    const bool first = !IsInitialised();
+    CPropertyPage::OnSetActive();
+    if (first) FillCombos();
+    if (m_nIndex <= 0) m_nIndex = 0;
+    ViewRecord();
+}
+
+int CRecordPage::RecordIndex() const {
+    const int count = RecordCount();
+    if (count <= 0) return -1;
+    return std::clamp(m_nIndex, 0, count - 1);
+}
+
+void CRecordPage::ShowNumbers() {
+    // A table replaced by a shorter one: the page stands on its last record.
+    if (m_nIndex >= RecordCount()) m_nIndex = std::max(RecordCount() - 1, 0);
+    m_nCurrent = m_nIndex + 1;
+    UpdateData(false);
+    m_bGotoRefused = false;
+}
+
+bool CRecordPage::GotoTaken() {
+    const QString text = m_pGotoEdit->text();
+    if (text == QString::number(m_nGoto)) return true;
+    // Refused when the box was left: its message has been shown already.
+    if (m_bGotoRefused && text == m_strRefusedGoto) return false;
+    m_strRefusedGoto = text;
+    m_bGotoRefused = !UpdateData(true);
+    return !m_bGotoRefused;
+}
+
+void CRecordPage::OnPrev() {
+    SaveRecord();
+    m_nIndex = std::max(m_nIndex - 1, 0);
+    ViewRecord();
+}
+
+void CRecordPage::OnNext() {
+    SaveRecord();
+    m_nIndex = std::max(std::min(m_nIndex + 1, LastIndex()), 0);
+    ViewRecord();
+}
+
+void CRecordPage::OnGoto() {
+    if (!GotoTaken()) return;
+    m_nIndex = std::min(m_nGoto - 1, std::max(RecordCount() - 1, 0));
+    ViewRecord();
+}
+
+void CRecordPage::OnPageUp() {
+    NavigationScope navigating(*this);
+    OnNext();
+}
+
+void CRecordPage::OnPageDown() {
+    NavigationScope navigating(*this);
+    OnPrev();
+}
