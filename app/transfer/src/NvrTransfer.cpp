@@ -7,6 +7,7 @@
 #include "conv/ReleaseAssertion.h"
 #include "document/TillmateDocData.h"
 #include "platform/Clock.h"
+#include "transfer/LineSpeed.h"
 #include "transfer/PrintersKx400.h"
 #include "transfer/TransferStrings.h"
 
@@ -303,23 +304,7 @@ int CNvrTransfer::PrepareImageForSend() {
 }
 
 int CNvrTransfer::SwitchTo38400() {
-    // A register that did not switch leaves both ends at 9600: the job goes on at 9600.
-    if (!m_Printer.SetKxTo400At38400()) return 1;
-    if (m_Printer.SetPcTo38400()) {
-        m_Context.PortTextChanged(m_Printer.Get_m_strSerConfig());
-        return 1;
-    }
-    const std::string text = tm_platform::FormatTableText(
-        TransferString(kStrBaudMismatch), static_cast<int>(CPrintersKx400::kBaud38400),
-        static_cast<int>(CPrintersKx400::kBaud9600));
-    tm_platform::PromptRequest request;
-    request.owner = m_Context.Owner();
-    request.caption = TransferString(kStrTillmateCaption);
-    request.text = text;
-    request.icon = PromptIcon::Error;
-    m_Context.Ask(request);
-    Log(text);
-    return 0;
+    return tm_transfer::SwitchTo38400(m_Printer, m_Context);
 }
 
 int CNvrTransfer::FailSend() {
@@ -331,8 +316,7 @@ int CNvrTransfer::FailSend() {
 
 int CNvrTransfer::RecoverAt9600(bool examine9600) {
     tm_platform::CurrentClock().Sleep(std::chrono::milliseconds(kRecoveryPauseMs));
-    const int back = m_Printer.SetPcTo9600();
-    if (back) m_Context.PortTextChanged(m_Printer.Get_m_strSerConfig());
+    const int back = tm_transfer::ReturnPcTo9600(m_Printer, m_Context);
     if (!back && examine9600) {
         m_Context.StopActivityBar();
         Show(kStrNot9600Error, PromptIcon::Error);

@@ -73,6 +73,37 @@ const tm_platform::StringTable& TransferStrings() {
         {kStrReleaseIncompatible,
          "Thr document data is not compatible with the Kx400 firmware release.\nThe operation "
          "aborted!"},
+
+        {kStrUpgradeCaption, "Upgrade Kx400"},
+        {kStrUpgradeStoppedByUser, "The upgrade process is stopped by user."},
+        {kStrUpgradeReleaseNotValid,
+         "The release value: %s returned by the device is not a valid format value. The device "
+         "is bad or You have a problem on the serial comunication port."},
+        {kStrUpgradeOldFirmwareAsk,
+         "You are still to upgrade your device witch an old firmware version (%s). The current "
+         "release version of firmware is: %s. Do you want to continue this operation?"},
+        {kStrUpgradeResetAsk,
+         "The upgrade operation will reset every data into non volatile ram. Before the upgrade "
+         "operation print out the differrend invoice (if this option is enable).\n Also print out "
+         "the day report.\nIf it is necessary get a backup of data into your device."},
+        {kStrUpgradeFileNotOpen,
+         "File: %s for upgrade operation not open. Verify if this file is in use by another "
+         "process."},
+        {kStrUpgradeBankAlloc,
+         "Is not possible to load the %d esim upgrade bank flash into Pc memory. Dinamic "
+         "allocation process failed."},
+        {kStrUpgradeShortRead,
+         "Not all file: %s for upgrade firmware is load into Pc ram. Operation aborted!"},
+        {kStrUpgradeSizeMismatch, "Not all file %s is load on Pc Ram. Load %d byte instead %d."},
+        {kStrUpgradeDecodeFailed, "Decoded operation failed. Operation aborted!"},
+        {kStrUpgradeResetReminder,
+         "You have ended the upgrade operation. Remember that: reset your KX400 (tour-off and "
+         "tour-on the device)."},
+        {kStrUpgradeChecksumError, "Error checksum. Operation aborted!"},
+        {kStrUpgradeBankBroken, "Bank not delet or not programmed. Operation Aborted!"},
+        {kStrUpgradeGenericError, "Default case. Generic comunication problem. Operation aborted!"},
+        {kStrUpgradeDone, "Upgrade operation succesfully completed."},
+        {kStrUpgradeFailed, "Upgrade operation not succesfully completed."},
     };
     return table;
 }

@@ -20,6 +20,7 @@ class BasicTransferContext : public TransferContext {
                                   tm_platform::PromptOwner owner = nullptr);
 
     void StepBlockBar() override { ++m_nBlockSteps; }
+    void SetBlockBarRange(int maximum) override { m_nBlockRange.store(maximum); }
     void ResetBars() override;
     void StartActivityBar() override { m_bActivity = true; }
     void StopActivityBar() override { m_bActivity = false; }
@@ -30,7 +31,7 @@ class BasicTransferContext : public TransferContext {
     void RequestStop() { m_bStop.store(true); }
 
     bool Autoset38400() override { return m_bAutoset38400.load(); }
-    void SetAutoset38400(bool on) { m_bAutoset38400.store(on); }
+    void SetAutoset38400(bool on) override { m_bAutoset38400.store(on); }
     void PortTextChanged(const std::string& text) override;
     std::string PortText() const;
 
@@ -38,6 +39,7 @@ class BasicTransferContext : public TransferContext {
     void Log(const std::string& line) override;
 
     int BlockSteps() const { return m_nBlockSteps.load(); }
+    int BlockBarRange() const { return m_nBlockRange.load(); }
     bool ActivityRunning() const { return m_bActivity.load(); }
 
   private:
@@ -47,6 +49,7 @@ class BasicTransferContext : public TransferContext {
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bActivity{false};
     std::atomic<int> m_nBlockSteps{0};
+    std::atomic<int> m_nBlockRange{100};
     mutable std::mutex m_lock;  // guards the port text
     std::string m_strPortText;
 };

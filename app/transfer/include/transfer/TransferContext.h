@@ -15,6 +15,8 @@ class TransferContext {
 
     // ---- The block progress bar and the activity bar.
     virtual void StepBlockBar() = 0;
+    // The block bar counts from 0 to maximum in steps of 1 (100 at the start of every job).
+    virtual void SetBlockBarRange(int maximum) = 0;
     // Both bars back to their start (the block bar empty, the activity bar still).
     virtual void ResetBars() = 0;
     virtual void StartActivityBar() = 0;
@@ -27,6 +29,9 @@ class TransferContext {
     // ---- The console's settings and fields.
     // The option "Autoset baud rate 38400 bps".
     virtual bool Autoset38400() = 0;
+    // Sets or clears the option (the upgrade clears it for firmware that cannot take 38400);
+    // the console shows the new state.
+    virtual void SetAutoset38400(bool on) = 0;
     // The port's configuration string changed (the console's port field).
     virtual void PortTextChanged(const std::string& text) = 0;
 

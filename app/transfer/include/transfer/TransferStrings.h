@@ -47,6 +47,24 @@ enum TransferStringId : unsigned {
     kStrReleaseNotManaged = 61742,
     kStrReleaseNotValid = 61743,  // %s release text
     kStrReleaseIncompatible = 61744,
+
+    // Firmware upgrade.
+    kStrUpgradeCaption = 61760,
+    kStrUpgradeStoppedByUser = 61761,
+    kStrUpgradeReleaseNotValid = 61762,  // %s register release
+    kStrUpgradeOldFirmwareAsk = 61763,   // %s file release, %s register release
+    kStrUpgradeResetAsk = 61764,
+    kStrUpgradeFileNotOpen = 61765,   // %s path
+    kStrUpgradeBankAlloc = 61766,     // %d bank
+    kStrUpgradeShortRead = 61767,     // %s path
+    kStrUpgradeSizeMismatch = 61768,  // %s path, %d bytes loaded, %d binary size
+    kStrUpgradeDecodeFailed = 61769,
+    kStrUpgradeResetReminder = 61770,
+    kStrUpgradeChecksumError = 61771,
+    kStrUpgradeBankBroken = 61772,
+    kStrUpgradeGenericError = 61773,
+    kStrUpgradeDone = 61774,
+    kStrUpgradeFailed = 61775,
 };
 
 const tm_platform::StringTable& TransferStrings();
