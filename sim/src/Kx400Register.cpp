@@ -481,7 +481,8 @@ void Kx400Register::Complete(Steady now) {
         SaveQuietly();
     }
     bool programmed = false;
-    if (in.frame == Frame::BankProgram) {
+    const bool bankFrame = in.frame == Frame::BankProgram;
+    if (bankFrame) {
         programmed = reply.size() == 1 && reply[0] == kBankProgrammed;
         m_bank.clear();
         m_bankAnnounced = false;
@@ -509,9 +510,10 @@ void Kx400Register::Complete(Steady now) {
     if (programmed) {
         m_programmedBanks.push_back(static_cast<unsigned>(bank));
         FirmwareReplaced();
-        // A programmed bank restarts the register's serial line at its power-on speed.
-        m_format = LineFormat{};
     }
+    // Every program frame, whatever its answer, restarts the register's serial line at its
+    // power-on speed: the program re-synchronises at 9600 before each retry.
+    if (bankFrame) m_format = LineFormat{};
 }
 
 void Kx400Register::ApplyReplyFaults(std::vector<std::uint8_t>& reply,

@@ -256,10 +256,13 @@ TEST(Kx400RegisterTest, FirmwareBanksAreProgrammedAndTheRegisterRestarts) {
     EXPECT_TRUE(line.Send(simtest::AnnounceFrame(bank)).empty());
     EXPECT_EQ(line.Send(simtest::ProgramFrame(std::uint16_t(sum + 1), 0)),
               Bytes{Kx400Register::kBankChecksumError});
+    EXPECT_EQ(reg.Format().baudRate, 9600u) << "every program frame restarts the line";
+    line.SetPcBaud(9600);
     EXPECT_EQ(line.Send(simtest::ProgramFrame(sum, 0)), Bytes{Kx400Register::kBankNotProgrammed})
         << "no bank announced since";
     EXPECT_EQ(reg.Release(), "2.20");
-    EXPECT_EQ(reg.Format().baudRate, 38400u);
+    line.Send(CommandRole::Baud38400);
+    line.SetPcBaud(38400);
 
     line.Send(simtest::AnnounceFrame(bank));
     EXPECT_EQ(line.Send(simtest::ProgramFrame(sum, 0)), Bytes{Kx400Register::kBankProgrammed});
