@@ -1,0 +1,25 @@
+#pragma once
+// The file-open and file-save questions of the document commands, in one place so that tests
+// can answer them without a modal file dialog.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace tm_shell {
+
+enum class FileQuestion { OpenDocument, SaveDocument, ImportKxd };
+
+// The chosen file, or an empty text when the user cancelled.
+QString AskFileName(QWidget* parent, FileQuestion question, const QString& suggested = {});
+
+// Replaces the file dialogs (an empty function puts them back).
+using FileChooser = std::function<QString(QWidget*, FileQuestion, const QString&)>;
+void SetFileChooser(FileChooser chooser);
+
+// "File Tillmate (*.kxn)" and the document extension ".kxn", from the document template.
+QString DocumentFilter();
+QString DocumentExtension();
+
+}  // namespace tm_shell

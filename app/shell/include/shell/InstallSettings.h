@@ -1,0 +1,23 @@
+#pragma once
+// The installation step: writes the program's settings (application name, version,
+// installation path and help file) for an installation directory.
+
+#include <string>
+
+namespace tm_shell {
+
+struct InstallOptions {
+    std::string directory;                   // the installation directory
+    std::string helpFile = "Tillmate.html";  // relative to the directory
+    std::string applicationName = "Tillmate";
+    std::string version;
+};
+
+// Writes the four values (and the dump password's record when there is none yet); 0 on
+// success, otherwise a nonzero exit code after a message on standard error.
+int InstallSettings(const InstallOptions& options);
+
+// The installation path as the settings hold it: absolute, ending in '/'.
+std::string InstallationPath(const std::string& directory);
+
+}  // namespace tm_shell

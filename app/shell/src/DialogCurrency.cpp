@@ -1,0 +1,96 @@
+#include "shell/DialogCurrency.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "dialog/SysText.h"
+
+using tm_dialog::IdName;
+
+CDialogCurrency::CDialogCurrency(QWidget* parent, int nCodNazionalita) : QDialog(parent) {
+    setObjectName(IdName(IDD));
+    setWindowTitle(QStringLiteral("Currency settings"));
+    setModal(true);
+
+    m_nValutaNazionale = 1;
+    switch (nCodNazionalita) {
+        case 20:
+        case 30:
+        case 40:
+        case 50:
+        case 60:
+            m_nIntero = 0;
+            break;
+        default:
+            m_nIntero = 1;
+            break;
+    }
+
+    auto* type = new QGroupBox(QStringLiteral("Currency type"), this);
+    m_national = new QRadioButton(QStringLiteral("National currency"), type);
+    m_national->setObjectName(IdName(1070));
+    m_euro = new QRadioButton(QStringLiteral("Euro"), type);
+    m_euro->setObjectName(IdName(1074));
+    auto* typeLayout = new QVBoxLayout(type);
+    typeLayout->addWidget(m_national);
+    typeLayout->addWidget(m_euro);
+
+    auto* amounts = new QGroupBox(QStringLiteral("Integer/Decimal currency tipe"), this);
+    m_decimal = new QRadioButton(QStringLiteral("Decimal"), amounts);
+    m_decimal->setObjectName(IdName(1064));
+    m_integer = new QRadioButton(QStringLiteral("Integer"), amounts);
+    m_integer->setObjectName(IdName(1067));
+    auto* amountsLayout = new QVBoxLayout(amounts);
+    amountsLayout->addWidget(m_decimal);
+    amountsLayout->addWidget(m_integer);
+
+    (m_nValutaNazionale ? m_national : m_euro)->setChecked(true);
+    (m_nIntero ? m_integer : m_decimal)->setChecked(true);
+    connect(m_euro, &QRadioButton::clicked, this, &CDialogCurrency::OnEuro);
+    connect(m_national, &QRadioButton::clicked, this, &CDialogCurrency::OnNational);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(IdName(1));
+    ok->setDefault(true);
+    QPushButton* cancel =
+        buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(IdName(2));
+    cancel->setVisible(false);
+    cancel->setEnabled(false);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CDialogCurrency::accept);
+
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(type);
+    groups->addWidget(amounts);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Set the right currency value."), this));
+    layout->addLayout(groups);
+    layout->addWidget(buttons);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+}
+
+void CDialogCurrency::OnEuro() {
+    m_decimal->setChecked(true);  // the group's exclusivity clears "Integer"
+    m_decimal->setEnabled(false);
+    m_integer->setEnabled(false);
+}
+
+void CDialogCurrency::OnNational() {
+    m_integer->setChecked(true);  // and clears "Decimal"
+    m_decimal->setEnabled(true);
+    m_integer->setEnabled(true);
+}
+
+void CDialogCurrency::accept() {
+    m_nValutaNazionale = (m_national->isChecked() || !m_euro->isChecked()) ? 1 : 0;
+    m_nIntero = m_decimal->isChecked() ? 0 : 1;
+    QDialog::accept();
+}
+
+void CDialogCurrency::reject() {}

@@ -1,0 +1,77 @@
+#include "shell/DocumentReport.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QTextDocument>
+#include <memory>
+
+#include "dialog/SysText.h"
+
+namespace tm_shell {
+
+namespace {
+
+QString Escaped(const std::string& text) {
+    return tm_dialog::FromSys(text).toHtmlEscaped();
+}
+
+}  // namespace
+
+QString ReportHtml(const ReportContent& content) {
+    QString html;
+    html += QStringLiteral(
+        "<html><head><style>"
+        "h1 { font-size: 18pt; margin-bottom: 4pt; }"
+        "h2 { font-size: 13pt; margin-top: 14pt; margin-bottom: 4pt; }"
+        "table { border-collapse: collapse; }"
+        "th { background-color: #e4e7ea; text-align: left; padding: 2pt 5pt; }"
+        "td { padding: 1pt 5pt; }"
+        "td.label { font-weight: bold; }"
+        "</style></head><body>");
+    html += QStringLiteral("<h1>") + Escaped(content.title) + QStringLiteral("</h1>");
+    if (!content.cover.empty()) {
+        html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
+        for (const auto& [label, value] : content.cover) {
+            html += QStringLiteral("<tr><td class=\"label\">") + Escaped(label) +
+                    QStringLiteral("</td><td>") + Escaped(value) + QStringLiteral("</td></tr>");
+        }
+        html += QStringLiteral("</table>");
+    }
+    for (const ReportTable& table : content.tables) {
+        html += QStringLiteral("<h2>") + Escaped(table.title) + QStringLiteral("</h2>");
+        html += QStringLiteral(
+            "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\"><thead><tr>");
+        for (const std::string& column : table.columns) {
+            // A record number needs little room.
+            html += column == "#" ? QStringLiteral("<th width=\"5%\">") : QStringLiteral("<th>");
+            html += Escaped(column) + QStringLiteral("</th>");
+        }
+        html += QStringLiteral("</tr></thead><tbody>");
+        for (const std::vector<std::string>& row : table.rows) {
+            html += QStringLiteral("<tr>");
+            for (const std::string& cell : row)
+                html += QStringLiteral("<td>") + Escaped(cell) + QStringLiteral("</td>");
+            html += QStringLiteral("</tr>");
+        }
+        html += QStringLiteral("</tbody></table>");
+    }
+    html += QStringLiteral("</body></html>");
+    return html;
+}
+
+QTextDocument* NewReportDocument(const ReportContent& content) {
+    auto* document = new QTextDocument;
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPointSize(9);
+    document->setDefaultFont(font);
+    document->setHtml(ReportHtml(content));
+    return document;
+}
+
+void PrintReport(const ReportContent& content, QPrinter* printer) {
+    // print() lays the text out for the printer's pages and numbers them.
+    std::unique_ptr<QTextDocument> document(NewReportDocument(content));
+    document->print(printer);
+}
+
+}  // namespace tm_shell

@@ -1,0 +1,47 @@
+#include "shell/InstallSettings.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "reghnd/RegHnd.h"
+#include "shell/DumpPassword.h"
+#include "shell/SettingsStore.h"
+
+namespace tm_shell {
+
+std::string InstallationPath(const std::string& directory) {
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::absolute(directory, error);
+    if (error) path = directory;
+    std::string text = path.lexically_normal().string();
+    if (text.empty() || text.back() != '/') text += '/';
+    return text;
+}
+
+int InstallSettings(const InstallOptions& options) {
+    if (options.directory.empty()) {
+        std::fprintf(stderr, "tillmate: --install-settings needs the installation directory\n");
+        return 2;
+    }
+    const std::string path = InstallationPath(options.directory);
+    if (!std::filesystem::is_directory(path)) {
+        std::fprintf(stderr, "tillmate: %s is not a directory\n", path.c_str());
+        return 2;
+    }
+    CRegHnd settings;
+    settings.InitObject(nullptr, options.applicationName);
+    const bool written =
+        settings.WriteStringRegValue("Application Name", options.applicationName) == 1 &&
+        settings.WriteStringRegValue("Version", options.version) == 1 &&
+        settings.WriteStringRegValue("Path", path) == 1 &&
+        settings.WriteStringRegValue("HtmlHelpFile", options.helpFile) == 1;
+    if (!written) return 1;
+    if (!ProgramSettingValue(kDumpPasswordValue).isValid())
+        SetProgramSettingValue(kDumpPasswordValue,
+                               QString::fromStdString(DefaultDumpPasswordRecord()));
+    std::printf("Settings written: Path=%s HtmlHelpFile=%s\n", path.c_str(),
+                options.helpFile.c_str());
+    return 0;
+}
+
+}  // namespace tm_shell

@@ -1,0 +1,48 @@
+#include "shell/SettingsStore.h"
+
+#include <QSettings>
+
+namespace tm_shell {
+
+namespace {
+
+QSettings Store() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, kOrganisation, kApplication);
+}
+
+const QString kRecentGroup = QStringLiteral("Recent File List");
+
+}  // namespace
+
+QVariant ProgramSettingValue(const QString& name) {
+    QSettings store = Store();
+    store.beginGroup(kSettingsGroup);
+    return store.value(name);
+}
+
+void SetProgramSettingValue(const QString& name, const QVariant& value) {
+    QSettings store = Store();
+    store.beginGroup(kSettingsGroup);
+    store.setValue(name, value);
+}
+
+QStringList LoadRecentFiles(int count) {
+    QSettings store = Store();
+    store.beginGroup(kRecentGroup);
+    QStringList files;
+    for (int i = 1; i <= count; ++i) {
+        const QString file = store.value(QStringLiteral("File%1").arg(i)).toString();
+        if (!file.isEmpty() && !files.contains(file)) files << file;
+    }
+    return files;
+}
+
+void SaveRecentFiles(const QStringList& files) {
+    QSettings store = Store();
+    store.remove(kRecentGroup);
+    store.beginGroup(kRecentGroup);
+    for (int i = 0; i < files.size(); ++i)
+        store.setValue(QStringLiteral("File%1").arg(i + 1), files[i]);
+}
+
+}  // namespace tm_shell

@@ -1,0 +1,206 @@
+#include "shell/TillmateDocReport.h"
+
+#include <cstring>
+
+#include "document/TillmateDoc.h"
+
+namespace tm_shell {
+
+namespace {
+
+// A fixed-width text field up to its first zero byte (at most N - 1 characters).
+template <std::size_t N>
+std::string Text(const unsigned char (&field)[N]) {
+    const void* end = std::memchr(field, 0, N - 1);
+    const std::size_t length =
+        end ? static_cast<std::size_t>(static_cast<const unsigned char*>(end) - field) : N - 1;
+    return std::string(reinterpret_cast<const char*>(field), length);
+}
+
+std::string Number(long long value) {
+    return std::to_string(value);
+}
+
+std::string YesNo(int value) {
+    return value ? "Yes" : "No";
+}
+
+// A date and a time, once when both say the same ("No save").
+std::string When(const std::string& date, const std::string& time) {
+    return date == time ? date : date + " " + time;
+}
+
+// The packed exchange: decimals in bits 31-24, digits in bits 23-0.
+std::string Exchange(std::int32_t packed) {
+    const auto bits = static_cast<std::uint32_t>(packed);
+    const unsigned decimals = bits >> 24;
+    std::string digits = std::to_string(bits & 0xFFFFFFu);
+    if (decimals == 0 || decimals > 9) return digits;
+    while (digits.size() <= decimals) digits.insert(digits.begin(), '0');
+    digits.insert(digits.end() - decimals, ',');
+    return digits;
+}
+
+std::string VatIndex(unsigned char index) {
+    return Number(index);
+}
+
+}  // namespace
+
+ReportContent ReportOf(const CTillmateDoc& doc) {
+    const CTillmateDocData& data = doc.Data();
+    const int version = data.GetVersionNumber();
+    const bool groupA = data.IsGroupA();
+
+    ReportContent report;
+    report.title = "Kx400 programming - " + doc.m_strNazionalita;
+    report.cover = {
+        {"Nationality", doc.m_strCopNazionalita},
+        {"Data version", doc.m_strVersione},
+        {"File", doc.m_strCopFile.empty() ? "(not saved)" : doc.m_strCopFile},
+        {"Created", When(doc.m_strDataCreazione, doc.m_strOraCreazione)},
+        {"Last saved", When(doc.m_strDataSalvataggio, doc.m_strOraSalvataggio)},
+        {"Register data", doc.m_bNvrPresente ? "Loaded from the Kx400" : "Not loaded"},
+        {"Note", doc.m_strNota},
+    };
+
+    ReportTable vat{"VAT rates", {"#", "Description", "Rate"}, {}};
+    for (std::size_t i = 0; i < doc.m_pAliquoteIva.size(); ++i)
+        vat.rows.push_back({Number(i + 1), Text(doc.m_pAliquoteIva[i].description),
+                            Text(doc.m_pAliquoteIva[i].rate)});
+    report.tables.push_back(std::move(vat));
+
+    ReportTable departments{"Departments",
+                            {"#", "Description 1", "Description 2", "Price 1", "Price 2",
+                             "Max amount", "VAT 1", "VAT 2", "Single sale"},
+                            {}};
+    for (std::size_t i = 0; i < doc.m_pReparti.size(); ++i) {
+        const RecReparto& rec = doc.m_pReparti[i];
+        departments.rows.push_back({Number(i + 1), Text(rec.description1), Text(rec.description2),
+                                    Text(rec.price1), Text(rec.price2), Text(rec.maxAmount),
+                                    VatIndex(rec.vat1), VatIndex(rec.vat2), YesNo(rec.singleBeat)});
+    }
+    report.tables.push_back(std::move(departments));
+
+    // Empty PLUs fill pages with nothing: only those in use are listed.
+    ReportTable plu{"PLU", {"#", "Description", "Price", "Department", "Single sale"}, {}};
+    for (std::size_t i = 0; i < doc.m_pPlu.size(); ++i) {
+        const RecPlu& rec = doc.m_pPlu[i];
+        if (Text(rec.description).empty() && Text(rec.price).empty()) continue;
+        plu.rows.push_back({Number(i + 1), Text(rec.description), Text(rec.price),
+                            Number(rec.department), YesNo(rec.singleBeat)});
+    }
+    plu.title += " (" + Number(static_cast<long long>(plu.rows.size())) + " of " +
+                 Number(static_cast<long long>(doc.m_pPlu.size())) + " in use)";
+    report.tables.push_back(std::move(plu));
+
+    ReportTable operators{"Operators", {"#", "Name"}, {}};
+    for (std::size_t i = 0; i < doc.m_pOperatori.size(); ++i)
+        operators.rows.push_back({Number(i + 1), Text(doc.m_pOperatori[i].name)});
+    report.tables.push_back(std::move(operators));
+
+    ReportTable clients{
+        "Clients", {"#", "Company head", "Address", "Fiscal code", "VAT code", "Balance"}, {}};
+    for (std::size_t i = 0; i < doc.m_pClienti.size(); ++i) {
+        const RecCliente& rec = doc.m_pClienti[i];
+        clients.rows.push_back({Number(i + 1), Text(rec.companyHead), Text(rec.address),
+                                Text(rec.fiscalCode), VatIndex(rec.vatCode), Number(rec.balance)});
+    }
+    report.tables.push_back(std::move(clients));
+
+    if (groupA && version >= 22) {
+        ReportTable societies{
+            "Societies", {"#", "Society head", "Address", "Fiscal code", "Discount"}, {}};
+        for (std::size_t i = 0; i < doc.m_pSocieta.size(); ++i) {
+            const RecSocieta& rec = doc.m_pSocieta[i];
+            societies.rows.push_back({Number(i + 1), Text(rec.societyHead), Text(rec.address),
+                                      Text(rec.fiscalCode), Text(rec.discount)});
+        }
+        report.tables.push_back(std::move(societies));
+        report.tables.push_back({"Ticket day",
+                                 {"VAT", "Parcelling"},
+                                 {{VatIndex(static_cast<unsigned char>(doc.m_TiketDay.vat)),
+                                   Text(doc.m_TiketDay.parcelling)}}});
+    }
+
+    if (groupA) {
+        ReportTable conventions{"Conventions", {"#", "Description"}, {}};
+        if (version >= 21) conventions.columns.push_back("Value");
+        if (version >= 22) conventions.columns.push_back("Society");
+        for (std::size_t i = 0; i < doc.m_pConvenzioni.size(); ++i) {
+            const RecConvenzione& rec = doc.m_pConvenzioni[i];
+            std::vector<std::string> row{Number(i + 1), Text(rec.description)};
+            if (version >= 21) row.push_back(Number(rec.value));
+            if (version >= 22) row.push_back(rec.society == 255 ? "-" : Number(rec.society));
+            conventions.rows.push_back(std::move(row));
+        }
+        report.tables.push_back(std::move(conventions));
+    }
+
+    ReportTable modifiers{"Modifiers", {"#", "Description", "Value"}, {}};
+    for (std::size_t i = 0; i < doc.m_pModificatori.size(); ++i)
+        modifiers.rows.push_back({Number(i + 1), Text(doc.m_pModificatori[i].description),
+                                  Text(doc.m_pModificatori[i].value)});
+    report.tables.push_back(std::move(modifiers));
+
+    ReportTable heading{"Receipt heading", {"Line", "Text"}, {}};
+    for (int line = 0; line < HeadingLines::kLines; ++line)
+        heading.rows.push_back({Number(line + 1), Text(doc.m_Intestazione.lines[line])});
+    report.tables.push_back(std::move(heading));
+
+    const RecDimModulo& dim = doc.m_Opzioni.dimModulo;
+    report.tables.push_back(
+        {"Form sizes",
+         {"Form", "Header", "Beat", "Client", "Notch", "Slip header", "Slip beat"},
+         {{Number(dim.formLength), Number(dim.headerLength), Number(dim.beatLength),
+           Number(dim.clientLength), Number(dim.notchLength), Number(dim.slipHeaderLength),
+           Number(dim.slipBeatLength)}}});
+
+    if (version >= 11) {
+        report.tables.push_back(
+            {"Euro exchange",
+             {"Euro currency", "Exchange"},
+             {{YesNo(doc.m_CambioEuro.euroFlag), Exchange(doc.m_CambioEuro.exchange)}}});
+    }
+
+    // The messages exist once the register's memory was loaded (or a file brought them).
+    if (doc.m_bMessaggiPresenti) {
+        ReportTable messages{"Messages", {"#", "Text"}, {}};
+        const CKx400GestMessaggi& table = doc.m_GestMessaggi;
+        for (int i = 0; i < table.GetCount(); ++i)
+            if (const MessaggioEntry* entry = table.GetMessaggio(i))
+                messages.rows.push_back({Number(i + 1), entry->Text()});
+        report.tables.push_back(std::move(messages));
+    }
+
+    const RecOpzioni& o = doc.m_Opzioni;
+    ReportTable options{"Options", {"Option", "Value"}, {}};
+    options.rows = {
+        {"Rounding", Number(o.rounding)},
+        {"Machine number", Number(o.machineNumber)},
+        {"Heading mode", Number(o.headingMode)},
+        {"Automatic alignment", YesNo(o.automaticAlignment)},
+        {"Print date/time", Number(o.printDateTime)},
+        {"Document type", Number(o.documentType)},
+        {"Beep keys", YesNo(o.beepKeys)},
+        {"Operator compulsory", YesNo(o.operatorCompulsory)},
+        {"Ticket copy", YesNo(o.ticketCopy)},
+        {"Caption and price 2", YesNo(o.captionAndPrice2)},
+        {"Secondary read", YesNo(o.secondaryRead)},
+        {"Price decimals", Number(o.decimalPrice)},
+        {"Number of copies", Number(o.numberOfCopies)},
+        {"Differential invoice", YesNo(o.differentialInvoice)},
+        {"Optional ticket print", YesNo(o.optionalTicketPrint)},
+        {"Protected menu", YesNo(o.protectedMenu)},
+    };
+    if (version >= 14) {
+        options.rows.push_back({"Show only change", YesNo(o.showOnlyChange)});
+        options.rows.push_back({"Department stub mode", Number(o.departmentStubMode)});
+        options.rows.push_back({"Show client balance", YesNo(o.showClientBalance)});
+    }
+    if (version >= 21) options.rows.push_back({"Scrolled message", Text(o.scrolledMessage)});
+    report.tables.push_back(std::move(options));
+    return report;
+}
+
+}  // namespace tm_shell

@@ -1,0 +1,321 @@
+#include "shell/TillmateView.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "dialog/DialogUnits.h"
+#include "dialog/GuiThread.h"
+#include "dialog/PromptOwners.h"
+#include "dialog/SysText.h"
+#include "shell/CommandIds.h"
+#include "shell/DocumentHandle.h"
+#include "shell/FloatingBar.h"
+#include "shell/Printing.h"
+
+using tm_dialog::FromSys;
+using tm_dialog::IdName;
+using namespace tm_shell;
+
+namespace {
+
+// The data version text read as a number without its dots ("2.1" is 21).
+int VersionNumber(const std::string& version) {
+    int number = 0;
+    for (char c : version) {
+        if (c == '.') continue;
+        if (c < '0' || c > '9') return 0;
+        number = number * 10 + (c - '0');
+        if (number > 100000) return 0;
+    }
+    return number;
+}
+
+QLineEdit* ConsoleField(QWidget* parent, int id, const QString& text) {
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(IdName(id));
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    return edit;
+}
+
+QGroupBox* Group(QWidget* parent, const char* title, QWidget* content) {
+    auto* group = new QGroupBox(QString::fromLatin1(title), parent);
+    auto* layout = new QHBoxLayout(group);
+    layout->setContentsMargins(6, 4, 6, 6);
+    content->setParent(group);
+    layout->addWidget(content);
+    return group;
+}
+
+}  // namespace
+
+CTillmateView::CTillmateView(DocumentHandle* document, QWidget* parent)
+    : QScrollArea(parent), m_pDocument(document) {
+    setObjectName(IdName(IDD));
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+
+    auto* form = new QWidget;
+    form->setObjectName(QStringLiteral("form"));
+    auto* layout = new QVBoxLayout(form);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(8);
+    layout->addWidget(BuildSheetArea(form), 1);
+    layout->addWidget(BuildConsole(form), 0);
+    setWidget(form);
+
+    RegisterOwnCommands();
+    connect(m_pDocument, &DocumentHandle::refreshRequested, this, &CTillmateView::OnRefreshView);
+}
+
+CTillmateView::~CTillmateView() = default;
+
+QSize CTillmateView::sizeHint() const {
+    const QWidget* form = widget();
+    if (!form) return QScrollArea::sizeHint();
+    const int frame = 2 * frameWidth();
+    // Room for the whole page area, which its container would otherwise scroll.
+    const QSize pages = tm_dialog::DluToPixels(this, 385, 278);
+    const QSize extra = pages - m_pSheetContainer->minimumSize();
+    return form->sizeHint() + extra.expandedTo(QSize(0, 0)) + QSize(frame, frame);
+}
+
+QWidget* CTillmateView::BuildSheetArea(QWidget* form) {
+    m_pSheetGroup = new QGroupBox(form);
+    m_pSheetGroup->setObjectName(IdName(1033));
+    m_pSheetContainer = new QScrollArea(m_pSheetGroup);
+    m_pSheetContainer->setObjectName(IdName(1118));
+    m_pSheetContainer->setWidgetResizable(false);
+    m_pSheetContainer->setFrameShape(QFrame::StyledPanel);
+    // The pages' own area is 385 x 278 dialog units; the container scrolls when the window
+    // is smaller, so it asks for less than that.
+    m_pSheetContainer->setMinimumSize(tm_dialog::DluToPixels(this, 300, 120));
+    auto* layout = new QVBoxLayout(m_pSheetGroup);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(m_pSheetContainer);
+    return m_pSheetGroup;
+}
+
+QPushButton* CTillmateView::ConsoleButton(QWidget* parent, int id, const char* text, int command) {
+    auto* button = new QPushButton(QString::fromLatin1(text), parent);
+    button->setObjectName(IdName(id));
+    button->setAutoDefault(false);
+    m_buttonCommands[button] = command;
+    connect(button, &QPushButton::clicked, this, [this, command] { RunCommand(command, false); });
+    return button;
+}
+
+QWidget* CTillmateView::BuildConsole(QWidget* form) {
+    m_pConsole = new QWidget(form);
+    m_pConsole->setObjectName(QStringLiteral("console"));
+    auto* grid = new QGridLayout(m_pConsole);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+
+    // The transfer buttons.
+    auto* transfers = new QWidget(m_pConsole);
+    auto* transferRow = new QHBoxLayout(transfers);
+    transferRow->setContentsMargins(0, 0, 0, 0);
+    transferRow->addWidget(
+        ConsoleButton(transfers, 1003, "Load Nvram from Kx400", ID_KX400_LOAD_NVRAM));
+    transferRow->addWidget(
+        ConsoleButton(transfers, 1006, "Send Nvram to Kx400", ID_KX400_SEND_NVRAM));
+    transferRow->addWidget(ConsoleButton(transfers, 1004, "Stop Load/Send", ID_KX400_STOP));
+    transferRow->addWidget(ConsoleButton(transfers, 1021, "Upgrade Kx400", ID_KX400_UPGRADE));
+    grid->addWidget(transfers, 0, 0, 1, 2);
+
+    m_p38400 = new QCheckBox(QStringLiteral("Enable/Disable"));
+    m_p38400->setObjectName(IdName(1117));
+    m_p38400->setChecked(m_b38400 != 0);
+    connect(m_p38400, &QCheckBox::clicked, this,
+            [this](bool checked) { m_b38400 = checked ? 1 : 0; });
+    grid->addWidget(Group(m_pConsole, "Autoset baud rate 38400 bps", m_p38400), 0, 2);
+
+    // The register's clock.
+    auto* clock = new QWidget;
+    auto* clockRow = new QHBoxLayout(clock);
+    clockRow->setContentsMargins(0, 0, 0, 0);
+    m_pClock = ConsoleField(clock, 1000, QStringLiteral("No time read"));
+    clockRow->addWidget(m_pClock, 1);
+    clockRow->addWidget(ConsoleButton(clock, 1010, "Load", ID_KX400_CLOCK_LOAD));
+    clockRow->addWidget(ConsoleButton(clock, 1012, "Set", ID_KX400_CLOCK_SET));
+    grid->addWidget(Group(m_pConsole, "Data and time for Kx400", clock), 1, 0);
+
+    m_pPort = ConsoleField(nullptr, 1018, QStringLiteral("Comunication port not init."));
+    grid->addWidget(Group(m_pConsole, "Comunication selected port", m_pPort), 1, 1);
+    m_pNationality = ConsoleField(nullptr, 1025, QString());
+    grid->addWidget(Group(m_pConsole, "Nationality", m_pNationality), 1, 2);
+
+    // What runs, and how far it has come.
+    m_pJob = ConsoleField(nullptr, 1027, FromSys(JobText(0)));
+    grid->addWidget(Group(m_pConsole, "Active Thread...", m_pJob), 2, 0);
+
+    auto* bars = new QWidget(m_pConsole);
+    auto* barGrid = new QGridLayout(bars);
+    barGrid->setContentsMargins(4, 0, 4, 0);
+    m_pBlockBar = new QProgressBar(bars);
+    m_pBlockBar->setObjectName(IdName(1002));
+    m_pBlockBar->setRange(0, 100);
+    m_pBlockBar->setValue(0);
+    m_pBlockBar->setTextVisible(false);
+    m_pFloatingBar = new CFloatingBar(bars);
+    m_pFloatingBar->setObjectName(IdName(1008));
+    barGrid->addWidget(new QLabel(QStringLiteral("Bank transfert"), bars), 0, 0);
+    barGrid->addWidget(m_pBlockBar, 0, 1);
+    barGrid->addWidget(new QLabel(QStringLiteral("Thread data flus"), bars), 1, 0);
+    barGrid->addWidget(m_pFloatingBar, 1, 1);
+    barGrid->setColumnStretch(1, 1);
+    grid->addWidget(bars, 2, 1, 1, 2);
+
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(2, 2);
+    return m_pConsole;
+}
+
+void CTillmateView::RegisterOwnCommands() {
+    SetCommand(ID_FILE_PRINT, {[this] { PrintDocument(m_pDocument, this); }, {}});
+    SetCommand(ID_FILE_PRINT_PREVIEW, {[this] { PreviewDocument(m_pDocument, this); }, {}});
+    SetCommand(ID_NEXT_PANE, {[this] { FocusNextPane(true); }, {}});
+    SetCommand(ID_PREV_PANE, {[this] { FocusNextPane(false); }, {}});
+    for (DocumentCommand& command : m_pDocument->Document().Commands()) {
+        auto run = std::move(command.run);
+        SetCommand(command.id,
+                   {[this, run] { run(tm_dialog::OwnerOf(this)); }, std::move(command.enabled)});
+    }
+}
+
+void CTillmateView::OnInitialUpdate() {
+    m_pNationality->setText(FromSys(m_pDocument->Document().GetNationality()));
+    m_pBlockBar->setRange(0, 100);
+    m_pFloatingBar->Stop();
+    ApplyOn38400Rule(true);
+    UpdateConsole();
+}
+
+void CTillmateView::OnUpdate() {
+    m_pNationality->setText(FromSys(m_pDocument->Document().GetNationality()));
+    ApplyOn38400Rule(false);
+    UpdateConsole();
+}
+
+void CTillmateView::ApplyOn38400Rule(bool initial) {
+    const bool fast = VersionNumber(m_pDocument->Document().GetVersion()) >= 20;
+    if (initial) {
+        m_b38400 = fast ? 1 : 0;
+        m_p38400->setEnabled(fast);
+    } else if (!fast) {
+        m_b38400 = 0;
+        m_p38400->setEnabled(true);
+    }
+    m_p38400->setChecked(m_b38400 != 0);
+}
+
+void CTillmateView::OnRefreshView(long /*wParam*/, long lParam) {
+    if (lParam == 3) {
+        UpdateConsole();
+        return;
+    }
+    OnUpdate();
+}
+
+void CTillmateView::SetCommand(int id, ViewCommand command) {
+    m_commands[id] = std::move(command);
+    UpdateConsole();
+}
+
+bool CTillmateView::HasCommand(int id) const {
+    return m_commands.count(id) != 0;
+}
+
+bool CTillmateView::IsCommandEnabled(int id) const {
+    auto it = m_commands.find(id);
+    if (it == m_commands.end() || !it->second.run) return false;
+    return !it->second.enabled || it->second.enabled();
+}
+
+bool CTillmateView::RunCommand(int id, bool fromMenu) {
+    if (!IsCommandEnabled(id)) return false;
+    const bool consoleCommand = std::any_of(m_buttonCommands.begin(), m_buttonCommands.end(),
+                                            [id](const auto& entry) { return entry.second == id; });
+    if (fromMenu && consoleCommand) ScrollToConsole();
+    auto run = m_commands[id].run;  // the command may replace itself
+    run();
+    UpdateConsole();
+    return true;
+}
+
+void CTillmateView::UpdateConsole() {
+    for (const auto& [button, command] : m_buttonCommands)
+        button->setEnabled(IsCommandEnabled(command));
+}
+
+std::string CTillmateView::JobText(int job) {
+    switch (job) {
+        case 10:
+            return "Load Nvr from Kx400";
+        case 20:
+            return "Send Nvr to Kx400";
+        case 30:
+            return "Kx400 upgrade firmware";
+        default:
+            return "No active thread...";
+    }
+}
+
+void CTillmateView::SetClockText(const std::string& text) {
+    QMetaObject::invokeMethod(this, [this, text] { m_pClock->setText(FromSys(text)); });
+}
+
+void CTillmateView::SetPortText(const std::string& text) {
+    QMetaObject::invokeMethod(this, [this, text] { m_pPort->setText(FromSys(text)); });
+}
+
+void CTillmateView::SetJobText(int job) {
+    QMetaObject::invokeMethod(this, [this, job] { m_pJob->setText(FromSys(JobText(job))); });
+}
+
+void CTillmateView::ScrollToConsole() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QScrollBar* bar = verticalScrollBar();
+    for (int i = 0; i < 400 && bar->value() < bar->maximum(); ++i) {
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QEventLoop pause;
+        QTimer::singleShot(100, &pause, &QEventLoop::quit);
+        pause.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void CTillmateView::FocusNextPane(bool /*forward*/) {
+    // Two panes: the pages and the console; either key moves to the other one.
+    const bool inConsole = m_pConsole->isAncestorOf(QApplication::focusWidget());
+    if (inConsole) {
+        QWidget* page = m_pSheetContainer->widget();
+        if (page)
+            page->setFocus(Qt::OtherFocusReason);
+        else
+            m_pSheetContainer->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QPushButton* button : m_pConsole->findChildren<QPushButton*>()) {
+        if (button->isEnabled()) {
+            button->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    m_p38400->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,75 @@
+#include "dialog/DialogInitDevice.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialog/SysText.h"
+
+using tm_dialog::IdName;
+
+CDialogInitDevice::CDialogInitDevice(QWidget* parent, int* dontShowAgain)
+    : QDialog(parent), m_pDontShowAgain(dontShowAgain) {
+    setObjectName(IdName(IDD));
+    setWindowTitle(QStringLiteral("Set the device comunication port."));
+    setModal(true);
+    QFont dialogFont(QStringLiteral("Times New Roman"));
+    dialogFont.setPointSize(10);
+    setFont(dialogFont);
+
+    m_nCheck = (m_pDontShowAgain && *m_pDontShowAgain) ? 1 : 0;
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(IdName(1131));
+    picture->setPixmap(QIcon(QStringLiteral(":/vldialog/icons/register.svg")).pixmap(64, 64));
+    picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+
+    auto* group = new QGroupBox(QStringLiteral("Remember to"), this);
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->addWidget(new QLabel(QStringLiteral("1) Tour On the device."), group));
+    groupLayout->addWidget(new QLabel(
+        QStringLiteral("2) Set the device comunication port option on serial pc port."), group));
+
+    m_checkBox = new QCheckBox(QStringLiteral("Do not show this message again."), this);
+    m_checkBox->setObjectName(IdName(10060));
+    m_checkBox->setChecked(m_nCheck != 0);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(IdName(1));
+    ok->setDefault(true);
+    QPushButton* cancel =
+        buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(IdName(2));
+    cancel->setVisible(false);
+    cancel->setEnabled(false);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CDialogInitDevice::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(group);
+    right->addWidget(m_checkBox);
+    right->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addWidget(picture);
+    top->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(buttons);
+}
+
+void CDialogInitDevice::showEvent(QShowEvent* event) {
+    if (m_bHideCheckBox) m_checkBox->hide();
+    QDialog::showEvent(event);
+}
+
+void CDialogInitDevice::accept() {
+    m_nCheck = m_checkBox->isChecked() ? 1 : 0;
+    if (m_pDontShowAgain) *m_pDontShowAgain = m_nCheck;
+    QDialog::accept();
+}

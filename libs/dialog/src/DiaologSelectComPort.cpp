@@ -1,0 +1,174 @@
+#include "dialog/DiaologSelectComPort.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+
+#include "dialog/DialogStrings.h"
+#include "dialog/DialogUnits.h"
+#include "dialog/PromptOwners.h"
+#include "dialog/SysText.h"
+#include "platform/Prompt.h"
+#include "platform/SerialPorts.h"
+
+using tm_dialog::FromSys;
+using tm_dialog::IdName;
+
+namespace tm_dialog {
+
+namespace {
+
+std::mutex g_listerLock;
+PortLister g_defaultLister;
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+bool StartsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+}  // namespace
+
+void SetDefaultPortLister(PortLister lister) {
+    std::lock_guard guard(g_listerLock);
+    g_defaultLister = std::move(lister);
+}
+
+PortLister DefaultPortLister() {
+    std::lock_guard guard(g_listerLock);
+    return g_defaultLister ? g_defaultLister : PortLister(&PlatformPorts);
+}
+
+std::optional<std::vector<PortEntry>> PlatformPorts() {
+    std::vector<PortEntry> entries;
+    for (const tm_platform::SerialPortInfo& port : tm_platform::ListSerialPorts())
+        entries.push_back(PortEntry{port.name, port.description, port.simulated});
+    return entries;
+}
+
+std::optional<std::string> ListedPortName(const std::string& reported, bool withPrinterPorts) {
+    std::string name = reported;
+    name.erase(std::remove(name.begin(), name.end(), ':'), name.end());
+    if (name.empty()) return std::nullopt;
+    const std::string upper = Upper(name);
+    if (StartsWith(upper, "COM")) return upper;
+    const bool printer = StartsWith(upper, "LPT") || StartsWith(name, "/dev/lp") ||
+                         StartsWith(name, "/dev/usb/lp") || StartsWith(name, "/dev/parport");
+    if (printer) return withPrinterPorts ? std::optional(name) : std::nullopt;
+    if (StartsWith(name, "/dev/")) return name;
+    return std::nullopt;  // not a port ("FILE")
+}
+
+}  // namespace tm_dialog
+
+CDiaologSelectComPort::CDiaologSelectComPort(QWidget* parent, std::string port,
+                                             int withPrinterPorts, tm_dialog::PortLister lister)
+    : QDialog(parent),
+      m_strComPort(std::move(port)),
+      m_bWithPrinterPorts(withPrinterPorts),
+      m_lister(lister ? std::move(lister) : tm_dialog::DefaultPortLister()) {
+    setObjectName(IdName(IDD));
+    setWindowTitle(QStringLiteral("Select the system comunication port"));
+    setModal(true);
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(IdName(2133));
+    icon->setPixmap(QIcon(QStringLiteral(":/vldialog/icons/serial-port.svg")).pixmap(32, 32));
+    icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+
+    auto* available = new QGroupBox(QStringLiteral("Avaible port"), this);
+    m_list = new QListWidget(available);
+    m_list->setObjectName(IdName(10001));
+    m_list->setMinimumSize(tm_dialog::DluToPixels(this, 150, 60));
+    auto* availableLayout = new QVBoxLayout(available);
+    availableLayout->addWidget(m_list);
+
+    auto* selected = new QGroupBox(QStringLiteral("Selected port"), this);
+    m_edit = new QLineEdit(FromSys(m_strComPort), selected);
+    m_edit->setObjectName(IdName(10002));
+    m_edit->setReadOnly(true);
+    auto* selectedLayout = new QVBoxLayout(selected);
+    selectedLayout->addWidget(m_edit);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(IdName(1));
+    ok->setDefault(true);
+    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole)
+        ->setObjectName(IdName(2));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    connect(m_list, &QListWidget::currentRowChanged, this, &CDiaologSelectComPort::OnSelChange);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(icon, 0, 0, 2, 1);
+    grid->addWidget(available, 0, 1);
+    grid->addWidget(selected, 1, 1);
+    grid->addWidget(buttons, 2, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+}
+
+void CDiaologSelectComPort::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!m_bFilled) FillList();
+}
+
+void CDiaologSelectComPort::FillList() {
+    m_bFilled = true;
+    auto addEntry = [this](const std::string& name, const std::string& description) {
+        QString text = FromSys(name);
+        if (!description.empty() && description != name)
+            text += QStringLiteral("   ") + FromSys(description);
+        auto* item = new QListWidgetItem(text, m_list);
+        item->setData(Qt::UserRole, FromSys(name));
+        item->setToolTip(FromSys(description));
+    };
+
+    const std::optional<std::vector<tm_dialog::PortEntry>> ports =
+        m_lister ? m_lister() : std::nullopt;
+    QSignalBlocker quiet(m_list);
+    if (ports) {
+        for (const tm_dialog::PortEntry& port : *ports) {
+            if (port.simulated) continue;
+            if (auto name = tm_dialog::ListedPortName(port.name, m_bWithPrinterPorts != 0))
+                addEntry(*name, port.description);
+        }
+        for (const tm_dialog::PortEntry& port : *ports)
+            if (port.simulated) addEntry(port.name, port.description);
+        if (m_list->count() > 0) {
+            m_list->setCurrentRow(0);
+            m_strComPort = tm_dialog::ToSys(m_list->item(0)->data(Qt::UserRole).toString());
+        }
+    } else {
+        const auto& strings = tm_dialog::DialogStrings();
+        tm_platform::ShowMessage(strings.Get(tm_dialog::IDS_NO_SYSTEM_PORT),
+                                 strings.Get(tm_dialog::IDS_VLDIALOG_CAPTION),
+                                 tm_platform::PromptIcon::Warning, tm_platform::PromptButtons::Ok,
+                                 tm_dialog::OwnerOf(this));
+        addEntry(m_strComPort, "");
+        m_list->setCurrentRow(-1);
+    }
+    m_edit->setText(FromSys(m_strComPort));
+}
+
+void CDiaologSelectComPort::OnSelChange() {
+    QListWidgetItem* item = m_list->currentItem();
+    if (!item) return;
+    m_strComPort = tm_dialog::ToSys(item->data(Qt::UserRole).toString());
+    m_edit->setText(FromSys(m_strComPort));
+}

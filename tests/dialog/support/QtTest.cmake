@@ -1,0 +1,18 @@
+# tillmate_add_qtest(<name> SOURCES ... LIBS ...): one Qt Test program under CTest, run on the
+# offscreen platform.
+find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+set(TILLMATE_QTEST_SUPPORT ${CMAKE_CURRENT_LIST_DIR})
+
+if(NOT COMMAND tillmate_add_qtest)
+  function(tillmate_add_qtest name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
+    target_include_directories(${name} PRIVATE ${TILLMATE_QTEST_SUPPORT})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TILLMATE_FIXTURES=${TILLMATE_QTEST_SUPPORT}/../../fixtures"
+      TIMEOUT 180)
+  endfunction()
+endif()

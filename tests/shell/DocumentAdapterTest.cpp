@@ -1,0 +1,196 @@
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "ModalDriver.h"
+#include "ShellFixture.h"
+#include "dialog/SysText.h"
+#include "shell/ChildFrame.h"
+#include "shell/DialogCurrency.h"
+#include "shell/DialogNationality.h"
+#include "shell/DocumentFactory.h"
+#include "shell/DocumentHandle.h"
+#include "shell/FileDialogs.h"
+#include "shell/MainFrame.h"
+#include "shell/TillmateDocument.h"
+#include "shell/TillmateView.h"
+
+using tm_dialog::IdName;
+using namespace tm_test;
+
+namespace {
+
+// Answers the nationality question with name, then the currency question (Euro when asked).
+void AnswerNewDocument(const QString& name, bool euro = false) {
+    WhenModal<CDialogNationality>([name, euro](CDialogNationality* dialog) {
+        auto* list = dialog->findChild<QListWidget*>(IdName(1022));
+        list->setCurrentItem(list->findItems(name, Qt::MatchExactly).front());
+        WhenModal<CDialogCurrency>([euro](CDialogCurrency* currency) {
+            if (euro) currency->findChild<QRadioButton*>(IdName(1074))->click();
+            currency->findChild<QPushButton*>(IdName(1))->click();
+        });
+        dialog->findChild<QPushButton*>(IdName(1))->click();
+    });
+}
+
+QStringList TableTitles(const tm_shell::ReportContent& report) {
+    QStringList titles;
+    for (const tm_shell::ReportTable& table : report.tables)
+        titles << QString::fromStdString(table.title);
+    return titles;
+}
+
+CTillmateDoc& DocOf(tm_shell::DocumentHandle* handle) {
+    return dynamic_cast<tm_shell::TillmateDocument&>(handle->Document()).Doc();
+}
+
+}  // namespace
+
+class DocumentAdapterTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void newDocumentAsksNationalityAndCurrency();
+    void reportFollowsNationalityAndVersion();
+    void savedDocumentOpensAgain();
+    void documentCommandsFollowTheDocument();
+    void runningTransferKeepsTheDocumentOpen();
+
+  private:
+    tm_shell::DocumentHandle* New(const QString& nationality, bool euro = false);
+
+    std::unique_ptr<IsolatedSettings> m_settings;
+    tm_platform::RecordingPrompt m_prompt;
+    std::unique_ptr<tm_platform::ScopedPrompt> m_installed;
+    std::unique_ptr<CTillmateApp> m_app;
+};
+
+void DocumentAdapterTest::init() {
+    m_settings = std::make_unique<IsolatedSettings>();
+    m_settings->WriteInstallation();
+    for (const char* folder : {"/CfgFile", "/UpgradeFile", "/DebugFile"})
+        QDir().mkpath(m_settings->InstallDir() + folder);
+    for (const char* name : {"Kx400.cfg", "Kx400EspPor.cfg"})
+        QVERIFY(QFile::copy(QStringLiteral(TILLMATE_CFG_DIR "/") + name,
+                            m_settings->InstallDir() + "/CfgFile/" + name));
+    m_prompt.Clear();
+    m_installed = std::make_unique<tm_platform::ScopedPrompt>(m_prompt);
+    m_app = std::make_unique<CTillmateApp>(tm_shell::ProgramDocumentFactory());
+    QVERIFY(m_app->InitInstance({}));
+}
+
+void DocumentAdapterTest::cleanup() {
+    tm_shell::SetFileChooser({});
+    for (tm_shell::DocumentHandle* document : m_app->Documents()) {
+        DocOf(document).m_bIdle = 1;
+        document->SetModifiedFlag(false);
+    }
+    m_app.reset();
+    m_installed.reset();
+    m_settings.reset();
+}
+
+tm_shell::DocumentHandle* DocumentAdapterTest::New(const QString& nationality, bool euro) {
+    AnswerNewDocument(nationality, euro);
+    return m_app->OnFileNew();
+}
+
+void DocumentAdapterTest::newDocumentAsksNationalityAndCurrency() {
+    tm_shell::DocumentHandle* document = New("ESPANA", true);
+    QVERIFY(document);
+    QCOMPARE(document->Document().GetNationality(), std::string("ESPANA"));
+    QCOMPARE(document->Document().GetVersion(), std::string("2.1"));
+    CTillmateDoc& doc = DocOf(document);
+    QCOMPARE(doc.m_pPlu.size(), size_t(600));
+    QCOMPARE(doc.m_Opzioni.decimalPrice, (unsigned char)2);  // Euro amounts are decimal
+    QCOMPARE(doc.m_strDirApp, m_settings->InstallDir().toStdString() + "/");
+    QVERIFY(!document->IsModified());
+    QVERIFY(m_prompt.Entries().empty());
+
+    CTillmateView* view = document->Frames().front()->GetView();
+    QCOMPARE(view->findChild<QLineEdit*>(IdName(1025))->text(), QString("ESPANA"));
+}
+
+void DocumentAdapterTest::reportFollowsNationalityAndVersion() {
+    const tm_shell::ReportContent spain = New("ESPANA")->Document().BuildReport();
+    QCOMPARE(
+        TableTitles(spain),
+        (QStringList{"VAT rates", "Departments", "PLU (10 of 600 in use)", "Operators", "Clients",
+                     "Modifiers", "Receipt heading", "Form sizes", "Euro exchange", "Options"}));
+    QCOMPARE(spain.cover.front(), (std::pair<std::string, std::string>{"Nationality", "ESPANA"}));
+
+    const tm_shell::ReportContent italy = New("ITALY")->Document().BuildReport();
+    QCOMPARE(TableTitles(italy),
+             (QStringList{"VAT rates", "Departments", "PLU (10 of 300 in use)", "Operators",
+                          "Clients", "Societies", "Ticket day", "Conventions", "Modifiers",
+                          "Receipt heading", "Form sizes", "Euro exchange", "Options"}));
+    const tm_shell::ReportTable& euro = italy.tables[11];
+    QCOMPARE(euro.rows.front(), (std::vector<std::string>{"No", "1936,27"}));
+    const tm_shell::ReportTable& heading = italy.tables[9];
+    QCOMPARE(heading.rows[6][1], std::string("Turno chiuso: Lined\xEC"));
+    QVERIFY(tm_shell::ReportHtml(italy).contains(QString::fromUtf8("Lined\u00ec")));
+}
+
+void DocumentAdapterTest::savedDocumentOpensAgain() {
+    tm_shell::DocumentHandle* document = New("PORTUGAL");
+    const QString path = m_settings->Root() + "/shop.kxn";
+    tm_shell::SetFileChooser(
+        [path](QWidget*, tm_shell::FileQuestion, const QString&) { return path; });
+    document->SetModifiedFlag(true);
+    QVERIFY(document->DoFileSave(m_app->GetMainFrame()));
+    QVERIFY(!document->IsModified());
+    QCOMPARE(document->GetTitle(), QString("shop.kxn"));
+    QVERIFY(QFile::exists(path));
+
+    m_app->CloseDocument(document);
+    QTRY_VERIFY(m_app->Documents().isEmpty());
+    tm_shell::DocumentHandle* again = m_app->OpenDocumentFile(path);
+    QVERIFY(again);
+    QCOMPARE(again->Document().GetNationality(), std::string("PORTUGAL"));
+    QCOMPARE(DocOf(again).m_pPlu.size(), size_t(600));
+    QVERIFY(!again->IsModified());
+
+    // A file that is no document: the document's message, nothing opened.
+    const QString junk = WriteDocumentFile(m_settings->Root() + "/junk.kxn", "garbage");
+    m_prompt.Clear();
+    QVERIFY(!m_app->OpenDocumentFile(junk));
+    QCOMPARE(m_prompt.Entries().size(), size_t(1));
+    QCOMPARE(m_app->Documents().size(), 1);
+}
+
+void DocumentAdapterTest::documentCommandsFollowTheDocument() {
+    New("ITALY");
+    CMainFrame* frame = m_app->GetMainFrame();
+    frame->UpdateCommandUI();
+    QVERIFY(frame->IsCommandEnabled(32790));   // .kxd import into a new ITALY document
+    QVERIFY(!frame->IsCommandEnabled(32783));  // no image to dump
+
+    New("FRANCE");
+    frame->UpdateCommandUI();
+    QVERIFY(!frame->IsCommandEnabled(32790));
+}
+
+void DocumentAdapterTest::runningTransferKeepsTheDocumentOpen() {
+    tm_shell::DocumentHandle* document = New("ENGLISH");
+    DocOf(document).m_bIdle = 0;  // a transfer job runs
+    m_app->GetMainFrame()->OnCommand(57602);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_app->Documents().size(), 1);
+    QCOMPARE(m_prompt.Entries().size(), size_t(1));
+    QCOMPARE(m_prompt.Last().request.text,
+             std::string("The Load/Save data process is in running mode. Is not possible to "
+                         "close the Document when every process is running.\nFirst close it "
+                         "and after close the docoment."));
+    DocOf(document).m_bIdle = 1;
+    m_app->GetMainFrame()->OnCommand(57602);
+    QTRY_VERIFY(m_app->Documents().isEmpty());
+}
+
+QTEST_MAIN(DocumentAdapterTest)
+#include "DocumentAdapterTest.moc"

@@ -1,0 +1,285 @@
+#include <unistd.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QtTest>
+
+#include "ModalDriver.h"
+#include "ShellFixture.h"
+#include "dialog/SysText.h"
+#include "shell/AboutDlg.h"
+#include "shell/DialogNationality.h"
+#include "shell/DocumentHandle.h"
+#include "shell/MainFrame.h"
+
+using tm_dialog::IdName;
+using namespace tm_test;
+
+namespace {
+
+// Answers the next nationality question with name (or with OK alone when name is empty).
+void ChooseNationality(const QString& name, bool* asked = nullptr) {
+    WhenModal<CDialogNationality>([name, asked](CDialogNationality* dialog) {
+        if (asked) *asked = true;
+        if (!name.isEmpty()) {
+            auto* list = dialog->findChild<QListWidget*>(IdName(1022));
+            list->setCurrentItem(list->findItems(name, Qt::MatchExactly).front());
+        }
+        dialog->findChild<QPushButton*>(IdName(1))->click();
+    });
+}
+
+// Remembers whether a main frame was ever shown.
+class ShowWatcher : public QObject {
+  public:
+    bool mainFrameShown = false;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<CMainFrame*>(watched))
+            mainFrameShown = true;
+        return false;
+    }
+};
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        m_settings = std::make_unique<IsolatedSettings>();
+        m_log = std::make_shared<DocumentLog>();
+        m_prompt.Clear();
+    }
+    void cleanup() { m_settings.reset(); }
+
+    void withoutFileNoDocumentAndFirstNewAsksTheNationality();
+    void withFileItOpensAndFirstNewCreatesNothing();
+    void unreadableCommandLineFileEndsTheStartup();
+    void missingSettingEndsTheStartup_data();
+    void missingSettingEndsTheStartup();
+    void pathIsUsedExactlyAsStored_data();
+    void pathIsUsedExactlyAsStored();
+    void uncreatableLogEndsTheStartup();
+    void htmlHelpOpensTheFileOrNamesTheFailure_data();
+    void htmlHelpOpensTheFileOrNamesTheFailure();
+    void aboutShowsTheSettingsNameAndVersion();
+
+  private:
+    std::unique_ptr<IsolatedSettings> m_settings;
+    std::shared_ptr<DocumentLog> m_log;
+    tm_platform::RecordingPrompt m_prompt;
+};
+
+void StartupTest::withoutFileNoDocumentAndFirstNewAsksTheNationality() {
+    m_settings->WriteInstallation();
+    tm_platform::ScopedPrompt installed(m_prompt);
+    CTillmateApp app(FakeFactory(m_log));
+    QVERIFY(app.InitInstance({}));
+    CMainFrame* frame = app.GetMainFrame();
+    QVERIFY(frame && frame->isVisible());
+    QVERIFY(app.Documents().isEmpty());
+    QVERIFY(frame->MdiArea()->subWindowList().isEmpty());
+    QVERIFY(!frame->HasDocumentMenus());
+    QCOMPARE(m_log->created, 0);  // start-up's request was refused before any document
+    QCOMPARE(app.Get_m_bStartupDoc(), 0);
+
+    bool asked = false;
+    ChooseNationality(QStringLiteral("ESPANA"), &asked);
+    tm_shell::DocumentHandle* document = app.OnFileNew();
+    QVERIFY(asked);
+    QVERIFY(document);
+    QCOMPARE(m_log->events, std::vector<std::string>{"new ESPANA"});
+    QCOMPARE(document->GetTitle(), QString("Tillmate1"));
+    QCOMPARE(frame->MdiArea()->subWindowList().size(), 1);
+    QVERIFY(frame->HasDocumentMenus());
+    QVERIFY(m_prompt.Entries().empty());
+}
+
+void StartupTest::withFileItOpensAndFirstNewCreatesNothing() {
+    m_settings->WriteInstallation();
+    const QString file =
+        WriteDocumentFile(m_settings->Root() + QStringLiteral("/shop.kxn"), "FRANCE");
+    tm_platform::ScopedPrompt installed(m_prompt);
+    CTillmateApp app(FakeFactory(m_log));
+    QVERIFY(app.InitInstance({file}));
+    QCOMPARE(app.Documents().size(), 1);
+    QCOMPARE(app.Documents().front()->GetTitle(), QString("shop.kxn"));
+    QCOMPARE(app.Documents().front()->Document().GetNationality(), std::string("FRANCE"));
+    QCOMPARE(app.RecentFiles(), QStringList{file});
+
+    // The user's first New is the refused one: nothing is asked, nothing is made.
+    QVERIFY(app.OnFileNew() == nullptr);
+    QCOMPARE(m_log->created, 1);
+    QCOMPARE(app.Documents().size(), 1);
+
+    ChooseNationality(QString());
+    tm_shell::DocumentHandle* second = app.OnFileNew();
+    QVERIFY(second);
+    QCOMPARE(second->Document().GetNationality(), std::string("ITALY"));
+    QCOMPARE(app.Documents().size(), 2);
+}
+
+void StartupTest::unreadableCommandLineFileEndsTheStartup() {
+    m_settings->WriteInstallation();
+    const QString file = m_settings->Root() + QStringLiteral("/missing.kxn");
+    tm_platform::ScopedPrompt installed(m_prompt);
+    CTillmateApp app(FakeFactory(m_log));
+    QVERIFY(!app.InitInstance({file}));
+    QVERIFY(app.GetMainFrame() == nullptr);
+    QCOMPARE(m_prompt.Entries().size(), size_t(1));  // the document's own message, then the end
+    QCOMPARE(app.ExitInstance(), 1);
+}
+
+void StartupTest::missingSettingEndsTheStartup_data() {
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("Application Name") << "Application Name";
+    QTest::newRow("Version") << "Version";
+    QTest::newRow("Path") << "Path";
+    QTest::newRow("HtmlHelpFile") << "HtmlHelpFile";
+}
+
+void StartupTest::missingSettingEndsTheStartup() {
+    QFETCH(QString, missing);
+    m_settings->WriteInstallation();
+    {
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Velmar", "Tillmate");
+        store.beginGroup("App. settings");
+        store.remove(missing);
+        if (missing == "Path") store.remove("HtmlHelpFile");  // only the first one is reported
+    }
+    tm_platform::ScopedPrompt installed(m_prompt);
+    ShowWatcher watcher;
+    qApp->installEventFilter(&watcher);
+    CTillmateApp app(FakeFactory(m_log));
+    const bool started = app.InitInstance({});
+    qApp->removeEventFilter(&watcher);
+
+    QVERIFY(!started);
+    QVERIFY(watcher.mainFrameShown);  // the window was up when the settings were read
+    QVERIFY(app.GetMainFrame() == nullptr);
+    QCOMPARE(m_prompt.Entries().size(), size_t(1));
+    const tm_platform::PromptRequest& box = m_prompt.Last().request;
+    QCOMPARE(QString::fromStdString(box.text),
+             "The sub registry key:..\\Software\\Velmar\\Tillmate\\App. settings\\" + missing +
+                 " is not present.\nVeryfy the registry configuration integrity.");
+    QCOMPARE(box.caption, std::string("VlRegHnd.dll"));
+    QCOMPARE(box.icon, tm_platform::PromptIcon::Error);
+    QCOMPARE(app.ExitInstance(), 1);
+}
+
+void StartupTest::pathIsUsedExactlyAsStored_data() {
+    QTest::addColumn<bool>("trailingSeparator");
+    QTest::newRow("with the separator") << true;
+    QTest::newRow("without it, glued to the last name") << false;
+}
+
+void StartupTest::pathIsUsedExactlyAsStored() {
+    QFETCH(bool, trailingSeparator);
+    const QString path = m_settings->InstallDir() + (trailingSeparator ? "/" : "");
+    m_settings->WriteInstallation(path.toUtf8().constData());
+    tm_platform::ScopedPrompt installed(m_prompt);
+    CTillmateApp app(FakeFactory(m_log));
+    QVERIFY(app.InitInstance({}));
+    QCOMPARE(QString::fromStdString(app.GetPath()), path);
+    const QString log = path + "Kx400log.log";
+    QCOMPARE(QString::fromStdString(app.GetLogFilePath()), log);
+    QVERIFY2(QFile::exists(log), qPrintable(log));
+    QCOMPARE(app.GetHelpFile(), std::string("Tillmate.html"));
+    QCOMPARE(app.ExitInstance(), 0);
+}
+
+void StartupTest::uncreatableLogEndsTheStartup() {
+    m_settings->WriteInstallation("/nonexistent-tillmate-dir/");
+    tm_platform::ScopedPrompt installed(m_prompt);
+    CTillmateApp app(FakeFactory(m_log));
+    QVERIFY(!app.InitInstance({}));
+    QVERIFY(app.GetMainFrame() == nullptr);
+    QCOMPARE(m_prompt.Entries().size(), size_t(1));
+    QCOMPARE(m_prompt.Last().request.text, std::string("NO log file created."));
+}
+
+void StartupTest::htmlHelpOpensTheFileOrNamesTheFailure_data() {
+    QTest::addColumn<QString>("helpSetting");
+    QTest::addColumn<bool>("createFile");
+    QTest::addColumn<bool>("openerWorks");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("opened") << "Tillmate.html" << true << true << QString();
+    QTest::newRow("file not found")
+        << "Tillmate.html" << false << true << "The specified file was not found.";
+    QTest::newRow("path not found")
+        << "help/Tillmate.html" << false << true << "The specified path was not found. ";
+    QTest::newRow("no program for the extension")
+        << "Tillmate.hlp" << true << false
+        << "There is no application associated with the given file name extension. ";
+    QTest::newRow("no help file named")
+        << "" << false << true << "The specified file was not found.";
+}
+
+void StartupTest::htmlHelpOpensTheFileOrNamesTheFailure() {
+    QFETCH(QString, helpSetting);
+    QFETCH(bool, createFile);
+    QFETCH(bool, openerWorks);
+    QFETCH(QString, message);
+
+    m_settings->WriteInstallation("", helpSetting.toUtf8().constData());
+    const QString helpPath = m_settings->InstallDir() + "/" + helpSetting;
+    if (createFile) WriteDocumentFile(helpPath, "");
+    tm_platform::ScopedPrompt installed(m_prompt);
+    CTillmateApp app(FakeFactory(m_log));
+    QList<QUrl> opened;
+    app.SetShellOpener([&opened, openerWorks](const QUrl& url) {
+        opened << url;
+        return openerWorks;
+    });
+    QVERIFY(app.InitInstance({}));
+    app.OnHtmlHelp();
+
+    if (message.isEmpty()) {
+        QVERIFY(m_prompt.Entries().empty());
+        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(helpPath)});
+        return;
+    }
+    QCOMPARE(m_prompt.Entries().size(), size_t(1));
+    const tm_platform::PromptRequest& box = m_prompt.Last().request;
+    QCOMPARE(QString::fromStdString(box.text), message);
+    QCOMPARE(box.caption, std::string("Tillmate"));
+    QCOMPARE(box.icon, tm_platform::PromptIcon::Error);
+    QVERIFY(box.owner == nullptr);
+}
+
+void StartupTest::aboutShowsTheSettingsNameAndVersion() {
+    m_settings->WriteInstallation();
+    {
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Velmar", "Tillmate");
+        store.setValue("App. settings/Application Name", "Tillmate Pro");
+        store.setValue("App. settings/Version", "3.1.4");
+    }
+    tm_platform::ScopedPrompt installed(m_prompt);
+    CTillmateApp app(FakeFactory(m_log));
+    QVERIFY(app.InitInstance({}));
+    QString title, name, version;
+    bool versionReadOnly = false;
+    WhenModal<CAboutDlg>([&](CAboutDlg* about) {
+        title = about->windowTitle();
+        name = about->findChild<QLineEdit*>(IdName(1028))->text();
+        auto* versionEdit = about->findChild<QLineEdit*>(IdName(1043));
+        version = versionEdit->text();
+        versionReadOnly = versionEdit->isReadOnly();
+        about->accept();
+    });
+    app.GetMainFrame()->OnCommand(57664);
+    QCOMPARE(title, QString("About..."));
+    QCOMPARE(name, QString("Tillmate Pro"));
+    QCOMPARE(version, QString("3.1.4"));
+    QVERIFY(versionReadOnly);
+}
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"
