@@ -1,0 +1,102 @@
+// Usage errors give status 2 and say what is wrong; --help gives status 0.
+
+#include "CliFixture.h"
+
+namespace tm_cli_test {
+namespace {
+
+using ::testing::HasSubstr;
+
+class CliUsageTest : public CliFixture {};
+
+TEST_F(CliUsageTest, UsageErrorsExitWithTwoAndTellWhy) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{}, "A subcommand is required"},
+        {{"frobnicate"}, "unknown command \"frobnicate\"; the commands are ports, new, info"},
+        {{"new", "-o", "x.kxn"}, "NATIONALITY is required"},
+        {{"new", "MARS", "-o", "x.kxn"},
+         "unknown nationality \"MARS\"; use ITALY, ENGLISH, SWEDISH, ESPANA, PORTUGAL or FRANCE"},
+        {{"new", "ITALY"}, "--output is required"},
+        {{"new", "ITALY", "-o", "x.kxn", "--euro", "--integer"}, "excludes"},
+        {{"new", "ITALY", "-o", "x.kxn", "--integer", "--decimal"}, "excludes"},
+        {{"--yes", "--no", "ports"}, "excludes"},
+        {{"export", "a.kxn", "taxes"}, "unknown table \"taxes\"; use vat, departments, plu"},
+        {{"export", "a.kxn", "plu", "--format", "xml"}, "xml"},
+        {{"import", "a.kxn", "plu"}, "IN is required"},
+        {{"psw"}, "A subcommand is required"},
+        {{"psw", "pack", "fw.bin"}, "--output is required"},
+        {{"psw", "pack", "fw.bin", "-o", "x.psw", "--key", "300"}, "300"},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = RunBare(c.args);
+        std::string joined;
+        for (const auto& arg : c.args) joined += arg + " ";
+        EXPECT_EQ(result.status, 2) << joined;
+        EXPECT_THAT(result.err, HasSubstr(c.message)) << joined;
+        EXPECT_THAT(result.err, HasSubstr("Run with --help for more information.")) << joined;
+        EXPECT_EQ(result.out, "") << joined;
+    }
+}
+
+TEST_F(CliUsageTest, DumpWithoutPasswordOffTheTerminalIsAUsageError) {
+    const CliResult result = Run({"dump", File("a.kxn")});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err,
+              "tillmate-cli: the dump asks for its password: give --password\n"
+              "Run with --help for more information.\n");
+}
+
+TEST_F(CliUsageTest, HelpListsEveryCommandAndExitsWithZero) {
+    const CliResult result = RunBare({"--help"});
+    EXPECT_EQ(result.status, 0);
+    for (const char* command : {"ports", "new", "info", "export", "import", "kxd", "dump", "diff",
+                                "psw", "load", "send", "clock", "upgrade"})
+        EXPECT_THAT(result.out, HasSubstr(std::string("\n  ") + command + " ")) << command;
+    EXPECT_THAT(result.out,
+                HasSubstr("Exit status: 0 success, 1 the operation failed, 2 usage error."));
+}
+
+TEST_F(CliUsageTest, EveryCommandHasItsOwnHelp) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"new", "--help"}, {"import", "--help"}, {"psw", "pack", "--help"}}) {
+        const CliResult result = RunBare(args);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_THAT(result.out, HasSubstr("Usage: tillmate-cli " + args[0])) << args[0];
+    }
+    EXPECT_THAT(RunBare({"import", "--help"}).out,
+                HasSubstr("A value the editing pages would refuse refuses the whole import"));
+}
+
+TEST_F(CliUsageTest, AMissingInstallationDirectoryFailsWithOne) {
+    const CliResult result =
+        RunBare({"--install-dir", File("nowhere"), "new", "ITALY", "-o", File("a.kxn")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.err, HasSubstr("tillmate-cli: the installation directory " +
+                                      File("nowhere") + " holds no CfgFile folder\n"));
+    EXPECT_FALSE(fs::exists(File("a.kxn")));
+}
+
+}  // namespace
+}  // namespace tm_cli_test
+
+namespace tm_cli_test {
+namespace {
+
+class InstallDirTest : public CliFixture {};
+
+TEST_F(InstallDirTest, WithoutTheOptionTheSettingsPathIsTheInstallation) {
+    // The settings as the installation writes them (organisation Velmar, application Tillmate).
+    fs::create_directories(m_root / "config" / "Velmar");
+    WriteText(m_root / "config" / "Velmar" / "Tillmate.conf",
+              "[App.%20settings]\nPath=" + m_install.string() + "/\n");
+    const CliResult created = RunBare({"new", "ITALY", "-o", File("a.kxn")});
+    EXPECT_EQ(created.status, 0) << created.err;
+    EXPECT_EQ(created.err, "");
+}
+
+}  // namespace
+}  // namespace tm_cli_test

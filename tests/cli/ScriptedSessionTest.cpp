@@ -1,0 +1,122 @@
+// The programs themselves, end to end: tillmate-cli drives kx400-sim over a pseudo-terminal
+// through new, export, an edited CSV, import, send, load and diff.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+
+#include "CliFixture.h"
+
+namespace tm_cli_test {
+namespace {
+
+#if defined(KX400SIM_PROGRAM) && defined(TILLMATE_CLI_PROGRAM)
+
+// kx400-sim on a pseudo-terminal for the life of the object.
+class SimProcess {
+  public:
+    SimProcess(const fs::path& installDir, const fs::path& image) {
+        int out[2];
+        if (pipe(out) != 0) return;
+        m_pid = fork();
+        if (m_pid == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            close(out[1]);
+            const int devnull = open("/dev/null", O_WRONLY);
+            if (devnull >= 0) dup2(devnull, STDERR_FILENO);
+            execl(KX400SIM_PROGRAM, KX400SIM_PROGRAM, "-n", "ITALY", "--install-dir",
+                  installDir.c_str(), "--image", image.c_str(), "--reset",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(out[1]);
+        // The first line is the terminal's device path.
+        FILE* stream = fdopen(out[0], "r");
+        char line[256] = {};
+        if (stream != nullptr && std::fgets(line, sizeof line, stream) != nullptr) {
+            m_device = line;
+            while (!m_device.empty() && (m_device.back() == '\n' || m_device.back() == '\r'))
+                m_device.pop_back();
+        }
+        m_stream = stream;
+    }
+    ~SimProcess() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            int status = 0;
+            waitpid(m_pid, &status, 0);
+        }
+        if (m_stream != nullptr) std::fclose(m_stream);
+    }
+    const std::string& Device() const { return m_device; }
+
+  private:
+    pid_t m_pid = -1;
+    FILE* m_stream = nullptr;
+    std::string m_device;
+};
+
+class ScriptedSessionTest : public CliFixture {
+  protected:
+    // Runs the real program without a terminal; output to files.
+    CliResult Program(const std::vector<std::string>& args) {
+        std::string command = std::string("'") + TILLMATE_CLI_PROGRAM + "' --install-dir '" +
+                              m_install.string() + "'";
+        for (const std::string& arg : args) command += " '" + arg + "'";
+        command += " < /dev/null > '" + File("out.txt") + "' 2> '" + File("err.txt") + "'";
+        const int status = std::system(command.c_str());
+        CliResult result;
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.out = ReadText(File("out.txt"));
+        result.err = ReadText(File("err.txt"));
+        return result;
+    }
+};
+
+TEST_F(ScriptedSessionTest, NewExportEditImportSendLoadDiffAgainstKx400Sim) {
+    SimProcess sim(m_install, m_root / "register.nvr");
+    ASSERT_FALSE(sim.Device().empty()) << "kx400-sim did not start";
+    const std::string doc = File("shop.kxn");
+    const std::string csv = File("plu.csv");
+
+    ASSERT_EQ(Program({"new", "ITALY", "-o", doc}).status, 0);
+    ASSERT_EQ(Program({"export", doc, "plu", "-o", csv}).status, 0);
+    std::string text = ReadText(csv);
+    const std::string line = "\r\n2,Description 2,0,0,0\r\n";
+    ASSERT_NE(text.find(line), std::string::npos);
+    text.replace(text.find(line), line.size(), "\r\n2,Cappuccino,150,1,0\r\n");
+    WriteText(csv, text);
+    const CliResult imported = Program({"import", doc, "plu", csv});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out, "Imported 300 records into plu (1 changed): " + doc + "\n");
+
+    const CliResult sent = Program({"--yes", "send", doc, "--port", sim.Device()});
+    ASSERT_EQ(sent.status, 0) << sent.err;
+    EXPECT_EQ(sent.out, "Sent " + doc + " to " + sim.Device() + "\n");
+    EXPECT_NE(sent.err.find("Sending: 100%\n"), std::string::npos) << sent.err;
+
+    const CliResult loaded =
+        Program({"--yes", "load", "-o", File("back.kxn"), "--port", sim.Device()});
+    ASSERT_EQ(loaded.status, 0) << loaded.err;
+    EXPECT_NE(loaded.err.find("Loading: 100%\n"), std::string::npos) << loaded.err;
+
+    const CliResult diff = Program({"diff", doc, File("back.kxn")});
+    EXPECT_EQ(diff.status, 0);
+    EXPECT_EQ(diff.out,
+              "options printProgressiveGross: \"1\" -> \"0\"\n"
+              "messages: only in " +
+                  File("back.kxn") +
+                  "\n"
+                  "image: only in " +
+                  File("back.kxn") + "\n");
+    EXPECT_NE(Program({"export", File("back.kxn"), "plu"}).out.find("\r\n2,Cappuccino,150,1,0\r\n"),
+              std::string::npos);
+}
+
+#endif
+
+}  // namespace
+}  // namespace tm_cli_test

@@ -1,0 +1,44 @@
+#pragma once
+// CliTransferContext: a transfer job on the command line. The block steps become a progress
+// bar on a terminal, or one line per 10% otherwise; Ctrl+C is the stop request; the 38400
+// option is --fast; the log is the application log.
+
+#include <functional>
+#include <string>
+
+#include "cli/CliSession.h"
+#include "transfer/BasicTransferContext.h"
+
+namespace tm_cli {
+
+class CliTransferContext : public tm_transfer::BasicTransferContext {
+  public:
+    // label names the operation in the progress ("Loading", "Sending" ...).
+    CliTransferContext(CliSession& session, CLogFile* log, bool fast, std::string label);
+    ~CliTransferContext() override;
+
+    // How many block steps make 100%; asked at every step (the size may be known only once
+    // the transfer has read the register's index). 0 or less: no progress shown.
+    void SetTotalSteps(std::function<int()> total) { m_total = std::move(total); }
+
+    void StepBlockBar() override;
+    void ResetBars() override;
+    bool StopRequested() override;
+    void ClearStopRequest() override;
+    tm_platform::PromptAnswer Ask(const tm_platform::PromptRequest& request) override;
+
+    // Ends a bar that is being drawn, so that what follows starts on its own line.
+    void BreakLine();
+
+  private:
+    void Show(int percent);
+
+    CliSession& m_session;
+    std::string m_label;
+    std::function<int()> m_total;
+    int m_steps = 0;
+    int m_lastShown = -1;
+    bool m_barOpen = false;
+};
+
+}  // namespace tm_cli

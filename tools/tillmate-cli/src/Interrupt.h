@@ -1,0 +1,25 @@
+#pragma once
+// Ctrl+C as the stop request of a transfer: while a guard lives, SIGINT only raises a flag
+// that the transfer reads between blocks; outside, Ctrl+C ends the program as usual.
+
+#include <csignal>
+
+namespace tm_cli {
+
+class InterruptGuard {
+  public:
+    InterruptGuard();
+    ~InterruptGuard();
+    InterruptGuard(const InterruptGuard&) = delete;
+    InterruptGuard& operator=(const InterruptGuard&) = delete;
+
+    static bool Requested();
+    static void Clear();
+    // What the signal does (also for tests, which cannot press Ctrl+C).
+    static void Raise();
+
+  private:
+    struct sigaction m_previous {};
+};
+
+}  // namespace tm_cli

@@ -1,0 +1,81 @@
+#include "cli/TmCli.h"
+
+#include <CLI/CLI.hpp>
+#include <exception>
+#include <memory>
+
+#include "Commands.h"
+#include "cli/CliSession.h"
+#include "conv/ReleaseAssertion.h"
+
+namespace tm_cli {
+
+int TmCli::Run(const std::vector<std::string>& args) {
+    CLI::App app{
+        "Programs the Kx400 cash register from the command line: documents, tables, "
+        "transfers, the clock and firmware upgrades.",
+        "tillmate-cli"};
+    app.require_subcommand(1);
+    app.fallthrough();
+    std::string installDir;
+    bool yes = false;
+    bool no = false;
+    app.add_option("--install-dir", installDir,
+                   "installation directory holding CfgFile/ (default: the settings' Path, else "
+                   "where the program is installed)");
+    CLI::Option* yesFlag =
+        app.add_flag("-y,--yes", yes, "answer Yes (OK, Retry) to every question");
+    CLI::Option* noFlag = app.add_flag("--no", no, "answer No (Cancel) to every question");
+    yesFlag->excludes(noFlag);
+    app.footer(
+        "Questions are asked on the terminal; without one (and without --yes or --no) they are "
+        "answered No.\nExit status: 0 success, 1 the operation failed, 2 usage error.");
+
+    std::vector<std::unique_ptr<Command>> commands = MakeCommands();
+    std::vector<CLI::App*> subcommands;
+    for (const auto& command : commands) subcommands.push_back(command->Setup(app));
+
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help, m_io.out, m_io.err) == 0 ? kExitOk : kExitUsage;
+    } catch (const CLI::CallForAllHelp& help) {
+        return app.exit(help, m_io.out, m_io.err) == 0 ? kExitOk : kExitUsage;
+    } catch (const CLI::ParseError& problem) {
+        // A mistyped command is left over as an argument nobody took.
+        const std::vector<std::string> extra = app.remaining();
+        if (app.get_subcommands().empty() && !extra.empty()) {
+            std::string names;
+            for (const CLI::App* sub : subcommands)
+                names += (names.empty() ? "" : ", ") + sub->get_name();
+            m_io.err << "tillmate-cli: unknown command \"" << extra.front()
+                     << "\"; the commands are " << names
+                     << "\nRun with --help for more information.\n";
+            return kExitUsage;
+        }
+        app.exit(problem, m_io.out, m_io.err);
+        return kExitUsage;
+    }
+
+    const AnswerPolicy policy = yes ? AnswerPolicy::Yes : no ? AnswerPolicy::No : AnswerPolicy::Ask;
+    CliSession session(m_io, policy, installDir);
+    tm_platform::ScopedPrompt prompts(session.Prompt());
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (!subcommands[i]->parsed()) continue;
+        try {
+            return commands[i]->Run(session);
+        } catch (const CReleaseAssertion&) {
+            // The report has been shown; the operation failed in order.
+            return kExitFailed;
+        } catch (const std::bad_alloc&) {
+            return session.Fail("not enough memory for this operation");
+        } catch (const std::exception& problem) {
+            return session.Fail(problem.what());
+        }
+    }
+    return kExitUsage;
+}
+
+}  // namespace tm_cli
