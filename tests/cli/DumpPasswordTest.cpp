@@ -3,28 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "CliDocumentSettings.h"
-#include "Sha256.h"
 
 namespace tm_cli {
 namespace {
-
-std::string Hex(const std::array<std::uint8_t, 32>& digest) {
-    static const char* const kDigits = "0123456789abcdef";
-    std::string text;
-    for (std::uint8_t byte : digest) text += {kDigits[byte >> 4], kDigits[byte & 15]};
-    return text;
-}
-
-TEST(DumpPasswordTest, Sha256OfTheStandardVectors) {
-    EXPECT_EQ(Hex(Sha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    EXPECT_EQ(Hex(Sha256("abc")),
-              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    // 56 bytes: the length no longer fits the first block.
-    EXPECT_EQ(Hex(Sha256("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")),
-              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
-    EXPECT_EQ(Hex(Sha256(std::string(1000000, 'a'))),
-              "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
-}
 
 TEST(DumpPasswordTest, RecordsMatchOnlyTheirPassword) {
     // The record of the installation's default password, as the settings hold it.

@@ -1,6 +1,6 @@
 #include "CliDocumentSettings.h"
 
-#include "Sha256.h"
+#include "reghnd/PasswordRecord.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "reghnd/RegHnd.h"
@@ -20,25 +20,6 @@ class SilentPrompt : public tm_platform::Prompt {
 std::string ReadSetting(CRegHnd& settings, const char* name) {
     const std::string value = settings.ReadStringRegValue(name);
     return value == "ERROR" ? std::string() : value;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool FromHex(const std::string& hex, std::string* bytes) {
-    if (hex.size() % 2 != 0) return false;
-    bytes->clear();
-    for (std::size_t i = 0; i < hex.size(); i += 2) {
-        const int high = HexValue(hex[i]);
-        const int low = HexValue(hex[i + 1]);
-        if (high < 0 || low < 0) return false;
-        bytes->push_back(static_cast<char>(high * 16 + low));
-    }
-    return true;
 }
 
 }  // namespace
@@ -73,20 +54,7 @@ std::filesystem::path CliDocumentSettings::DumpFilePath() const {
 }
 
 bool CliDocumentSettings::MatchesRecord(const std::string& typed, const std::string& record) {
-    const std::size_t first = record.find('$');
-    const std::size_t second = first == std::string::npos ? first : record.find('$', first + 1);
-    if (second == std::string::npos || record.substr(0, first) != "sha256") return false;
-    std::string salt;
-    std::string expected;
-    if (!FromHex(record.substr(first + 1, second - first - 1), &salt) ||
-        !FromHex(record.substr(second + 1), &expected) || expected.size() != 32)
-        return false;
-    const auto actual = Sha256(salt + typed);
-    unsigned char difference = 0;  // the same time whatever matches
-    for (std::size_t i = 0; i < 32; ++i)
-        difference |=
-            static_cast<unsigned char>(static_cast<unsigned char>(expected[i]) ^ actual[i]);
-    return difference == 0;
+    return vlreghnd::MatchesPasswordRecord(typed, record);
 }
 
 }  // namespace tm_cli
