@@ -51,9 +51,13 @@ class CliFixture : public ::testing::Test {
         fs::copy(fs::path(TILLMATE_RESOURCES_DIR) / "CfgFile", m_install / "CfgFile",
                  fs::copy_options::recursive);
         fs::create_directories(m_root / "data");
-        fs::create_directories(m_root / "config");
+        // Qt reads XDG_CONFIG_HOME once per process: the settings folder stays the same for
+        // every test of the process and is emptied before each.
+        m_config = fs::temp_directory_path() / ("tillmate-cli-config-" + std::to_string(getpid()));
+        fs::remove_all(m_config);
+        fs::create_directories(m_config);
         setenv("TILLMATE_DATA_DIR", (m_root / "data").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", m_config.c_str(), 1);
         setenv("TZ", "UTC", 1);
         tzset();
         m_clock.SetWallTime(std::chrono::system_clock::from_time_t(1765707300));  // 14-12-25 10:15
@@ -62,6 +66,7 @@ class CliFixture : public ::testing::Test {
     void TearDown() override {
         std::error_code ignored;
         fs::remove_all(m_root, ignored);
+        fs::remove_all(m_config, ignored);
     }
 
     // Runs the arguments with --install-dir in front; input feeds the input stream.
@@ -99,6 +104,7 @@ class CliFixture : public ::testing::Test {
     }
 
     fs::path m_root;
+    fs::path m_config;  // the settings folder (XDG_CONFIG_HOME)
     fs::path m_install;
     tm_platform::ManualClock m_clock;
 };

@@ -90,8 +90,8 @@ class InstallDirTest : public CliFixture {};
 
 TEST_F(InstallDirTest, WithoutTheOptionTheSettingsPathIsTheInstallation) {
     // The settings as the installation writes them (organisation Velmar, application Tillmate).
-    fs::create_directories(m_root / "config" / "Velmar");
-    WriteText(m_root / "config" / "Velmar" / "Tillmate.conf",
+    fs::create_directories(m_config / "Velmar");
+    WriteText(m_config / "Velmar" / "Tillmate.conf",
               "[App.%20settings]\nPath=" + m_install.string() + "/\n");
     const CliResult created = RunBare({"new", "ITALY", "-o", File("a.kxn")});
     EXPECT_EQ(created.status, 0) << created.err;
