@@ -59,6 +59,7 @@ class DocumentAdapterTest : public QObject {
     void newDocumentAsksNationalityAndCurrency();
     void reportFollowsNationalityAndVersion();
     void savedDocumentOpensAgain();
+    void commandLineDocumentFindsItsConfiguration();
     void documentCommandsFollowTheDocument();
     void runningTransferKeepsTheDocumentOpen();
 
@@ -162,6 +163,27 @@ void DocumentAdapterTest::savedDocumentOpensAgain() {
     QVERIFY(!m_app->OpenDocumentFile(junk));
     QCOMPARE(m_prompt.Entries().size(), size_t(1));
     QCOMPARE(m_app->Documents().size(), 1);
+}
+
+void DocumentAdapterTest::commandLineDocumentFindsItsConfiguration() {
+    tm_shell::DocumentHandle* document = New("FRANCE");
+    const QString path = m_settings->Root() + "/cash.kxn";
+    tm_shell::SetFileChooser(
+        [path](QWidget*, tm_shell::FileQuestion, const QString&) { return path; });
+    QVERIFY(document->DoFileSave(m_app->GetMainFrame()));
+    m_app->CloseDocument(document);
+    QTRY_VERIFY(m_app->Documents().isEmpty());
+
+    // A fresh start with the file on the command line: the document opens once the
+    // installation path is known, so its configuration loads without a message.
+    m_prompt.Clear();
+    m_app = std::make_unique<CTillmateApp>(tm_shell::ProgramDocumentFactory());
+    QVERIFY(m_app->InitInstance({path}));
+    QCOMPARE(m_app->Documents().size(), 1);
+    QCOMPARE(DocOf(m_app->Documents().front()).m_strDirApp,
+             m_settings->InstallDir().toStdString() + "/");
+    QVERIFY2(m_prompt.Entries().empty(),
+             m_prompt.Entries().empty() ? "" : m_prompt.Entries().front().request.text.c_str());
 }
 
 void DocumentAdapterTest::documentCommandsFollowTheDocument() {

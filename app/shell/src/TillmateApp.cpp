@@ -85,6 +85,13 @@ bool CTillmateApp::InitInstance(const QStringList& arguments) {
         delete m_pMainFrame.data();
         return false;
     }
+    // A document named on the command line opens once the installation path and the log are
+    // known: its configuration file is found under that path.
+    if (!m_strPendingOpen.isEmpty() && !OpenDocumentFile(m_strPendingOpen)) {
+        delete m_pMainFrame.data();
+        return false;
+    }
+    m_strPendingOpen.clear();
     m_nExitCode = 0;
     return true;
 }
@@ -109,6 +116,8 @@ bool CTillmateApp::ProcessShellCommand(const QStringList& arguments) {
     }
     if (!fileToPrint.isEmpty()) {
         // Print the document on the current printer, then end, as the shell's print verb does.
+        // The settings come first: the document finds its configuration under their path.
+        if (!ReadSettingsAndOpenLog()) return false;
         DocumentHandle* document = OpenDocumentFile(fileToPrint);
         if (document) {
             QPrinter& printer = SharedPrinter();
@@ -125,7 +134,10 @@ bool CTillmateApp::ProcessShellCommand(const QStringList& arguments) {
         }
         return false;
     }
-    if (!fileToOpen.isEmpty()) return OpenDocumentFile(fileToOpen) != nullptr;
+    if (!fileToOpen.isEmpty()) {
+        m_strPendingOpen = fileToOpen;  // opened after the settings are read
+        return true;
+    }
     OnFileNew();  // the start-up's empty document, which New refuses
     return true;
 }

@@ -102,6 +102,7 @@ class CTillmateApp : public QObject {
     int ShellExecuteOpen(const QString& path);
 
     int m_bStartupDoc = 1;
+    QString m_strPendingOpen;  // the command line's document, opened after the settings
     int m_nExitCode = 0;
     std::string m_strPath;
     std::string m_strAppName;
