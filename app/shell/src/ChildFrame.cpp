@@ -7,6 +7,7 @@
 #include "shell/DocumentHandle.h"
 #include "shell/ProgramResources.h"
 #include "shell/TillmateView.h"
+#include "shell/TransferConsole.h"
 
 using tm_shell::DocumentHandle;
 
@@ -28,6 +29,8 @@ CChildFrame::CChildFrame(DocumentHandle* document, QWidget* parent)
 }
 
 CChildFrame::~CChildFrame() {
+    // A transfer of this window ends while the window still stands whole.
+    m_pView->OnKillThread();
     m_pDocument->RemoveFrame(this);
 }
 
@@ -45,6 +48,12 @@ void CChildFrame::CloseWithoutQuestion() {
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {
+    // The window whose console runs a transfer stays, as its document does.
+    CTransferConsole* console = m_pView->GetConsole();
+    if (console && console->IsAnyJobRunning() && !m_pDocument->Document().CanCloseDocument()) {
+        event->ignore();
+        return;
+    }
     const bool last = m_pDocument->Frames().size() <= 1;
     if (last && !m_bAsked && !m_pDocument->CanClose(this)) {
         event->ignore();

@@ -169,6 +169,10 @@ CMainFrame::CMainFrame(CTillmateApp* app, QWidget* parent) : QMainWindow(parent)
 
 CMainFrame::~CMainFrame() {
     if (m_pKeyStates) qApp->removeEventFilter(m_pKeyStates);
+    // The transfers of the document windows end while every window still stands.
+    if (m_pMdiArea)
+        for (QMdiSubWindow* window : m_pMdiArea->subWindowList())
+            if (auto* child = qobject_cast<CChildFrame*>(window)) child->GetView()->OnKillThread();
     // The document windows go while this is still a main frame: their going is reported here.
     if (m_pMdiArea) {
         m_pMdiArea->disconnect(this);
@@ -510,7 +514,12 @@ bool CMainFrame::IsCommandEnabled(int id) const {
         return view->IsCommandEnabled(id);
     if (RoutesToApplication(id)) return true;
     if (id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR) return true;
-    if (IsDocumentFrameCommand(id)) return ActiveChild() != nullptr;
+    if (IsDocumentFrameCommand(id)) {
+        if (!ActiveChild()) return false;
+        // A document is not saved while a transfer writes its records.
+        const bool save = id == ID_FILE_SAVE || id == ID_FILE_SAVE_AS;
+        return !(save && ActiveDocument()->Document().IsBusy());
+    }
     if (IsEditCommand(id)) return IsEditCommandEnabled(id);
     return false;  // nothing handles it
 }

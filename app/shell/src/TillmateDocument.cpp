@@ -35,7 +35,7 @@ DocumentEnvironment ProgramDocumentEnvironment() {
 }
 
 TillmateDocument::TillmateDocument(DocumentEnvironment environment)
-    : m_doc(std::make_unique<CTillmateDoc>(std::move(environment))) {
+    : m_doc(std::make_shared<CTillmateDoc>(std::move(environment))) {
     m_token = m_doc->Data().m_RefreshView.Subscribe([this](long wParam, long lParam) {
         if (m_refresh) m_refresh(wParam, lParam);
     });

@@ -19,10 +19,15 @@
 #include "dialog/GuiThread.h"
 #include "dialog/PromptOwners.h"
 #include "dialog/SysText.h"
+#include "pages/MyPropertySheet.h"
+#include "pages/SheetScrollWnd.h"
+#include "shell/ClipboardCommands.h"
 #include "shell/CommandIds.h"
+#include "shell/DocPageContext.h"
 #include "shell/DocumentHandle.h"
 #include "shell/FloatingBar.h"
 #include "shell/Printing.h"
+#include "shell/TransferConsole.h"
 
 using tm_dialog::FromSys;
 using tm_dialog::IdName;
@@ -77,10 +82,42 @@ CTillmateView::CTillmateView(DocumentHandle* document, QWidget* parent)
     setWidget(form);
 
     RegisterOwnCommands();
+    if (std::shared_ptr<CTillmateDoc> doc = m_pDocument->Document().ProgramDocument())
+        m_pTransfer = std::make_unique<CTransferConsole>(this, m_pDocument, std::move(doc));
     connect(m_pDocument, &DocumentHandle::refreshRequested, this, &CTillmateView::OnRefreshView);
 }
 
-CTillmateView::~CTillmateView() = default;
+CTillmateView::~CTillmateView() {
+    OnKillThread();
+    // The pages go while the document context they are bound to still stands.
+    delete m_pSheet;
+    m_pSheet = nullptr;
+    m_pTransfer.reset();
+}
+
+void CTillmateView::OnKillThread() {
+    if (m_pTransfer) m_pTransfer->OnKillThread();
+}
+
+void CTillmateView::BuildSheet() {
+    std::shared_ptr<CTillmateDoc> doc = m_pDocument->Document().ProgramDocument();
+    if (!doc || m_pSheet) return;
+    m_pPageContext = std::make_unique<DocPageContext>(*doc, m_pDocument, tm_dialog::OwnerOf(this));
+    // The placeholder gives its place to the scrolling container of the sheet.
+    auto* container = new CSheetScrollWnd;
+    container->setMinimumSize(m_pSheetContainer->minimumSize());
+    delete m_pSheetGroup->layout()->replaceWidget(m_pSheetContainer, container);
+    container->Create(m_pSheetContainer->geometry(), m_pSheetGroup, 1118);
+    delete m_pSheetContainer;
+    m_pSheetContainer = container;
+    m_pSheet = new CMyPropertySheet(*m_pPageContext, container);
+    container->AttachSheet(m_pSheet, false);
+    // The sheet never gets smaller than it was made (the container scrolls it then), but it
+    // takes the room a larger window gives it, so that more of its tabs show.
+    m_pSheet->setMinimumSize(m_pSheet->size());
+    container->setWidgetResizable(true);
+    m_bSheetReady = 1;
+}
 
 QSize CTillmateView::sizeHint() const {
     const QWidget* form = widget();
@@ -196,6 +233,7 @@ void CTillmateView::RegisterOwnCommands() {
         SetCommand(command.id,
                    {[this, run] { run(tm_dialog::OwnerOf(this)); }, std::move(command.enabled)});
     }
+    tm_shell::RegisterClipboardCommands(*this);
 }
 
 void CTillmateView::OnInitialUpdate() {
@@ -203,13 +241,39 @@ void CTillmateView::OnInitialUpdate() {
     m_pBlockBar->setRange(0, 100);
     m_pFloatingBar->Stop();
     ApplyOn38400Rule(true);
+    if (m_pTransfer) m_pTransfer->EnableConsole();
+    BuildSheet();
     UpdateConsole();
 }
 
 void CTillmateView::OnUpdate() {
+    if (IsDocumentBusy()) {
+        // A worker writes the records now: they are shown once it has ended.
+        m_bRefreshPending = true;
+        return;
+    }
+    m_bRefreshPending = false;
     m_pNationality->setText(FromSys(m_pDocument->Document().GetNationality()));
     ApplyOn38400Rule(false);
+    if (m_bSheetReady && m_pSheet) m_pSheet->RefreshActivePage();
     UpdateConsole();
+}
+
+void CTillmateView::RefreshIfPending() {
+    if (m_bRefreshPending) OnUpdate();
+}
+
+bool CTillmateView::IsDocumentBusy() const {
+    return m_pDocument->Document().IsBusy();
+}
+
+void CTillmateView::Set_m_b38400(int on) {
+    m_b38400 = on ? 1 : 0;
+    m_p38400->setChecked(m_b38400 != 0);
+}
+
+void CTillmateView::Enable38400Option(bool enabled) {
+    m_p38400->setEnabled(enabled);
 }
 
 void CTillmateView::ApplyOn38400Rule(bool initial) {
@@ -244,6 +308,9 @@ bool CTillmateView::HasCommand(int id) const {
 bool CTillmateView::IsCommandEnabled(int id) const {
     auto it = m_commands.find(id);
     if (it == m_commands.end() || !it->second.run) return false;
+    // While a worker writes the document's records nothing else reads or changes them.
+    if (IsDocumentBusy() && id != ID_KX400_STOP && id != ID_NEXT_PANE && id != ID_PREV_PANE)
+        return false;
     return !it->second.enabled || it->second.enabled();
 }
 
@@ -259,6 +326,9 @@ bool CTillmateView::RunCommand(int id, bool fromMenu) {
 }
 
 void CTillmateView::UpdateConsole() {
+    const bool busy = IsDocumentBusy();
+    if (!busy && m_bRefreshPending) OnUpdate();
+    m_pSheetContainer->setEnabled(!busy);
     for (const auto& [button, command] : m_buttonCommands)
         button->setEnabled(IsCommandEnabled(command));
 }

@@ -5,6 +5,7 @@ namespace tm_shell {
 
 enum CommandId : int {
     // The program's commands.
+    ID_KX400_TEST = 32771,
     ID_KX400_CLOCK_LOAD = 32772,
     ID_KX400_SEND_NVRAM = 32773,
     ID_KX400_CLOCK_SET = 32774,

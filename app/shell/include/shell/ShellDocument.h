@@ -5,11 +5,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Prompt.h"
 #include "shell/DocumentReport.h"
+
+class CTillmateDoc;
 
 namespace tm_shell {
 
@@ -58,6 +61,12 @@ class ShellDocument {
 
     // The view commands the document serves itself.
     virtual std::vector<DocumentCommand> Commands() { return {}; }
+
+    // The program's document behind this one: the editing pages and the register console work
+    // on it, and a transfer job holds it until the job has ended. Null when there is none.
+    virtual std::shared_ptr<CTillmateDoc> ProgramDocument() { return nullptr; }
+    // True while a transfer job works on the document's records.
+    virtual bool IsBusy() const { return false; }
 };
 
 }  // namespace tm_shell

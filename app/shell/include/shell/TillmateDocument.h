@@ -31,11 +31,14 @@ class TillmateDocument : public ShellDocument {
     void SetRefreshHandler(RefreshHandler handler) override;
     ReportContent BuildReport() const override;
     std::vector<DocumentCommand> Commands() override;
+    std::shared_ptr<CTillmateDoc> ProgramDocument() override { return m_doc; }
+    bool IsBusy() const override { return m_doc->m_bIdle.load() == 0; }
 
   private:
     void OnImportKxd(tm_platform::PromptOwner view);
 
-    std::unique_ptr<CTillmateDoc> m_doc;
+    // Shared with the transfer job that works on it, which may end after the document closed.
+    std::shared_ptr<CTillmateDoc> m_doc;
     RefreshHandler m_refresh;
     tm_document::ViewRefreshNotifier::Token m_token = 0;
 };

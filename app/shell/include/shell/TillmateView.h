@@ -7,9 +7,12 @@
 #include <QScrollArea>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 class CFloatingBar;
+class CMyPropertySheet;
+class CTransferConsole;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -17,8 +20,9 @@ class QProgressBar;
 class QPushButton;
 
 namespace tm_shell {
+class DocPageContext;
 class DocumentHandle;
-}
+}  // namespace tm_shell
 
 class CTillmateView : public QScrollArea {
     Q_OBJECT
@@ -38,8 +42,16 @@ class CTillmateView : public QScrollArea {
 
     // The first update after the view was built: console fields from the document.
     void OnInitialUpdate();
-    // Every later document update.
+    // Every later document update. While a transfer writes the document's records the
+    // update waits until the transfer has ended.
     void OnUpdate();
+    // The refresh message (4024): lParam 3 reloads the console from the view's fields, 0 and
+    // 1 update the view from the document.
+    void OnRefreshView(long wParam, long lParam);
+    // An update that waited for a transfer, now that it has ended.
+    void RefreshIfPending();
+    // True while a transfer job works on the document.
+    bool IsDocumentBusy() const;
 
     void SetCommand(int id, ViewCommand command);
     bool HasCommand(int id) const;
@@ -52,6 +64,12 @@ class CTillmateView : public QScrollArea {
 
     // Where the editing pages go.
     QScrollArea* SheetContainer() const { return m_pSheetContainer; }
+    // The editing pages; null before the initial update and for a document without records.
+    CMyPropertySheet* GetSheet() const { return m_pSheet; }
+    // The register console's jobs; null for a document that cannot talk to the register.
+    CTransferConsole* GetConsole() const { return m_pTransfer.get(); }
+    // The view is going away: its running transfer is ended (see CTransferConsole).
+    void OnKillThread();
     CFloatingBar* ActivityBar() const { return m_pFloatingBar; }
     QProgressBar* BlockBar() const { return m_pBlockBar; }
 
@@ -62,6 +80,9 @@ class CTillmateView : public QScrollArea {
     static std::string JobText(int job);
 
     int Get_m_b38400() const { return m_b38400; }
+    // Sets the 38400 option; the check box shows it.
+    void Set_m_b38400(int on);
+    void Enable38400Option(bool enabled);
 
     // The whole form, without scrolling.
     QSize sizeHint() const override;
@@ -76,8 +97,8 @@ class CTillmateView : public QScrollArea {
     QWidget* BuildConsole(QWidget* form);
     QPushButton* ConsoleButton(QWidget* parent, int id, const char* text, int command);
     void RegisterOwnCommands();
-    void OnRefreshView(long wParam, long lParam);
     void ApplyOn38400Rule(bool initial);
+    void BuildSheet();
 
     tm_shell::DocumentHandle* m_pDocument;
     std::map<int, ViewCommand> m_commands;
@@ -94,4 +115,10 @@ class CTillmateView : public QScrollArea {
     CFloatingBar* m_pFloatingBar = nullptr;
     QWidget* m_pConsole = nullptr;
     int m_b38400 = 1;
+
+    std::unique_ptr<tm_shell::DocPageContext> m_pPageContext;
+    CMyPropertySheet* m_pSheet = nullptr;
+    int m_bSheetReady = 0;
+    bool m_bRefreshPending = false;
+    std::unique_ptr<CTransferConsole> m_pTransfer;
 };

@@ -1,0 +1,109 @@
+#pragma once
+// The register console of one document view: its commands (load, send, upgrade, stop, the
+// register's clock and the buffer test), the three transfer jobs, each on a worker thread of
+// its own, the enabling of the console while a job runs, and the dialogs a job shows.
+//
+// The GUI thread starts a job, asks it to stop and, when the view goes away, asks it to end
+// and waits for it with a bound. A worker reaches the console only through its queued
+// signals and the dialog calls below, which run on the GUI thread.
+
+#include <QObject>
+#include <QPointer>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "shell/JobControl.h"
+#include "shell/JobSignals.h"
+#include "shell/TransferJob.h"
+
+class CLogFile;
+class CTillmateDoc;
+class CTillmateView;
+class QDialog;
+
+namespace tm_shell {
+class DocumentHandle;
+}
+
+class CTransferConsole : public QObject {
+    Q_OBJECT
+  public:
+    // The jobs, in the order a stop request looks for the running one.
+    enum JobKind { kLoadJob = 0, kSendJob = 1, kUpgradeJob = 2, kJobCount = 3 };
+    // The job texts of the console (10, 20, 30).
+    static int JobTextCode(JobKind kind) { return 10 * (static_cast<int>(kind) + 1); }
+    // How long a view that goes away waits for its running job to end.
+    static constexpr std::chrono::milliseconds kKillWait{10000};
+
+    // Registers the console's commands with view.
+    CTransferConsole(CTillmateView* view, tm_shell::DocumentHandle* handle,
+                     std::shared_ptr<CTillmateDoc> doc);
+    ~CTransferConsole() override;
+
+    // ---- The commands.
+    void StartLoadJob() { StartJob(kLoadJob); }
+    void StartSendJob() { StartJob(kSendJob); }
+    void StartUpgradeJob() { StartJob(kUpgradeJob); }
+    // The first running job (load, send, upgrade) is asked to stop; nothing when none runs.
+    void StopJob();
+    void LoadClock();
+    void SetClock();
+    void TestBuffers();
+
+    // ---- The console's state.
+    void DisableConsole();
+    void EnableConsole();
+    // The console's buttons may start a conversation (and the document is not busy with one
+    // started from another window).
+    bool IsConsoleEnabled() const;
+    bool IsStopEnabled() const { return m_bStopEnabled != 0; }
+    bool IsJobRunning(JobKind kind) const;
+    bool IsAnyJobRunning() const;
+    // How many workers this console has started.
+    int WorkersStarted() const { return m_nWorkersStarted; }
+    int Get_m_bDoNotShowInitDevice() const { return m_bDoNotShowInitDevice; }
+    int Get_m_bOverlap() const { return m_bOverlap; }
+
+    // The view is going away: every running job is asked to end without asking anybody, and
+    // waited for at most bound (serving the GUI calls it makes meanwhile). A worker that is
+    // still busy then is left to end on its own; it holds what it works on.
+    void OnKillThread(std::chrono::milliseconds bound = kKillWait);
+
+    // ---- What a job shows, on the GUI thread.
+    // The port chooser with the document's port; the chosen port (also after Cancel).
+    std::string ChoosePort(const std::string& current);
+    // The reminder, until the user asked not to see it again.
+    void RemindInitDevice();
+    // Dialog 133; the answer is remembered for the next load.
+    int AskOverlap();
+    // The upgrade-file chooser; false when the user cancelled.
+    bool ChooseUpgradeFile(std::string& file);
+
+  private:
+    struct JobSlot {
+        std::thread thread;
+        std::shared_ptr<tm_shell::JobControl> control;
+    };
+
+    void RegisterCommands();
+    void StartJob(JobKind kind);
+    tm_shell::JobSetup MakeSetup(std::shared_ptr<tm_shell::JobControl> control);
+    void ConnectSignals(tm_shell::JobSignals& jobSignals);
+    void OnJobFinished(int job, int result);
+    void StepBlockBar();
+    QWidget* DialogParent() const;
+    static CLogFile* AppLog();
+
+    CTillmateView* m_pView;
+    tm_shell::DocumentHandle* m_pHandle;
+    std::shared_ptr<CTillmateDoc> m_pDoc;
+    JobSlot m_jobs[kJobCount];
+    int m_bConsoleEnabled = 0;
+    int m_bStopEnabled = 0;
+    int m_bDoNotShowInitDevice = 0;
+    int m_bOverlap = 0;
+    int m_nWorkersStarted = 0;
+    QPointer<QDialog> m_pJobDialog;  // the job's dialog on screen, if any
+};

@@ -1,0 +1,83 @@
+#pragma once
+// One conversation of the register console with the register: a load, a send or an upgrade
+// (run on the job's worker thread) or a clock command (run on the GUI thread). It owns the
+// port object it talks through, made from the document's configuration, port name, log file
+// and nationality, and it opens and closes the port itself: every path ends with
+// EndPortForJob. The dialogs it needs are shown by its console on the GUI thread.
+
+#include <QPointer>
+#include <memory>
+#include <string>
+
+#include "platform/Prompt.h"
+#include "shell/GuiTransferContext.h"
+#include "shell/JobControl.h"
+#include "shell/JobSignals.h"
+#include "transfer/PrintersKx400.h"
+
+class CLogFile;
+class CTillmateDoc;
+class CTransferConsole;
+
+namespace tm_shell {
+
+// What a job is given when it is made (on the GUI thread).
+struct JobSetup {
+    std::shared_ptr<CTillmateDoc> doc;
+    std::shared_ptr<JobControl> control;  // null for the clock commands
+    std::shared_ptr<JobSignals> jobSignals;
+    QPointer<CTransferConsole> console;  // shows the job's dialogs
+    tm_platform::PromptOwner owner = nullptr;
+    bool autoset38400 = false;
+    CLogFile* log = nullptr;
+};
+
+}  // namespace tm_shell
+
+class CTransferJob {
+  public:
+    // Hardware flow control, as every conversation opens the port.
+    static constexpr unsigned int kHardwareFlow = 1;
+    // The pause before the port goes back to 9600 and closes.
+    static constexpr int kEndPauseMs = 200;
+    // The upgrade lengthens the port's read time-outs this much until the port closes.
+    static constexpr unsigned kUpgradeReadConstantFactor = 100;
+    static constexpr unsigned kUpgradeReadMultiplierFactor = 10;
+    static constexpr const char* kPortNotInit = "Comunication port not init.";
+
+    explicit CTransferJob(tm_shell::JobSetup setup);
+    CTransferJob(const CTransferJob&) = delete;
+    CTransferJob& operator=(const CTransferJob&) = delete;
+
+    // The jobs (worker thread); 1 when the job did what it was for.
+    int LoadJob();
+    int SendJob();
+    int UpgradeJob();
+    // The clock commands (GUI thread); the clock text is sent to the console.
+    int LoadClock();
+    int SetClock();
+
+    // Opening and closing the conversation.
+    int InitPortForJob();
+    void EndPortForJob();
+    // Both ends to 38400 baud; 1 when both talk at one speed.
+    int SwitchTo38400();
+    // The upgrade's read time-outs: the read constant x100 and the read multiplier x10 of the
+    // open port's rule, the write values as they are, until the port closes.
+    void LengthenReadTimeouts();
+
+    CPrintersKx400& Printer() { return m_ComAm; }
+    tm_shell::GuiTransferContext& Context() { return m_Context; }
+
+  private:
+    int EndLoad();
+    void AfterLoad(int overlap);
+    void ClearJobText();
+    void RefreshConsole();
+    tm_platform::PromptOwner Owner() const { return m_setup.owner; }
+
+    tm_shell::JobSetup m_setup;
+    CTillmateDoc& m_Doc;
+    tm_shell::GuiTransferContext m_Context;
+    CPrintersKx400 m_ComAm;
+};

@@ -1,0 +1,39 @@
+#include "shell/DialogOverlapped.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialog/SysText.h"
+
+using tm_dialog::IdName;
+
+CDialogOverlapped::CDialogOverlapped(QWidget* parent, int* overlap)
+    : QDialog(parent), m_pOverlap(overlap) {
+    setObjectName(IdName(IDD));
+    setWindowTitle(QStringLiteral("Overlapped data option"));
+    setModal(true);
+
+    m_checkBox = new QCheckBox(
+        QStringLiteral("Check it if you want to overlapp the document data on the Kx400 data.\n"
+                       "Not check it if you want display the Kx400 data."),
+        this);
+    m_checkBox->setObjectName(IdName(1026));
+    m_checkBox->setChecked(m_pOverlap && *m_pOverlap);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(IdName(1));
+    ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CDialogOverlapped::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_checkBox);
+    layout->addWidget(buttons);
+}
+
+void CDialogOverlapped::accept() {
+    if (m_pOverlap) *m_pOverlap = m_checkBox->isChecked() ? 1 : 0;
+    QDialog::accept();
+}
