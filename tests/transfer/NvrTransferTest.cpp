@@ -143,6 +143,12 @@ struct RoundTripCase {
     bool autoset38400;
 };
 
+// Keeps the case readable in test names and failure reports.
+void PrintTo(const RoundTripCase& c, std::ostream* out) {
+    *out << "nationality " << c.nationality << ", release " << c.release
+         << (c.autoset38400 ? ", 38400" : ", 9600");
+}
+
 class RoundTripTest : public NvrTransferTest,
                       public ::testing::WithParamInterface<RoundTripCase> {};
 
