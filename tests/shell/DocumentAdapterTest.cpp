@@ -74,16 +74,7 @@ class DocumentAdapterTest : public QObject {
 
 void DocumentAdapterTest::init() {
     m_settings = std::make_unique<IsolatedSettings>();
-    m_settings->WriteInstallation();
-    for (const char* folder : {"/CfgFile", "/UpgradeFile", "/DebugFile"})
-        QDir().mkpath(m_settings->InstallDir() + folder);
-    for (const char* name : {"Kx400.cfg", "Kx400EspPor.cfg"})
-        QVERIFY(QFile::copy(QStringLiteral(TILLMATE_CFG_DIR "/") + name,
-                            m_settings->InstallDir() + "/CfgFile/" + name));
-    m_prompt.Clear();
-    m_installed = std::make_unique<tm_platform::ScopedPrompt>(m_prompt);
-    m_app = std::make_unique<CTillmateApp>(tm_shell::ProgramDocumentFactory());
-    QVERIFY(m_app->InitInstance({}));
+    PrepareInstallation(*m_settings, m_prompt, m_installed, m_app);
 }
 
 void DocumentAdapterTest::cleanup() {

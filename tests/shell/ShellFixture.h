@@ -13,6 +13,7 @@
 
 #include "platform/Prompt.h"
 #include "shell/CreationQuestions.h"
+#include "shell/DocumentFactory.h"
 #include "shell/ShellDocument.h"
 #include "shell/TillmateApp.h"
 
@@ -50,6 +51,27 @@ class IsolatedSettings {
   private:
     QTemporaryDir m_dir;
 };
+
+#ifdef TILLMATE_CFG_DIR
+// Starts the program on its own documents in the installation of settings: the installation's
+// values, its folders and the two configuration files of TILLMATE_CFG_DIR, with prompt cleared
+// and installed for everything the program shows. A failed step fails the running test case
+// (check QTest::currentTestFailed()).
+inline void PrepareInstallation(IsolatedSettings& settings, tm_platform::RecordingPrompt& prompt,
+                                std::unique_ptr<tm_platform::ScopedPrompt>& installed,
+                                std::unique_ptr<CTillmateApp>& app) {
+    settings.WriteInstallation();
+    for (const char* folder : {"/CfgFile", "/UpgradeFile", "/DebugFile"})
+        QDir().mkpath(settings.InstallDir() + folder);
+    for (const char* name : {"Kx400.cfg", "Kx400EspPor.cfg"})
+        QVERIFY(QFile::copy(QStringLiteral(TILLMATE_CFG_DIR "/") + name,
+                            settings.InstallDir() + "/CfgFile/" + name));
+    prompt.Clear();
+    installed = std::make_unique<tm_platform::ScopedPrompt>(prompt);
+    app = std::make_unique<CTillmateApp>(tm_shell::ProgramDocumentFactory());
+    QVERIFY(app->InitInstance({}));
+}
+#endif
 
 // What the documents of a test did, kept after the documents are gone.
 struct DocumentLog {

@@ -40,14 +40,12 @@ int CHeaderBinPsw::Init(const std::string& _NomeFilePsw, unsigned _NumBlocchiHSW
 
 int CHeaderBinPsw::LoaderData() {
     detail::PswInput input;
-    if (!input.Open(m_strNomeFilePsw)) {
-        detail::ReportByLog(m_pLogObj, kIdsNotOpen, m_strNomeFilePsw);
+    if (!detail::OpenPrinterFile(input, m_strNomeFilePsw, m_pLogObj, kPlace, LoaderLabel(1))) {
         m_tDataLoad = 0;
         return 0;
     }
-    if (input.ReadByteAt(0, kPlace, LoaderLabel(1)) != kMarkerPrinter ||
-        (m_ucBuffer[0] = input.ReadByteAt(m_uiSectionOffset, kPlace, LoaderLabel(2))) !=
-            kMarkerBinary) {
+    m_ucBuffer[0] = input.ReadByteAt(m_uiSectionOffset, kPlace, LoaderLabel(2));
+    if (m_ucBuffer[0] != kMarkerBinary) {
         detail::ReportByLog(m_pLogObj, kIdsWrongVersion, m_strNomeFilePsw);
         m_tDataLoad = 0;
         return 0;

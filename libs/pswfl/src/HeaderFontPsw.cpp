@@ -46,13 +46,7 @@ int CHeaderFontPsw::Init(const std::string& _NomeFilePsw, unsigned _NumBlocchiHS
 
 int CHeaderFontPsw::LoaderData() {
     detail::PswInput input;
-    if (!input.Open(m_strNomeFilePsw)) {
-        detail::ReportByLog(m_pLogObj, kIdsNotOpen, m_strNomeFilePsw);
-        m_tDataLoad = 0;
-        return 0;
-    }
-    if (input.ReadByteAt(0, kPlace, LoaderLabel(1)) != kMarkerPrinter) {
-        detail::ReportByLog(m_pLogObj, kIdsWrongVersion, m_strNomeFilePsw);
+    if (!detail::OpenPrinterFile(input, m_strNomeFilePsw, m_pLogObj, kPlace, LoaderLabel(1))) {
         m_tDataLoad = 0;
         return 0;
     }

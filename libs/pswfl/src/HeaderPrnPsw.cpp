@@ -37,8 +37,7 @@ int CHeaderPrnPsw::Init(const std::string& _NomeFilePsw) {
 
 int CHeaderPrnPsw::LoaderData() {
     detail::PswInput input;
-    if (!input.Open(m_strNomeFilePsw)) {
-        detail::ReportByLog(m_pLogObj, kIdsNotOpen, m_strNomeFilePsw);
+    if (!detail::OpenForLoad(input, m_strNomeFilePsw, m_pLogObj)) {
         m_tDataLoad = 0;
         return 0;
     }

@@ -42,13 +42,11 @@ int CHeaderSwPsw::Init(const std::string& _NomeFilePsw) {
 
 int CHeaderSwPsw::LoaderData() {
     detail::PswInput input;
-    if (!input.Open(m_strNomeFilePsw)) {
-        detail::ReportByLog(m_pLogObj, kIdsNotOpen, m_strNomeFilePsw);
+    if (!detail::OpenPrinterFile(input, m_strNomeFilePsw, m_pLogObj, kPlace, LoaderLabel(1))) {
         m_tDataLoad = 0;
         return 0;
     }
-    if (input.ReadByteAt(0, kPlace, LoaderLabel(1)) != kMarkerPrinter ||
-        input.ReadByteAt(m_uiSectionOffset, kPlace, LoaderLabel(2)) != kMarkerSoftware) {
+    if (input.ReadByteAt(m_uiSectionOffset, kPlace, LoaderLabel(2)) != kMarkerSoftware) {
         detail::ReportByLog(m_pLogObj, kIdsWrongVersion, m_strNomeFilePsw);
         m_tDataLoad = 0;
         return 0;

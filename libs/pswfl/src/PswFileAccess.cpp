@@ -91,6 +91,20 @@ void LogAssertion(CLogFile* log, const CReleaseAssertion& failure) {
     log->LogToFile(failure.what());
 }
 
+int OpenForLoad(PswInput& input, const std::string& path, CLogFile* log) {
+    if (input.Open(path)) return 1;
+    ReportByLog(log, kIdsNotOpen, path);
+    return 0;
+}
+
+int OpenPrinterFile(PswInput& input, const std::string& path, CLogFile* log, const Place& place,
+                    const std::string& label) {
+    if (!OpenForLoad(input, path, log)) return 0;
+    if (input.ReadByteAt(0, place, label) == kMarkerPrinter) return 1;
+    ReportByLog(log, kIdsWrongVersion, path);
+    return 0;
+}
+
 namespace {
 
 std::string Label(int step, const char* function) {

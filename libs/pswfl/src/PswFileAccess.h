@@ -44,6 +44,14 @@ void ReportByPrompt(unsigned id, const std::string& path, tm_platform::PromptOwn
 // Notes a caught release assertion in the log (the report itself was already shown).
 void LogAssertion(CLogFile* log, const CReleaseAssertion& failure);
 
+// The opening of a header's load: opens path into input, reporting 63002 through the log object
+// when it cannot. 1 when open, else 0.
+int OpenForLoad(PswInput& input, const std::string& path, CLogFile* log);
+// As OpenForLoad, then checks that byte 0 (read under label) is the printer marker, reporting
+// 63003 through the log object when it is not. 1 when the file can be read on, else 0.
+int OpenPrinterFile(PswInput& input, const std::string& path, CLogFile* log, const Place& place,
+                    const std::string& label);
+
 // The labels of one single-byte operation: "1) <function>" checks byte 0, "2) <function>" the
 // byte itself.
 struct ByteAccess {
