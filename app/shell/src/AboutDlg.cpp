@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialog/DialogButtons.h"
 #include "dialog/SysText.h"
 #include "shell/ProgramResources.h"
 
@@ -51,11 +52,7 @@ CAboutDlg::CAboutDlg(QWidget* parent, const std::string& applicationName,
                    this);
     maker->setObjectName(QStringLiteral("maker"));
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(IdName(1));
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* buttons = tm_dialog::DialogButtons(this, tm_dialog::CancelButton::None);
 
     auto* versionRow = new QHBoxLayout;
     versionRow->addWidget(new QLabel(QStringLiteral("Version:"), this));

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "dialog/DialogButtons.h"
 #include "dialog/SysText.h"
 
 using tm_dialog::IdName;
@@ -54,16 +55,7 @@ CDialogCurrency::CDialogCurrency(QWidget* parent, int nCodNazionalita) : QDialog
     connect(m_euro, &QRadioButton::clicked, this, &CDialogCurrency::OnEuro);
     connect(m_national, &QRadioButton::clicked, this, &CDialogCurrency::OnNational);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(IdName(1));
-    ok->setDefault(true);
-    QPushButton* cancel =
-        buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(IdName(2));
-    cancel->setVisible(false);
-    cancel->setEnabled(false);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CDialogCurrency::accept);
+    auto* buttons = tm_dialog::DialogButtons(this, tm_dialog::CancelButton::Hidden);
 
     auto* groups = new QHBoxLayout;
     groups->addWidget(type);

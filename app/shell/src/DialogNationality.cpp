@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialog/DialogButtons.h"
 #include "dialog/SysText.h"
 
 using tm_dialog::IdName;
@@ -39,16 +40,7 @@ CDialogNationality::CDialogNationality(QWidget* parent) : QDialog(parent) {
     connect(m_list, &QListWidget::itemSelectionChanged, this, &CDialogNationality::OnSelChange);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(IdName(1));
-    ok->setDefault(true);
-    QPushButton* cancel =
-        buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(IdName(2));
-    cancel->setVisible(false);
-    cancel->setEnabled(false);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* buttons = tm_dialog::DialogButtons(this, tm_dialog::CancelButton::Hidden);
 
     auto* groups = new QHBoxLayout;
     groups->addWidget(models, 1);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialog/DialogButtons.h"
 #include "dialog/SysText.h"
 
 using tm_dialog::IdName;
@@ -22,11 +23,7 @@ CDialogOverlapped::CDialogOverlapped(QWidget* parent, int* overlap)
     m_checkBox->setObjectName(IdName(1026));
     m_checkBox->setChecked(m_pOverlap && *m_pOverlap);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(IdName(1));
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CDialogOverlapped::accept);
+    auto* buttons = tm_dialog::DialogButtons(this, tm_dialog::CancelButton::None);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_checkBox);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialog/DialogButtons.h"
 #include "dialog/PromptOwners.h"
 #include "dialog/SysText.h"
 #include "platform/Prompt.h"
@@ -28,14 +29,7 @@ CDialogPassword::CDialogPassword(QWidget* parent) : QDialog(parent) {
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(m_edit);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(IdName(1));
-    ok->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole)
-        ->setObjectName(IdName(2));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CDialogPassword::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = tm_dialog::DialogButtons(this, tm_dialog::CancelButton::Shown);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);

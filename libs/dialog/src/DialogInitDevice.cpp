@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialog/DialogButtons.h"
 #include "dialog/SysText.h"
 
 using tm_dialog::IdName;
@@ -39,17 +40,7 @@ CDialogInitDevice::CDialogInitDevice(QWidget* parent, int* dontShowAgain)
     m_checkBox->setObjectName(IdName(10060));
     m_checkBox->setChecked(m_nCheck != 0);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(IdName(1));
-    ok->setDefault(true);
-    QPushButton* cancel =
-        buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(IdName(2));
-    cancel->setVisible(false);
-    cancel->setEnabled(false);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CDialogInitDevice::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = tm_dialog::DialogButtons(this, tm_dialog::CancelButton::Hidden);
 
     auto* right = new QVBoxLayout;
     right->addWidget(group);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialog/DialogButtons.h"
 #include "dialog/DialogUnits.h"
 #include "dialog/SysText.h"
 
@@ -41,14 +42,7 @@ CDialogSelectUpgFl::CDialogSelectUpgFl(QWidget* parent, std::string fileName)
     groupLayout->addWidget(m_edit, 1);
     groupLayout->addWidget(change);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(IdName(1));
-    ok->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole)
-        ->setObjectName(IdName(2));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CDialogSelectUpgFl::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = tm_dialog::DialogButtons(this, tm_dialog::CancelButton::Shown);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(icon, 0, 0);

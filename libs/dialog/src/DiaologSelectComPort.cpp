@@ -13,6 +13,7 @@
 #include <cctype>
 #include <mutex>
 
+#include "dialog/DialogButtons.h"
 #include "dialog/DialogStrings.h"
 #include "dialog/DialogUnits.h"
 #include "dialog/PromptOwners.h"
@@ -103,14 +104,7 @@ CDiaologSelectComPort::CDiaologSelectComPort(QWidget* parent, std::string port,
     auto* selectedLayout = new QVBoxLayout(selected);
     selectedLayout->addWidget(m_edit);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(IdName(1));
-    ok->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole)
-        ->setObjectName(IdName(2));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = tm_dialog::DialogButtons(this, tm_dialog::CancelButton::Shown);
 
     connect(m_list, &QListWidget::currentRowChanged, this, &CDiaologSelectComPort::OnSelChange);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);

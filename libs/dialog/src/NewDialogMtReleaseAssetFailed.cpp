@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialog/DialogButtons.h"
 #include "dialog/DialogUnits.h"
 #include "dialog/SysText.h"
 
@@ -45,15 +46,7 @@ CNewDialogMtReleaseAssetFailed::CNewDialogMtReleaseAssetFailed(QWidget* parent, 
     auto* heading = new QLabel(QStringLiteral("Runtime release assertion failed at:"), this);
     auto* footer = new QLabel(QStringLiteral("The program could not be property running!"), this);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(IdName(1));
-    ok->setDefault(true);
-    QPushButton* cancel =
-        buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(IdName(2));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = tm_dialog::DialogButtons(this, tm_dialog::CancelButton::Shown);
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(heading);
