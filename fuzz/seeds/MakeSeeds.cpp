@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -395,6 +396,31 @@ Bytes RecordedSession(const tm_fuzz::SessionPlan& plan) {
     return script;
 }
 
+// Plays a script as the fuzz target does; a seed that does not reach the end of the session
+// would only teach the fuzzer the first steps.
+void CheckPlaysThrough(const Bytes& script, const std::string& name) {
+    constexpr const char* kPort = "SEEDPLAY";
+    const std::span<const std::uint8_t> chunks(script.data() + 1, script.size() - 1);
+    auto cursor = std::make_shared<tm_fuzz::ScriptCursor>(chunks);
+    tm_platform::RegisterSimulatedPort(
+        kPort, [cursor] { return std::make_shared<tm_fuzz::ScriptedRegisterPeer>(cursor); });
+    const tm_fuzz::SessionPlan plan = tm_fuzz::PlanOfFlags(script[0]);
+    tm_fuzz::InputClock clock;
+    CTillmateDocData doc;
+    tm_fuzz::PrepareForLoad(doc, plan.nationality);
+    const tm_fuzz::SessionResult result = tm_fuzz::RunTransferSession(plan, kPort, doc);
+    tm_platform::UnregisterSimulatedPort(kPort);
+    if (!result.loaded || !result.sent || result.clock == "ERROR")
+        tm_fuzz::Fail("the session seed " + name + " does not play through (loaded " +
+                      std::to_string(result.loaded) + ", sent " + std::to_string(result.sent) +
+                      ", clock " + result.clock + ")");
+}
+
+void TransferSeed(const std::string& name, const Bytes& script) {
+    CheckPlaysThrough(script, name);
+    Seed("transfer", name, script);
+}
+
 void TransferSeeds() {
     tm_fuzz::SessionPlan italy;
     italy.nationality = 10;
@@ -408,11 +434,11 @@ void TransferSeeds() {
     smallItaly.sendLoadedImage = false;
     tm_fuzz::SessionPlan smallEspana = espana;
     smallEspana.sendLoadedImage = false;
-    Seed("transfer", "small-ITALY", SmallSession(smallItaly));
-    Seed("transfer", "small-ESPANA", SmallSession(smallEspana));
-    Seed("transfer", "recorded-ITALY", RecordedSession(italy));
-    Seed("transfer", "recorded-ESPANA", RecordedSession(espana));
-    Seed("transfer", "recorded-ITALY-38400", RecordedSession(fast));
+    TransferSeed("small-ITALY", SmallSession(smallItaly));
+    TransferSeed("small-ESPANA", SmallSession(smallEspana));
+    TransferSeed("recorded-ITALY", RecordedSession(italy));
+    TransferSeed("recorded-ESPANA", RecordedSession(espana));
+    TransferSeed("recorded-ITALY-38400", RecordedSession(fast));
 }
 
 }  // namespace

@@ -17,11 +17,25 @@ namespace tm_fuzz {
 
 namespace fs = std::filesystem;
 
+namespace {
+// TILLMATE_FUZZ_SHOW_PROMPTS=1 prints every box, for looking into one input.
+bool ShowPrompts() {
+    static const bool show = std::getenv("TILLMATE_FUZZ_SHOW_PROMPTS") != nullptr;
+    return show;
+}
+}  // namespace
+
 tm_platform::PromptAnswer QuietPrompt::Show(const tm_platform::PromptRequest& request) {
+    if (ShowPrompts())
+        std::fprintf(stderr, "[box] %s: %s\n", request.caption.c_str(), request.text.c_str());
     return tm_platform::FirstAnswerOf(request.buttons);
 }
 
-void QuietPrompt::ShowAssertionReport(const tm_platform::AssertionReport&) {}
+void QuietPrompt::ShowAssertionReport(const tm_platform::AssertionReport& report) {
+    if (ShowPrompts())
+        std::fprintf(stderr, "[assertion] %s %s %s\n", report.module.c_str(),
+                     report.className.c_str(), report.function.c_str());
+}
 
 InputClock::InputClock() {
     m_clock.SetWallTime(std::chrono::system_clock::from_time_t(kFixedWallTime));

@@ -28,18 +28,17 @@ void ScriptedRegisterPeer::Transmit(std::vector<std::uint8_t>& toProgram) {
 }
 
 void ScriptedRegisterPeer::NextTurn(std::vector<std::uint8_t>& toProgram) {
-    while (m_at < m_chunks.size()) {
-        const std::uint8_t head = m_chunks[m_at++];
-        const auto take = [this] {
-            return m_at < m_chunks.size() ? static_cast<int>(m_chunks[m_at++]) : 0;
-        };
+    ScriptCursor& c = *m_cursor;
+    const auto take = [&c] { return c.at < c.chunks.size() ? static_cast<int>(c.chunks[c.at++]) : 0; };
+    while (c.at < c.chunks.size()) {
+        const std::uint8_t head = c.chunks[c.at++];
         std::size_t length = 0;
         if (head == kChunkCtsLow) {
-            m_ctsLowLooks = take();
+            c.ctsLowLooks = take();
             continue;
         }
         if (head == kChunkCableOut) {
-            m_cableOutLooks = take();
+            c.cableOutLooks = take();
             continue;
         }
         if (head == kChunkLong) {
@@ -48,25 +47,25 @@ void ScriptedRegisterPeer::NextTurn(std::vector<std::uint8_t>& toProgram) {
         } else {
             length = head;
         }
-        length = std::min(length, m_chunks.size() - m_at);
-        toProgram.insert(toProgram.end(), m_chunks.begin() + static_cast<std::ptrdiff_t>(m_at),
-                         m_chunks.begin() + static_cast<std::ptrdiff_t>(m_at + length));
-        m_at += length;
+        length = std::min(length, c.chunks.size() - c.at);
+        const auto from = c.chunks.begin() + static_cast<std::ptrdiff_t>(c.at);
+        toProgram.insert(toProgram.end(), from, from + static_cast<std::ptrdiff_t>(length));
+        c.at += length;
         return;
     }
 }
 
 bool ScriptedRegisterPeer::Cts() {
-    if (m_ctsLowLooks > 0) {
-        --m_ctsLowLooks;
+    if (m_cursor->ctsLowLooks > 0) {
+        --m_cursor->ctsLowLooks;
         return false;
     }
     return true;
 }
 
 bool ScriptedRegisterPeer::Connected() {
-    if (m_cableOutLooks > 0) {
-        --m_cableOutLooks;
+    if (m_cursor->cableOutLooks > 0) {
+        --m_cursor->cableOutLooks;
         return false;
     }
     return true;

@@ -7,7 +7,8 @@
 //   0xF2 n          the cable is out for the next n looks at the line
 // The player hands out one reply each time the program, having written since the last reply,
 // looks for input: one reply per frame sent. Control chunks act at once and the reply after
-// them goes out in the same turn. When the script ends the register falls silent.
+// them goes out in the same turn. When the script ends the register falls silent. A port opened
+// again goes on where the script stood.
 
 #include <cstddef>
 #include <cstdint>
@@ -27,10 +28,20 @@ inline constexpr std::uint8_t kChunkCableOut = 0xF2;
 // Appends one reply chunk (short or long form) to script.
 void AppendReply(std::vector<std::uint8_t>& script, std::span<const std::uint8_t> reply);
 
+// Where a script stands, shared by every opening of the port.
+struct ScriptCursor {
+    // chunks: the script after its flags byte; it must outlive the cursor.
+    explicit ScriptCursor(std::span<const std::uint8_t> script) : chunks(script) {}
+    std::span<const std::uint8_t> chunks;
+    std::size_t at = 0;
+    int ctsLowLooks = 0;
+    int cableOutLooks = 0;
+};
+
 class ScriptedRegisterPeer : public tm_platform::SerialPeer {
   public:
-    // chunks: the script after its flags byte; it must outlive the peer.
-    explicit ScriptedRegisterPeer(std::span<const std::uint8_t> chunks) : m_chunks(chunks) {}
+    explicit ScriptedRegisterPeer(std::shared_ptr<ScriptCursor> cursor)
+        : m_cursor(std::move(cursor)) {}
 
     void Received(std::span<const std::uint8_t> bytes) override;
     void Transmit(std::vector<std::uint8_t>& toProgram) override;
@@ -41,11 +52,8 @@ class ScriptedRegisterPeer : public tm_platform::SerialPeer {
     // Acts on control chunks and hands out the next reply, if any.
     void NextTurn(std::vector<std::uint8_t>& toProgram);
 
-    std::span<const std::uint8_t> m_chunks;
-    std::size_t m_at = 0;
+    std::shared_ptr<ScriptCursor> m_cursor;
     bool m_written = false;
-    int m_ctsLowLooks = 0;
-    int m_cableOutLooks = 0;
 };
 
 // Stands between the program and another peer (a simulated register) and writes down what

@@ -53,7 +53,7 @@ void PrepareSmallImage(CTillmateDocData& doc) {
     doc.m_strDirApp = Install::Get(false).AppDir();
     doc.m_strVersione = "1.0";
     const std::vector<std::pair<unsigned, unsigned>> areas{
-        {10, 0},  {20, 0},  {30, 0},  {80, 0},  {130, 0}, {70, 495}, {90, 28},
+        {10, 0},  {20, 0},  {30, 0},  {40, 0},  {80, 0},  {130, 0}, {70, 495}, {90, 28},
         {100, 28}, {110, 28}, {120, 28}, {140, 10}, {150, 2}, {160, 2},   {170, 2},
         {180, 2}, {190, 2}, {200, 2}, {60, 2},  {10000, 2}, {12000, 2}, {12010, 2}};
     std::vector<std::pair<unsigned, unsigned>> entries{{0, kSmallBase}};
@@ -136,34 +136,45 @@ SessionResult RunTransferSession(const SessionPlan& plan, const std::string& por
     SessionResult result;
     CLoadCfgPrnFile& cfg = ConfigurationFor(plan.nationality);
     const std::string log = Install::Get(false).Scratch("port.log").string();
-    CPrintersKx400 printer;
-    if (!printer.InitPrinterKx400(nullptr, port, kHardwareFlow, log, &cfg, plan.nationality))
-        return result;
-    result.opened = true;
     tm_transfer::BasicTransferContext context(nullptr, plan.autoset38400);
+    // Each job opens the port for itself and leaves it at 9600, as the program's jobs do.
+    const auto job = [&](const auto& work) {
+        CPrintersKx400 printer;
+        if (!printer.InitPrinterKx400(nullptr, port, kHardwareFlow, log, &cfg, plan.nationality))
+            return;
+        result.opened = true;
+        work(printer);
+        tm_transfer::ReturnPcTo9600(printer, context);
+        printer.DeInitializePort();
+    };
 
-    // The load, as the load job runs it: the data version from the release first.
-    result.release = printer.GetReleaseSwKx400();
-    const std::string version =
-        tm_transfer::DataVersionFromRelease(result.release, plan.nationality, nullptr);
-    if (tm_document::IsKnownVersion(version)) doc.m_strVersione = version;
-    CNvrTransfer load(printer, doc, context);
-    if (!load.LoadIndexFromKx400()) {
-        CheckFailedLoad(doc, "the index load");
-    } else if (!load.LoadDataToKx400()) {
-        CheckFailedLoad(doc, "the image load");
-    } else {
-        if (doc.m_CopiaNvr.GetSize() != static_cast<unsigned>(doc.m_GestIndNvr.GetImageSize()) ||
-            !doc.m_GestIndNvr.IsBound())
-            Fail("a load succeeded with an image that does not fit its index");
-        doc.ConvertNvrToDoc();
-        doc.LoadMessaggiFromNvr();
-        if (doc.HasRegFatture()) doc.LoadRegFattureFromNvr();
-        doc.m_bNvrPresente = 1;
-        result.loaded = true;
-    }
-    tm_transfer::ReturnPcTo9600(printer, context);
+    // The load: the data version from the release first.
+    job([&](CPrintersKx400& printer) {
+        result.release = printer.GetReleaseSwKx400();
+        if (result.release != CPrintersKx400::kError && result.release.size() != 4)
+            Fail("the release read gave \"" + result.release + "\"");
+        const std::string version =
+            tm_transfer::DataVersionFromRelease(result.release, plan.nationality, nullptr);
+        if (tm_document::IsKnownVersion(version)) doc.m_strVersione = version;
+        CNvrTransfer load(printer, doc, context);
+        if (!load.LoadIndexFromKx400()) {
+            CheckFailedLoad(doc, "the index load");
+        } else if (!load.LoadDataToKx400()) {
+            CheckFailedLoad(doc, "the image load");
+        } else {
+            if (doc.m_CopiaNvr.GetSize() !=
+                    static_cast<unsigned>(doc.m_GestIndNvr.GetImageSize()) ||
+                !doc.m_GestIndNvr.IsBound())
+                Fail("a load succeeded with an image that does not fit its index");
+            doc.ConvertNvrToDoc();
+            doc.LoadMessaggiFromNvr();
+            if (doc.HasRegFatture()) doc.LoadRegFattureFromNvr();
+            doc.m_bNvrPresente = 1;
+            result.loaded = true;
+        }
+    });
 
+    // The send: what was loaded, or the small image.
     CTillmateDocData small;
     CTillmateDocData* target = &doc;
     if (!result.loaded || !plan.sendLoadedImage) {
@@ -171,15 +182,15 @@ SessionResult RunTransferSession(const SessionPlan& plan, const std::string& por
         small.m_nCodNazionalita = plan.nationality;
         target = &small;
     }
-    CNvrTransfer send(printer, *target, context);
-    result.sent = send.SendDataToKx400() == 1;
-    tm_transfer::ReturnPcTo9600(printer, context);
+    job([&](CPrintersKx400& printer) {
+        CNvrTransfer send(printer, *target, context);
+        result.sent = send.SendDataToKx400() == 1;
+    });
 
-    result.clock = printer.GetRealTimeClockData();
-    CheckClockText(result.clock);
-    if (result.release != CPrintersKx400::kError && result.release.size() != 4)
-        Fail("the release read gave \"" + result.release + "\"");
-    printer.DeInitializePort();
+    job([&](CPrintersKx400& printer) {
+        result.clock = printer.GetRealTimeClockData();
+        CheckClockText(result.clock);
+    });
     return result;
 }
 

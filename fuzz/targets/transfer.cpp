@@ -22,8 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const tm_fuzz::SessionPlan plan = tm_fuzz::PlanOfFlags(data[0]);
     const std::span<const std::uint8_t> chunks(data + 1, size - 1);
+    auto cursor = std::make_shared<tm_fuzz::ScriptCursor>(chunks);
     tm_platform::RegisterSimulatedPort(
-        kPort, [chunks] { return std::make_shared<tm_fuzz::ScriptedRegisterPeer>(chunks); });
+        kPort, [cursor] { return std::make_shared<tm_fuzz::ScriptedRegisterPeer>(cursor); });
 
     CTillmateDocData doc;
     tm_fuzz::PrepareForLoad(doc, plan.nationality);
