@@ -38,18 +38,19 @@ void CheckBinding(CTillmateDocData& data) {
     std::vector<unsigned short> ids{0, 10, 20, 50, 70, 2410, 10000, 12000, 12010, 20000, 0xFFFF};
     for (int i = 0; i < index.GetEntryCount(); ++i) {
         const IndNvrEntry& entry = index.GetEntry(i);
-        CheckInside(data, entry.pcPointer, 1, "the pointer of entry " + std::to_string(i));
+        // The end mark points one past the last byte, so a pointer may stand at the image end.
+        CheckInside(data, entry.pcPointer, 0, "the pointer of entry " + std::to_string(i));
         ids.push_back(entry.id);
     }
     for (unsigned short id : ids) {
         const tm_document::NvrArea area = index.GetPcArea(id);
         CheckInside(data, area.data(), area.size(), "the area of id " + std::to_string(id));
         const int offset = index.GetImageOffset(id);
-        if (offset < -1 || (offset >= 0 && static_cast<std::size_t>(offset) >=
+        if (offset < -1 || (offset >= 0 && static_cast<std::size_t>(offset) >
                                                index.GetBoundImage().size()))
             tm_fuzz::Fail("the image offset of id " + std::to_string(id) + " is " +
                           std::to_string(offset));
-        CheckInside(data, index.GetPcPointer(id), 1, "the pointer of id " + std::to_string(id));
+        CheckInside(data, index.GetPcPointer(id), 0, "the pointer of id " + std::to_string(id));
     }
 }
 

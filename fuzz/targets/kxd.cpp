@@ -2,6 +2,7 @@
 // a document file: saved, read again and saved again, the second file equals the first.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,30 @@ std::vector<std::uint8_t> Save(CTillmateDoc& doc) {
     return ar.Bytes();
 }
 
+// One new ITALY document, put back as new before each input by reading its own file: making
+// a new one each time would cost more than the import itself.
+CTillmateDoc& NewItalyDocument() {
+    static std::unique_ptr<CTillmateDoc> doc;
+    static std::vector<std::uint8_t> file;
+    if (!doc) {
+        doc = tm_fuzz::NewDocument("ITALY");
+        file = Save(*doc);
+        return *doc;
+    }
+    Archive ar = Archive::ForLoading(file);
+    std::string reason;
+    if (doc->CaricaDocumento(ar, false, &reason) != 1)
+        tm_fuzz::Fail("a new document's file does not read back: " + reason);
+    return *doc;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const tm_fuzz::Install& install = tm_fuzz::Install::Get(false);
     tm_fuzz::InputClock clock;
 
-    auto doc = tm_fuzz::NewDocument("ITALY");
+    CTillmateDoc* doc = &NewItalyDocument();
     const std::vector<std::uint8_t> before = Save(*doc);
     Archive input = Archive::ForLoading(std::vector<std::uint8_t>(data, data + size));
     std::string reason;
