@@ -245,7 +245,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static int argc = 1;
     static char name[] = "fuzz-edit-rules";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    // Kept to the end of the process: destroyed among the exit handlers, it would outlive
+    // Qt's own globals.
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
     return 0;
 }
 

@@ -23,12 +23,12 @@ using tm_platform::ScopedPrompt;
 namespace {
 
 // A key that produces ch (as the keyboard would), with or without modifiers.
-void TypeChar(QWidget* widget, QChar ch) {
+void TypeChar(QWidget* widget, QChar ch, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     const int key = ch.toUpper().unicode();
     QTest::sendKeyEvent(QTest::Press, widget, static_cast<Qt::Key>(key < 0x100 ? key : 0),
-                        QString(ch), Qt::NoModifier);
+                        QString(ch), modifiers);
     QTest::sendKeyEvent(QTest::Release, widget, static_cast<Qt::Key>(key < 0x100 ? key : 0),
-                        QString(ch), Qt::NoModifier);
+                        QString(ch), modifiers);
 }
 
 // A key held down: the repeated press carries the auto-repeat flag.
@@ -56,28 +56,37 @@ class EditControlsTest : public QObject {
     void textEditAcceptsTheDeviceSetOnly_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("at sign") << "@" << false;
-        QTest::newRow("underscore") << "_" << false;
-        QTest::newRow("semicolon") << ";" << false;
-        QTest::newRow("asterisk") << "*" << false;
-        QTest::newRow("backslash") << "\\" << false;
-        QTest::newRow("less than") << "<" << false;
-        QTest::newRow("accented e") << QString::fromUtf8("\xC3\xA9") << false;
-        QTest::newRow("tilde") << "~" << true;
-        QTest::newRow("vertical bar") << "|" << true;
-        QTest::newRow("percent") << "%" << true;
-        QTest::newRow("space") << " " << true;
-        QTest::newRow("letter") << "q" << true;
-        QTest::newRow("digit") << "7" << true;
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        QTest::newRow("at sign") << "@" << false << none;
+        QTest::newRow("underscore") << "_" << false << none;
+        QTest::newRow("semicolon") << ";" << false << none;
+        QTest::newRow("asterisk") << "*" << false << none;
+        QTest::newRow("backslash") << "\\" << false << none;
+        QTest::newRow("less than") << "<" << false << none;
+        QTest::newRow("accented e") << QString::fromUtf8("\xC3\xA9") << false << none;
+        // The edit would type a format character that comes with Ctrl (or Ctrl+Shift).
+        QTest::newRow("direction mark with Ctrl")
+            << QString(QChar(0x202B)) << false << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("joiner with Ctrl+Shift")
+            << QString(QChar(0x200C)) << false
+            << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("tilde") << "~" << true << none;
+        QTest::newRow("vertical bar") << "|" << true << none;
+        QTest::newRow("percent") << "%" << true << none;
+        QTest::newRow("space") << " " << true << none;
+        QTest::newRow("letter") << "q" << true << none;
+        QTest::newRow("digit") << "7" << true << none;
     }
     void textEditAcceptsTheDeviceSetOnly() {
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
         auto* edit = new CTextEdit(m_window.get());
         edit->SetupEdit(5, 18);
         edit->setText(QStringLiteral("ab"));
         QSignalSpy refused(edit, &CFilterEdit::badInput);
-        TypeChar(edit, typed.at(0));
+        TypeChar(edit, typed.at(0), modifiers);
         QCOMPARE(edit->text(), accepted ? QStringLiteral("ab") + typed : QStringLiteral("ab"));
         QCOMPARE(refused.count(), accepted ? 0 : 1);
     }

@@ -103,7 +103,9 @@ bool CFilterEdit::ClassifyKey(const QKeyEvent* event, KeyChar* key) {
             key->kind = KeyChar::ControlChar;
             return true;
         }
-        return false;
+        // The edit itself types a format character (a direction mark, a joiner) that comes with
+        // Ctrl, as some keyboards make them: it must meet the class's test like any character.
+        if (text.isEmpty() || text.at(0).category() != QChar::Other_Format) return false;
     }
     if (text.isEmpty()) return false;
     const char16_t first = text.at(0).unicode();
