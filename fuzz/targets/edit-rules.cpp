@@ -239,6 +239,9 @@ void CheckStringParser(FuzzedDataProvider& in) {
 
 }  // namespace
 
+// Fontconfig keeps its caches to the end of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     tm_fuzz::Install::Get(false);
@@ -249,6 +252,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Qt's own globals.
     static QApplication* app = new QApplication(argc, argv);
     (void)app;
+    // The fonts and the clipboard are set up once, before the first input, not inside one.
+    QLineEdit warmUp;
+    warmUp.setText(QStringLiteral("0"));
+    warmUp.sizeHint();
+    QApplication::clipboard()->setText(QString());
     return 0;
 }
 
