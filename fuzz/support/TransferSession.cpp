@@ -135,7 +135,9 @@ SessionResult RunTransferSession(const SessionPlan& plan, const std::string& por
                                  CTillmateDocData& doc) {
     SessionResult result;
     CLoadCfgPrnFile& cfg = ConfigurationFor(plan.nationality);
-    const std::string log = Install::Get(false).Scratch("port.log").string();
+    // The port object writes every line it logs through its own open and close; the lines are
+    // formatted as ever, but go nowhere.
+    const std::string log = "/dev/null";
     tm_transfer::BasicTransferContext context(nullptr, plan.autoset38400);
     // Each job opens the port for itself and leaves it at 9600, as the program's jobs do.
     const auto job = [&](const auto& work) {
