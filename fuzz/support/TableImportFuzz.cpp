@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,22 @@ std::unique_ptr<CTillmateDoc> CopyOf(const Template& from) {
     return doc;
 }
 
+// The tables of from into to (the messages live in the image and are not copied).
+void CopyTables(const CTillmateDocData& from, CTillmateDocData& to) {
+    to.m_pPlu = from.m_pPlu;
+    to.m_Intestazione = from.m_Intestazione;
+    to.m_Opzioni = from.m_Opzioni;
+    to.m_pAliquoteIva = from.m_pAliquoteIva;
+    to.m_pClienti = from.m_pClienti;
+    to.m_pConvenzioni = from.m_pConvenzioni;
+    to.m_pModificatori = from.m_pModificatori;
+    to.m_pOperatori = from.m_pOperatori;
+    to.m_pReparti = from.m_pReparti;
+    to.m_CambioEuro = from.m_CambioEuro;
+    to.m_pSocieta = from.m_pSocieta;
+    to.m_TiketDay = from.m_TiketDay;
+}
+
 std::string Refusals(const std::vector<tm_cli::Refusal>& refusals) {
     std::string text;
     for (const auto& r : refusals)
@@ -68,19 +85,25 @@ int FuzzTableImport(const std::uint8_t* data, std::size_t size, TableFormat form
     const std::string text(reinterpret_cast<const char*>(data) + 2, size - 2);
 
     // The working copies are made once per template and refreshed from it before each input:
-    // reading a whole document per input would hide the import behind the reader.
+    // reading a whole document per input would hide the import behind the reader. The
+    // messages live in the image, so their table takes fresh copies.
     static std::map<int, std::pair<std::unique_ptr<CTillmateDoc>, std::unique_ptr<CTillmateDoc>>>
         working;
+    static std::map<std::tuple<int, std::string, TableFormat>, std::string> exported;
     const Template& original = TemplateFor(which);
     if (!table.Present(original.doc->Data())) return 0;
     auto& [doc, again] = working[which];
     if (!doc || table.Name() == "messages") {
         doc = CopyOf(original);
         again = CopyOf(original);
+    } else {
+        CopyTables(original.doc->Data(), doc->Data());
+        CopyTables(original.doc->Data(), again->Data());
     }
     CTillmateDocData& data1 = doc->Data();
     CTillmateDocData& data2 = again->Data();
-    const std::string before = tm_cli::ExportTable(table, original.doc->Data(), format);
+    std::string& before = exported[{which, table.Name(), format}];
+    if (before.empty()) before = tm_cli::ExportTable(table, original.doc->Data(), format);
 
     std::vector<tm_cli::InputRow> rows;
     std::vector<tm_cli::Refusal> refusals;
@@ -88,10 +111,14 @@ int FuzzTableImport(const std::uint8_t* data, std::size_t size, TableFormat form
         if (refusals.empty()) Fail("a refused text without a reason");
         return 0;
     }
-    if (refusals.empty()) table.Import(data1, rows, refusals);
+    // As the import command does: values the text itself refused stay out of the rows, and
+    // the rest is still checked so that every problem is told at once (nothing is saved then).
+    const bool parsedWhole = refusals.empty();
+    table.Import(data1, rows, refusals);
     const std::string after = tm_cli::ExportTable(table, data1, format);
     if (!refusals.empty()) {
-        if (after != before) FailDiffer("a refused import changed the table", before, after);
+        if (parsedWhole && after != before)
+            FailDiffer("a refused import changed the table", before, after);
         return 0;
     }
 
@@ -105,17 +132,6 @@ int FuzzTableImport(const std::uint8_t* data, std::size_t size, TableFormat form
     const std::string second = tm_cli::ExportTable(table, data2, format);
     if (second != after) FailDiffer("a second export differs from the first", after, second);
 
-    // Both copies go back to the template for the next input.
-    if (table.Name() != "messages") {
-        rows.clear();
-        refusals.clear();
-        tm_cli::ParseTableInput(before, table, format, rows, refusals);
-        table.Import(data1, rows, refusals);
-        table.Import(data2, rows, refusals);
-        if (!refusals.empty() || tm_cli::ExportTable(table, data1, format) != before ||
-            tm_cli::ExportTable(table, data2, format) != before)
-            Fail("a table does not go back to its template:\n" + Refusals(refusals));
-    }
     return 0;
 }
 
