@@ -51,7 +51,7 @@ class CHeaderPsw : public CConversioni {
     int SetGsiByteNotDecodedInToPswFile(unsigned char GSIByte);
 
   private:
-    CLogFile* m_pDebugObj;
+    [[maybe_unused]] CLogFile* m_pDebugObj;  // the log its section readers report through
     std::unique_ptr<CHeaderPrnPsw> m_pHeaderPrnPsw;
     std::unique_ptr<CHeaderSwPsw> m_pHeaderSwPsw;
     std::unique_ptr<CHeaderLoghiPsw> m_pHeaderLoghiPsw;
