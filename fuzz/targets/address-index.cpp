@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -92,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         ownSize ? std::min<std::uint32_t>(static_cast<std::uint32_t>(index.GetImageSize()), kMaxImage)
                 : givenSize;
     if (imageSize == 0 || data.m_CopiaNvr.InitANewBufferSize(imageSize, 0) != 1) return 0;
-    std::memcpy(data.m_CopiaNvr.GetpBuf(), content.data(),
-                std::min<std::size_t>(content.size(), imageSize));
+    std::copy_n(content.begin(), std::min<std::size_t>(content.size(), imageSize),
+                data.m_CopiaNvr.GetpBuf());
     int bound = 0;
     try {
         bound = data.BindNvr();
