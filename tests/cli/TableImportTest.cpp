@@ -204,6 +204,12 @@ TEST_F(TableImportTest, RefusedValuesNameLineColumnAndFieldAndWriteNothing) {
          "bad.json:1:15: syntax error while parsing object key - unexpected ']'; expected string "
          "literal\n"
          "tillmate-cli: nothing imported: 1 problem\n"},
+        {integer, "clients", "big.json", "[{\"number\": 1, \"balance\": 18446744073709551516}]",
+         "big.json:1:27: balance: \"18446744073709551516\": longer than 10 characters\n"
+         "tillmate-cli: nothing imported: 1 problem\n"},
+        {integer, "modifiers", "huge.json", "[{\"number\": 1e400}]",
+         "huge.json: number overflow parsing '1e400'\n"
+         "tillmate-cli: nothing imported: 1 problem\n"},
     };
     for (const Case& c : cases) {
         const std::string before = ReadText(c.doc);

@@ -96,6 +96,9 @@ bool ParseCsv(const std::string& text, std::vector<InputRow>& rows,
 bool CellText(const nlohmann::json& value, std::string* text) {
     if (value.is_string()) {
         *text = value.get<std::string>();
+    } else if (value.is_number_unsigned()) {
+        // Above the largest signed number it would come back negative.
+        *text = std::to_string(value.get<unsigned long long>());
     } else if (value.is_number_integer()) {
         *text = std::to_string(value.get<long long>());
     } else if (value.is_number()) {
@@ -127,6 +130,14 @@ bool ParseJson(const std::string& text, const TableIo& table, std::vector<InputR
             if (colon != std::string::npos) why = why.substr(colon + 2);
         }
         refusals.push_back({line, column, "", why});
+        return false;
+    } catch (const nlohmann::json::exception& problem) {
+        // A number too large for any value: "[json.exception.out_of_range.406] number overflow
+        // parsing '1e400'", with no place in the text.
+        std::string why = problem.what();
+        const auto cut = why.find("] ");
+        if (cut != std::string::npos) why = why.substr(cut + 2);
+        refusals.push_back({0, 0, "", why});
         return false;
     }
     const JsonPlaces places = FindJsonPlaces(text);
