@@ -58,18 +58,22 @@ class BenchPort : public VsComAm {
 };
 
 Bytes WriteFrame(std::uint32_t address, const Bytes& data) {
-    Bytes frame{0x1D,
-                0xFD,
-                static_cast<unsigned char>(address >> 16),
-                static_cast<unsigned char>(address >> 8),
-                static_cast<unsigned char>(address),
-                static_cast<unsigned char>(data.size() >> 8),
-                static_cast<unsigned char>(data.size())};
-    frame.insert(frame.end(), data.begin(), data.end());
+    const std::size_t header = 7;
+    Bytes frame(header + data.size() + 2);
+    frame[0] = 0x1D;
+    frame[1] = 0xFD;
+    frame[2] = static_cast<unsigned char>(address >> 16);
+    frame[3] = static_cast<unsigned char>(address >> 8);
+    frame[4] = static_cast<unsigned char>(address);
+    frame[5] = static_cast<unsigned char>(data.size() >> 8);
+    frame[6] = static_cast<unsigned char>(data.size());
     unsigned sum = 0;
-    for (const unsigned char b : data) sum += b;
-    frame.push_back(static_cast<unsigned char>(sum >> 8));
-    frame.push_back(static_cast<unsigned char>(sum));
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        frame[header + i] = data[i];
+        sum += data[i];
+    }
+    frame[header + data.size()] = static_cast<unsigned char>(sum >> 8);
+    frame[header + data.size() + 1] = static_cast<unsigned char>(sum);
     return frame;
 }
 

@@ -157,10 +157,13 @@ void VsComAm::ClosePort() {
     // so it goes to the log only and the port is released all the same.
     auto failed = [this](int textId) {
         const int code = m_hComPort->LastError();
-        if (tm_platform::IsDisconnectError(code))
-            LogToFile("\n" + FormatTableText(ResourceText(textId), code));
-        else
+        if (tm_platform::IsDisconnectError(code)) {
+            std::string line(1, '\n');
+            line += FormatTableText(ResourceText(textId), code);
+            LogToFile(line);
+        } else {
             MessageS(textId, kStrVsComAmErrorCaption, code);
+        }
     };
     if (!m_hComPort->SetSettings(m_dcbOrig)) failed(kStrDcbNotRestored);
     if (!m_hComPort->SetTimeouts(m_toutOrig)) failed(kStrTimeoutsNotRestored);
