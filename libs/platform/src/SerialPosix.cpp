@@ -407,7 +407,10 @@ class PosixDevice final : public SerialDevice {
         // Earlier writes have left the port or dropped their rest, so whatever still waits in
         // the transmit queue is this call's own.
         const std::size_t queued = ok ? 0 : OutputQueued();
-        if (!ok && queued > 0) tcflush(m_fd, TCOFLUSH);
+        if (!ok && queued > 0) {
+            tcflush(m_fd, TCOFLUSH);
+            m_lineFreeAt = CurrentClock().Now();
+        }
         written = out.accepted - std::min(out.accepted, queued);
         if (toggle) SetRts(false);
         return ok ? Succeed() : false;
