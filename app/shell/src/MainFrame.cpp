@@ -457,18 +457,20 @@ void CMainFrame::OnChildActivated(QMdiSubWindow* /*window*/) {
 
 void CMainFrame::UpdateFrameTitle() {
     QString title = FromSys(tm_resources::ProgramString(tm_resources::IDR_MAINFRAME));
+    bool modified = false;
     if (CChildFrame* child = ActiveChild()) {
-        if (child->isMaximized()) {
-            QString window = child->windowTitle();
-            window.replace(QStringLiteral("[*]"),
-                           child->isWindowModified() ? QStringLiteral("*") : QString());
-            title += QStringLiteral(" - [") + window + QLatin1Char(']');
-        } else {
-            title += QStringLiteral(" - ") + child->GetDocument()->GetTitle();
-        }
+        // The child's title carries its "[*]" placeholder, which becomes ours: the active
+        // document's changes show here too.
+        modified = child->GetDocument()->IsModified();
+        if (child->isMaximized())
+            title += QStringLiteral(" - [") + child->windowTitle() + QLatin1Char(']');
+        else
+            title +=
+                QStringLiteral(" - ") + child->GetDocument()->GetTitle() + QStringLiteral("[*]");
     }
     m_strTitle = title;
     setWindowTitle(title);
+    setWindowModified(modified);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {

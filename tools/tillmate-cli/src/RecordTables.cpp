@@ -7,6 +7,8 @@
 #include "OptionsTable.h"
 #include "RecordTable.h"
 #include "conv/ConvStrings.h"
+#include "document/RecordNumbers.h"
+#include "document/TaxNumbers.h"
 #include "platform/Prompt.h"
 
 namespace tm_cli {
@@ -44,12 +46,28 @@ std::string Flag(const std::string& value, const TableEnv&, long long* parsed) {
     return CheckInteger(value, 0, 1, parsed);
 }
 
-std::string VatIndex(const std::string& value, const TableEnv& env, long long* parsed) {
+namespace numbers = tm_document;
+
+// A VAT rate by its number, 1 to the VAT count.
+std::string VatNumber(const std::string& value, const TableEnv& env, long long* parsed) {
+    return CheckInteger(value, 1, std::max(env.vatCount, 1), parsed);
+}
+
+// A client's VAT code: 0 for no VAT, else a VAT rate by its number; the client page offers as
+// many codes as there are VAT rates.
+std::string ClientVatCode(const std::string& value, const TableEnv& env, long long* parsed) {
     return CheckInteger(value, 0, std::max(env.vatCount, 1) - 1, parsed);
 }
 
-// The fiscal code or VAT number of a client or society: a text of 16 characters whose code
-// the page checks, asking whether to keep an invalid one.
+// Where a reference may name nothing, 0 stands for none.
+std::string OptionalNumber(const std::string& value, long long last, long long* parsed) {
+    std::string why = CheckInteger(value, 0, last, parsed);
+    if (!why.empty() && why != "not a whole number") why += "; 0 is none";
+    return why;
+}
+
+// The fiscal code or VAT number of a client or society: a text of 16 characters that the page
+// checks by the rules of the document's country, asking whether to keep an invalid one.
 template <class Rec, std::size_t N>
 FieldDef<Rec> FiscalCodeField(std::string name, unsigned char (Rec::*member)[N]) {
     FieldDef<Rec> field = TextField<Rec, N>(std::move(name), member, 16);
@@ -57,9 +75,12 @@ FieldDef<Rec> FiscalCodeField(std::string name, unsigned char (Rec::*member)[N])
     field.set = [store](Rec& r, const std::string& value, const TableEnv& env) {
         std::string why = CheckDeviceText(value, 16);
         if (!why.empty()) return why;
-        if (CConversioni::CheckCodFisc(value) == CConversioni::kCodFiscInvalid) {
+        const std::string code = tm_platform::Utf8ToWin1252(value);
+        if (tm_document::TaxNumberCheckWanted(env.code, env.groupA, env.version,
+                                              env.fiscalCodeCheck) &&
+            tm_document::CheckTaxNumber(env.code, code) == tm_document::TaxNumberCheck::Invalid) {
             const tm_platform::PromptAnswer keep = tm_platform::ShowMessage(
-                vlconv::ConvString(vlconv::kStrCfPiError),
+                tm_document::TaxNumberQuestion(env.code),
                 vlconv::ConvString(vlconv::kStrAttentionCaption), tm_platform::PromptIcon::Question,
                 tm_platform::PromptButtons::YesNo);
             if (keep != tm_platform::PromptAnswer::Yes)
@@ -119,8 +140,10 @@ std::vector<std::unique_ptr<TableIo>> MakeTables() {
             DecimalField("price1", &RecReparto::price1, PriceDecimals, 10),
             DecimalField("price2", &RecReparto::price2, PriceDecimals, 10),
             DecimalField("maxAmount", &RecReparto::maxAmount, PriceDecimals, 10),
-            ByteField<RecReparto>("vat1", &RecReparto::vat1, VatIndex),
-            ByteField<RecReparto>("vat2", &RecReparto::vat2, VatIndex),
+            ReferenceField<RecReparto>("vat1", &RecReparto::vat1, numbers::ShownIndex,
+                                       numbers::StoredIndex, VatNumber),
+            ReferenceField<RecReparto>("vat2", &RecReparto::vat2, numbers::ShownIndex,
+                                       numbers::StoredIndex, VatNumber),
             ByteField<RecReparto>("singleBeat", &RecReparto::singleBeat, Flag),
         },
         nullptr, CheckDepartmentPrices));
@@ -130,11 +153,12 @@ std::vector<std::unique_ptr<TableIo>> MakeTables() {
         std::vector<FieldDef<RecPlu>>{
             TextField("description", &RecPlu::description, 18),
             DecimalField("price", &RecPlu::price, PriceDecimals, 10),
-            // The department list offers departments 1 to 39 (indexes 0 to 38); 255 is none.
-            ByteField<RecPlu>("department", &RecPlu::department,
-                              [](const std::string& v, const TableEnv&, long long* parsed) {
-                                  return CheckIntegerOr(v, 0, 38, 255, parsed);
-                              }),
+            // The department list offers departments 1 to 39.
+            ReferenceField<RecPlu>("department", &RecPlu::department, numbers::ShownOptional,
+                                   numbers::StoredOptional,
+                                   [](const std::string& v, const TableEnv&, long long* parsed) {
+                                       return OptionalNumber(v, 39, parsed);
+                                   }),
             ByteField<RecPlu>("singleBeat", &RecPlu::singleBeat, Flag),
         }));
 
@@ -151,7 +175,8 @@ std::vector<std::unique_ptr<TableIo>> MakeTables() {
             TextField("address", &RecCliente::address, 32),
             FiscalCodeField("fiscalCode", &RecCliente::fiscalCode),
             AmountField("balance", &RecCliente::balance, 10),
-            ByteField<RecCliente>("vatCode", &RecCliente::vatCode, VatIndex),
+            ReferenceField<RecCliente>("vatCode", &RecCliente::vatCode, numbers::ShownClientVat,
+                                       numbers::StoredClientVat, ClientVatCode),
         }));
 
     tables.push_back(std::make_unique<RecordTable<RecSocieta>>(
@@ -177,11 +202,11 @@ std::vector<std::unique_ptr<TableIo>> MakeTables() {
             TextField("description", &RecConvenzione::description, 18),
             AmountField("value", &RecConvenzione::value, 10,
                         [](const TableEnv& env) { return env.version >= 21; }),
-            ByteField<RecConvenzione>(
-                "society", &RecConvenzione::society,
+            ReferenceField<RecConvenzione>(
+                "society", &RecConvenzione::society, numbers::ShownOptional,
+                numbers::StoredOptional,
                 [](const std::string& v, const TableEnv& env, long long* parsed) {
-                    if (env.societyCount == 0) return CheckOneOf(v, {255}, parsed);
-                    return CheckIntegerOr(v, 0, env.societyCount - 1, 255, parsed);
+                    return OptionalNumber(v, env.societyCount, parsed);
                 },
                 [](const TableEnv& env) { return env.version >= 22; }),
         },
