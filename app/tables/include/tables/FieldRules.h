@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace tm_cli {
+namespace tm_tables {
 
 // The characters the register can print: printable ASCII less * ; < > @ \ _.
 bool IsDeviceChar(unsigned char c);
@@ -39,4 +39,4 @@ std::optional<std::int32_t> FixedPointValue(const std::string& value, int decima
 // The text of a byte or number for export.
 std::string NumberText(long long value);
 
-}  // namespace tm_cli
+}  // namespace tm_tables

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "FieldRules.h"
-#include "TableEnv.h"
-#include "TableIo.h"
+#include "tables/FieldRules.h"
+#include "tables/TableEnv.h"
+#include "tables/TableIo.h"
 #include "conv/Conversioni.h"
 #include "platform/Windows1252.h"
 
-namespace tm_cli {
+namespace tm_tables {
 
 template <class Rec>
 struct FieldDef {
@@ -237,4 +237,4 @@ FieldDef<Rec> AmountField(std::string name, std::int32_t Rec::*member, int maxCh
     return field;
 }
 
-}  // namespace tm_cli
+}  // namespace tm_tables

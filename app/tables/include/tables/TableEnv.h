@@ -4,7 +4,7 @@
 
 #include "document/TillmateDocData.h"
 
-namespace tm_cli {
+namespace tm_tables {
 
 struct TableEnv {
     int decimals = 0;  // option byte 38: 0 or 2
@@ -26,4 +26,4 @@ struct TableEnv {
     }
 };
 
-}  // namespace tm_cli
+}  // namespace tm_tables

@@ -5,11 +5,11 @@
 #include "HeadingTable.h"
 #include "MessagesTable.h"
 #include "OptionsTable.h"
-#include "RecordTable.h"
+#include "tables/RecordTable.h"
 #include "conv/ConvStrings.h"
 #include "platform/Prompt.h"
 
-namespace tm_cli {
+namespace tm_tables {
 
 std::string AmountText(std::int32_t value, int decimals) {
     return decimals == 0 ? CConversioni::IntToCtring(value, 10)
@@ -212,4 +212,4 @@ std::string TableNames() {
     return names;
 }
 
-}  // namespace tm_cli
+}  // namespace tm_tables

@@ -11,7 +11,7 @@
 
 class CTillmateDocData;
 
-namespace tm_cli {
+namespace tm_tables {
 
 // One imported value and where it began (line and column of the input).
 struct InputCell {
@@ -62,4 +62,4 @@ const std::vector<std::unique_ptr<TableIo>>& Tables();
 const TableIo* FindTable(const std::string& name);
 std::string TableNames();  // "vat, departments, ..."
 
-}  // namespace tm_cli
+}  // namespace tm_tables

@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "FieldRules.h"
+#include "tables/FieldRules.h"
 #include "document/TillmateDocData.h"
 #include "platform/Windows1252.h"
 
-namespace tm_cli {
+namespace tm_tables {
 
 bool MessagesTable::Present(const CTillmateDocData& doc) const {
     return doc.m_bMessaggiPresenti != 0;
@@ -91,4 +91,4 @@ ImportSummary MessagesTable::Import(CTillmateDocData& doc, const std::vector<Inp
     return summary;
 }
 
-}  // namespace tm_cli
+}  // namespace tm_tables

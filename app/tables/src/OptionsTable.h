@@ -3,9 +3,9 @@
 // form sizes, the euro exchange and the ticket day, each present as the document's version
 // and nationality allow, each checked as its settings page checks it.
 
-#include "TableIo.h"
+#include "tables/TableIo.h"
 
-namespace tm_cli {
+namespace tm_tables {
 
 class OptionsTable : public TableIo {
   public:
@@ -18,4 +18,4 @@ class OptionsTable : public TableIo {
                          std::vector<Refusal>& refusals) const override;
 };
 
-}  // namespace tm_cli
+}  // namespace tm_tables

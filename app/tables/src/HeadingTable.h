@@ -2,9 +2,9 @@
 // heading: the 15 receipt heading lines, each at most 32 characters of the register's set;
 // '~' before a character is the register's double-width mark and counts as a character.
 
-#include "TableIo.h"
+#include "tables/TableIo.h"
 
-namespace tm_cli {
+namespace tm_tables {
 
 class HeadingTable : public TableIo {
   public:
@@ -16,4 +16,4 @@ class HeadingTable : public TableIo {
                          std::vector<Refusal>& refusals) const override;
 };
 
-}  // namespace tm_cli
+}  // namespace tm_tables

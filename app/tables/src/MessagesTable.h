@@ -3,9 +3,9 @@
 // image. Each message keeps the capacity of its slot (maxChars); a text is stored padded with
 // blanks to it, in the table and in the image.
 
-#include "TableIo.h"
+#include "tables/TableIo.h"
 
-namespace tm_cli {
+namespace tm_tables {
 
 class MessagesTable : public TableIo {
   public:
@@ -20,4 +20,4 @@ class MessagesTable : public TableIo {
                          std::vector<Refusal>& refusals) const override;
 };
 
-}  // namespace tm_cli
+}  // namespace tm_tables

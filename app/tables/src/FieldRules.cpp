@@ -1,8 +1,8 @@
-#include "FieldRules.h"
+#include "tables/FieldRules.h"
 
 #include <limits>
 
-namespace tm_cli {
+namespace tm_tables {
 
 namespace {
 
@@ -194,4 +194,4 @@ std::string NumberText(long long value) {
     return std::to_string(value);
 }
 
-}  // namespace tm_cli
+}  // namespace tm_tables

@@ -3,12 +3,12 @@
 #include <cstring>
 #include <set>
 
-#include "FieldRules.h"
+#include "tables/FieldRules.h"
 #include "conv/Conversioni.h"
 #include "document/TillmateDocData.h"
 #include "platform/Windows1252.h"
 
-namespace tm_cli {
+namespace tm_tables {
 
 namespace {
 
@@ -79,4 +79,4 @@ ImportSummary HeadingTable::Import(CTillmateDocData& doc, const std::vector<Inpu
     return summary;
 }
 
-}  // namespace tm_cli
+}  // namespace tm_tables

@@ -4,13 +4,13 @@
 #include <functional>
 #include <set>
 
-#include "FieldRules.h"
-#include "TableEnv.h"
+#include "tables/FieldRules.h"
+#include "tables/TableEnv.h"
 #include "conv/Conversioni.h"
 #include "document/NvrCambioEuro.h"
 #include "platform/Windows1252.h"
 
-namespace tm_cli {
+namespace tm_tables {
 
 namespace {
 
@@ -392,4 +392,4 @@ ImportSummary OptionsTable::Import(CTillmateDocData& doc, const std::vector<Inpu
     return summary;
 }
 
-}  // namespace tm_cli
+}  // namespace tm_tables
