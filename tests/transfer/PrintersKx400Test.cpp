@@ -133,11 +133,11 @@ TEST_F(PrintersKx400Test, AnUnreadableLineStateEndsAtOnce) {
     EXPECT_EQ(Sync(), 1);
     EXPECT_EQ(error, VsComAm::ERROR_COM_DEVICE_ON_CTS);
     EXPECT_EQ(CountPortLog(kTryLine), 1);
-    ASSERT_EQ(prompt.Entries().size(), 2u);
-    EXPECT_EQ(prompt.Entries()[0].request.text,
-              "General error on CTS data signal. Data transfert process aborted.");
-    EXPECT_EQ(prompt.Entries()[1].request.text,
-              "Impossible to synchronize the CTS signal. Power down the Kx400 and try again.");
+    // One box: the general one would only repeat that the transfer ends.
+    EXPECT_EQ(prompt.Texts(),
+              std::vector<std::string>{
+                  "General error on CTS data signal. Data transfert process aborted."});
+    EXPECT_TRUE(printer->SyncFailed());
 }
 
 TEST_F(PrintersKx400Test, SettingTheClockSendsTheLocalTimeAsTenDigits) {

@@ -112,6 +112,14 @@ class TestLinePeer : public tm_platform::SerialPeer {
                              noiseBeforeNextAnswer.begin(), noiseBeforeNextAnswer.end());
             noiseBeforeNextAnswer.clear();
         }
+        if (alterNextAnswer && toProgram.size() > before) {
+            std::vector<std::uint8_t> answer(
+                toProgram.begin() + static_cast<std::ptrdiff_t>(before), toProgram.end());
+            alterNextAnswer(answer);
+            alterNextAnswer = nullptr;
+            toProgram.resize(before);
+            toProgram.insert(toProgram.end(), answer.begin(), answer.end());
+        }
     }
     bool Cts() override { return m_peer.Cts(); }
     bool Connected() override { return m_peer.Connected(); }
@@ -119,6 +127,8 @@ class TestLinePeer : public tm_platform::SerialPeer {
     // Set from the register's event sink; acted on once the frame has been taken.
     bool resetLineNow = false;
     std::vector<std::uint8_t> noiseBeforeNextAnswer;
+    // Changes the next answer on its way (a line that corrupts what carries no checksum).
+    std::function<void(std::vector<std::uint8_t>&)> alterNextAnswer;
 
   private:
     tm_sim::Kx400Register& m_register;
@@ -170,6 +180,33 @@ class RecordingContext : public tm_transfer::BasicTransferContext {
     int resets = 0;
     std::optional<int> stopAtStep;
 };
+
+// Gives a document's record set the tables a new document of this nationality has.
+inline void SizeLikeNewDocument(CTillmateDocData& doc, int nationality, const std::string& dir,
+                                const std::string& version) {
+    doc.m_strDirApp = dir;
+    doc.m_nCodNazionalita = nationality;
+    doc.m_strVersione = version;
+    const bool groupA = CTillmateDocData::IsGroupA(nationality);
+    doc.m_pPlu.assign(groupA ? 300 : 600, RecPlu{});
+    doc.m_pSocieta.assign(groupA ? 10 : 0, RecSocieta{});
+    doc.m_pAliquoteIva.assign(5, RecAliquotaIva{});
+    doc.m_pClienti.assign(100, RecCliente{});
+    doc.m_pConvenzioni.assign(30, RecConvenzione{});
+    doc.m_pModificatori.assign(4, RecModificatore{});
+    doc.m_pOperatori.assign(15, RecOperatore{});
+    doc.m_pReparti.assign(20, RecReparto{});
+}
+
+// Rewrites the address of one entry of a raw address index (5 bytes an entry: id, address).
+inline void MoveIndexEntry(std::vector<std::uint8_t>& raw, unsigned id, unsigned address) {
+    for (std::size_t at = 0; at + 5 <= raw.size(); at += 5) {
+        if ((raw[at] << 8 | raw[at + 1]) != static_cast<int>(id)) continue;
+        raw[at + 2] = static_cast<std::uint8_t>(address >> 16);
+        raw[at + 3] = static_cast<std::uint8_t>(address >> 8);
+        raw[at + 4] = static_cast<std::uint8_t>(address);
+    }
+}
 
 // The simulated register of one nationality and release on the port "TSIM", and the
 // program's side: configuration, port object and a document shell sized for the

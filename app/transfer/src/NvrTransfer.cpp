@@ -232,7 +232,7 @@ int CNvrTransfer::LoadBlocks() {
             return 0;
         }
     }
-    Show(kStrLoadDone, PromptIcon::Warning, PromptButtons::Ok, kStrLoadCaption);
+    // The load is reported good only once its conversion into the document succeeded.
     return 1;
 }
 

@@ -112,12 +112,14 @@ int CPrintersKx400::SyncCtsLine(unsigned long* error, int show) {
             Pause(kCtsRetryMs);
             continue;
         }
-        // The line's state cannot be read (code 10, or the port is not usable at all).
+        // The line's state cannot be read (code 10, or the port is not usable at all). Its
+        // message says the transfer ends; the general one would only repeat it.
         ShowError(kStrCtsGeneralError);
-        failure = 1;
-        break;
+        m_bSyncFailed = true;
+        return 1;
     }
 
+    m_bSyncFailed = wrongNationality || failure;
     if (wrongNationality) {
         ShowError(kStrWrongNationality);
         return 1;

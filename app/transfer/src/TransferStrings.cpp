@@ -34,6 +34,9 @@ const tm_platform::StringTable& TransferStrings() {
         {kStrLoadError,
          "An error was occurred during the load data process.\nThe operation aborted."},
         {kStrLoadDone, "Load data from Kx400 succesfully completed."},
+        {kStrLoadNotConverted,
+         "The data read from the Kx400 do not make a valid document (its address index does not "
+         "suit them). The document was not changed."},
 
         {kStrSendCaption, "Send data to Kx400"},
         {kStrSendAsk,

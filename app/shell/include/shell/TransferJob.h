@@ -71,7 +71,6 @@ class CTransferJob {
 
   private:
     int EndLoad();
-    void AfterLoad(int overlap);
     void ClearJobText();
     void RefreshConsole();
     tm_platform::PromptOwner Owner() const { return m_setup.owner; }

@@ -58,10 +58,14 @@ class CPrintersKx400 : public VsComAm {
     int SetRealTimeClockData(int show);
 
     int Get_m_nCodNazionalita() const { return m_nCodNazionalita; }
+    // The last synchronisation failed (and said so): an "ERROR" that followed it needs no
+    // message of its own.
+    bool SyncFailed() const { return m_bSyncFailed; }
 
   private:
     static bool IsWrongNationality(int reportedModel, int nationality);
     void ShowError(int textId);
 
     int m_nCodNazionalita = 0;
+    bool m_bSyncFailed = false;
 };

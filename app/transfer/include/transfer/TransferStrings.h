@@ -29,6 +29,7 @@ enum TransferStringId : unsigned {
     kStrLoadStopAsk = 61709,
     kStrLoadError = 61710,
     kStrLoadDone = 61711,
+    kStrLoadNotConverted = 61712,
 
     // Sending.
     kStrSendCaption = 61720,
