@@ -438,7 +438,10 @@ TEST_F(SendTest, ARegisterBackAt9600IsBroughtTo38400AgainAndTheSendCompletes) {
     };
     EXPECT_EQ(Send(), 1) << ::testing::PrintToString(prompt.Texts());
     EXPECT_EQ(CountEvents("C0384XXnoP8bt"), 2);
-    EXPECT_EQ(CountPrompts(kNotSynchronised), 1);
+    // The recovery found the register and said nothing: nothing was wrong in the end.
+    EXPECT_EQ(CountPrompts(kNotSynchronised), 0);
+    EXPECT_EQ(prompt.Last().request.text, kSendDone);
+    EXPECT_EQ(prompt.Entries().size(), 2u);  // the question and the success
     const auto sleeps = clock.Sleeps();
     EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), 8000ms), 1);
     EXPECT_EQ(context->portTexts,

@@ -96,7 +96,14 @@ class TestLinePeer : public tm_platform::SerialPeer {
         m_peer.SettingsChanged(settings);
     }
     void Received(std::span<const std::uint8_t> bytes) override {
-        m_peer.Received(bytes);
+        if (alterNextFrame) {
+            std::vector<std::uint8_t> frame(bytes.begin(), bytes.end());
+            alterNextFrame(frame);
+            alterNextFrame = nullptr;
+            m_peer.Received(frame);
+        } else {
+            m_peer.Received(bytes);
+        }
         if (resetLineNow) {
             resetLineNow = false;
             std::lock_guard guard(m_lock);
@@ -107,6 +114,25 @@ class TestLinePeer : public tm_platform::SerialPeer {
     void Transmit(std::vector<std::uint8_t>& toProgram) override {
         const std::size_t before = toProgram.size();
         m_peer.Transmit(toProgram);
+        if (mute) {
+            toProgram.resize(before);
+            return;
+        }
+        if (muteAfterNextAnswer && toProgram.size() > before) {
+            muteAfterNextAnswer = false;
+            mute = true;
+        }
+        if (delayNextAnswer.count() > 0 && toProgram.size() > before) {
+            m_held.assign(toProgram.begin() + static_cast<std::ptrdiff_t>(before), toProgram.end());
+            toProgram.resize(before);
+            m_releaseAt = tm_platform::CurrentClock().Now() + delayNextAnswer;
+            delayNextAnswer = {};
+        }
+        if (!m_held.empty()) {
+            if (tm_platform::CurrentClock().Now() < m_releaseAt) return;
+            toProgram.insert(toProgram.end(), m_held.begin(), m_held.end());
+            m_held.clear();
+        }
         if (!noiseBeforeNextAnswer.empty() && toProgram.size() > before) {
             toProgram.insert(toProgram.begin() + static_cast<std::ptrdiff_t>(before),
                              noiseBeforeNextAnswer.begin(), noiseBeforeNextAnswer.end());
@@ -129,12 +155,21 @@ class TestLinePeer : public tm_platform::SerialPeer {
     std::vector<std::uint8_t> noiseBeforeNextAnswer;
     // Changes the next answer on its way (a line that corrupts what carries no checksum).
     std::function<void(std::vector<std::uint8_t>&)> alterNextAnswer;
+    // Changes the next bytes the program sends on their way to the register.
+    std::function<void(std::vector<std::uint8_t>&)> alterNextFrame;
+    // The register's answers never reach the program (from after the next one).
+    bool mute = false;
+    bool muteAfterNextAnswer = false;
+    // The next answer reaches the program this long after the register gave it.
+    std::chrono::milliseconds delayNextAnswer{0};
 
   private:
     tm_sim::Kx400Register& m_register;
     std::mutex& m_lock;
     tm_sim::RegisterPeer m_peer;
     tm_platform::SerialSettings m_settings;
+    std::vector<std::uint8_t> m_held;
+    tm_platform::Clock::Steady m_releaseAt{};
 };
 
 // A job context that keeps what the job showed: its log lines, the block steps, the activity
@@ -179,6 +214,16 @@ class RecordingContext : public tm_transfer::BasicTransferContext {
     int totalSteps = 0;
     int resets = 0;
     std::optional<int> stopAtStep;
+    // The user presses Stop at this time of the clock.
+    std::optional<tm_platform::Clock::Steady> stopAtTime;
+
+    bool StopRequested() override {
+        if (stopAtTime && tm_platform::CurrentClock().Now() >= *stopAtTime) {
+            stopAtTime.reset();
+            RequestStop();
+        }
+        return BasicTransferContext::StopRequested();
+    }
 };
 
 // Gives a document's record set the tables a new document of this nationality has.

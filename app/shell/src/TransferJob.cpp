@@ -142,8 +142,6 @@ int CTransferJob::SendJob() {
 int CTransferJob::UpgradeJob() {
     int result = 0;
     if (InitPortForJob()) {
-        LengthenReadTimeouts();
-
         const QPointer<CTransferConsole> console = m_setup.console;
         tm_shell::GuiTransferContext* context = &m_Context;
         std::string file = m_Doc.m_strUpgradeFile;
@@ -167,16 +165,6 @@ int CTransferJob::UpgradeJob() {
     EndPortForJob();
     ClearJobText();
     return result;
-}
-
-void CTransferJob::LengthenReadTimeouts() {
-    // Programming a bank takes long; the next conversation opens the port with the values at
-    // open again.
-    _CalcTimeout timeout;
-    if (!m_ComAm.GetCurrentTimeoutSystem(&timeout)) return;
-    timeout.ReadConstant *= kUpgradeReadConstantFactor;
-    timeout.ReadMultiplier *= kUpgradeReadMultiplierFactor;
-    m_ComAm.SetNewTimeoutSystem(timeout);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -56,7 +56,7 @@ bool CRegisterLoad::CheckRelease() {
     const std::string release = m_Printer.GetReleaseSwKx400();
     // A register that could not be reached was reported by the synchronisation; what follows
     // from it (no release, no version) is no news to the user.
-    if (release == CPrintersKx400::kError && m_Printer.SyncFailed()) return false;
+    if (release == CPrintersKx400::kError && m_Printer.FailureTold()) return false;
     const tm_platform::PromptOwner owner = m_Context.Owner();
     const std::string version = DataVersionFromRelease(release, m_Staged.m_nCodNazionalita, owner);
     if (version == kVersionError) {

@@ -107,6 +107,21 @@ const tm_platform::StringTable& TransferStrings() {
         {kStrUpgradeGenericError, "Default case. Generic comunication problem. Operation aborted!"},
         {kStrUpgradeDone, "Upgrade operation succesfully completed."},
         {kStrUpgradeFailed, "Upgrade operation not succesfully completed."},
+        {kStrUpgradeLostAfterBank,
+         "The %d bank flash was programmed but the Kx400 does not answer any more.\nReset your "
+         "KX400 (tour-off and tour-on the device) and upgrade it again."},
+        {kStrLineLostDefault, "The transfer was not completed."},
+        {kStrLineLostLoad,
+         "Nothing was loaded and the document was not changed. Connect the Kx400 again and load "
+         "again."},
+        {kStrLineLostSend, "The register's memory may be partly written; send again."},
+        {kStrLineLostUpgrade,
+         "The register's firmware may be partly written: reset your KX400 (tour-off and tour-on "
+         "the device) and upgrade it again."},
+        {kStrLineLostClock, "The register's clock was not read or set."},
+        {kStrClockNotSet,
+         "The Kx400 clock reads %s after it was set to %s.\nThe clock was not set."},
+        {kStrClockReadBack, "The Kx400 clock now reads %s."},
     };
     return table;
 }
