@@ -93,6 +93,7 @@ class MainFrameTest : public QObject {
     void tooltipsAndPromptsComeFromTheStringTable();
     void statusBarShowsReadyAndKeyStates();
     void newWindowNumbersTheDocumentsWindows();
+    void cascadeKeepsEveryWindowInsideTheWorkspace();
     void modifiedDocumentShowsAStar();
     void closingAModifiedDocumentAsks_data();
     void closingAModifiedDocumentAsks();
@@ -351,6 +352,28 @@ void MainFrameTest::newWindowNumbersTheDocumentsWindows() {
     QTRY_COMPARE(document->Frames().size(), 1);
     QCOMPARE(document->Frames().front()->windowTitle(), QString("Tillmate1[*]"));
     QCOMPARE(m_app->Documents().size(), 1);
+}
+
+void MainFrameTest::cascadeKeepsEveryWindowInsideTheWorkspace() {
+    m_frame->resize(760, 520);
+    for (int i = 0; i < 3; ++i) QVERIFY(NewDocument());
+    QCoreApplication::processEvents();
+    m_frame->OnCommand(57650);  // Window > Cascade
+    const QRect area = m_frame->MdiArea()->viewport()->rect();
+    const QList<QMdiSubWindow*> windows = m_frame->MdiArea()->subWindowList();
+    QCOMPARE(windows.size(), 3);
+    for (QMdiSubWindow* window : windows) {
+        QVERIFY2(area.contains(window->geometry()),
+                 qPrintable(QString("window at %1,%2 size %3x%4 in %5x%6")
+                                .arg(window->x())
+                                .arg(window->y())
+                                .arg(window->width())
+                                .arg(window->height())
+                                .arg(area.width())
+                                .arg(area.height())));
+    }
+    // Still a cascade: each window below and right of the one before.
+    QVERIFY(windows[1]->y() > windows[0]->y() || windows[2]->y() > windows[1]->y());
 }
 
 void MainFrameTest::modifiedDocumentShowsAStar() {

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
+#include <algorithm>
 
 #include "dialog/DialogUnits.h"
 #include "dialog/SysText.h"
@@ -455,6 +456,21 @@ void CMainFrame::OnChildActivated(QMdiSubWindow* /*window*/) {
     UpdateCommandUI();
 }
 
+void CMainFrame::CascadeWithinTheWorkspace() {
+    m_pMdiArea->cascadeSubWindows();
+    // The cascade sizes each window to its whole form; a window whose lower or right edge
+    // lies beyond the workspace could then not be reached there. Each ends inside it (the
+    // view scrolls what no longer fits).
+    const QRect area = m_pMdiArea->viewport()->rect();
+    for (QMdiSubWindow* window : m_pMdiArea->subWindowList()) {
+        if (window->isMinimized() || window->isMaximized()) continue;
+        QRect frame = window->geometry();
+        frame.setRight(std::min(frame.right(), area.right()));
+        frame.setBottom(std::min(frame.bottom(), area.bottom()));
+        window->setGeometry(frame);
+    }
+}
+
 void CMainFrame::UpdateFrameTitle() {
     QString title = FromSys(tm_resources::ProgramString(tm_resources::IDR_MAINFRAME));
     bool modified = false;
@@ -565,7 +581,7 @@ void CMainFrame::OnCommand(int id) {
             m_pApp->CreateNewFrame(ActiveDocument());
             break;
         case ID_WINDOW_CASCADE:
-            m_pMdiArea->cascadeSubWindows();
+            CascadeWithinTheWorkspace();
             break;
         case ID_WINDOW_TILE_HORZ:
             m_pMdiArea->tileSubWindows();
