@@ -309,6 +309,7 @@ class PosixDevice final : public SerialDevice {
         if (which >= 0 && tcflush(m_fd, which) != 0)
             return IoFailure("the port's queues cannot be purged");
         if (input) m_input.clear();
+        if (output) m_lineFreeAt = CurrentClock().Now();
         return Succeed();
     }
 
@@ -316,11 +317,15 @@ class PosixDevice final : public SerialDevice {
         received = 0;
         if (!Usable()) return false;
         if (StopRequested()) return FailStopped();
+        // The time-outs count from when the line is free: bytes just handed to a terminal
+        // that does not say what is still in flight reach the far end only at the line's
+        // rate, as from a port that sends them first.
         const auto start = CurrentClock().Now();
+        const auto lineFree = std::max(start, m_lineFreeAt);
         const serial_detail::TransferLimits limits =
-            serial_detail::ReadLimits(m_timeouts, length, start);
+            serial_detail::ReadLimits(m_timeouts, length, lineFree);
         WaitTimer timer(limits.deadline, start);
-        Ms quietSince{0};  // the read's start, then its last byte
+        Ms quietSince = std::chrono::ceil<Ms>(lineFree - start);  // then the last byte
         while (true) {
             if (!Pump()) return false;
             const std::size_t got =
@@ -372,6 +377,10 @@ class PosixDevice final : public SerialDevice {
             const std::size_t chunk = std::min(slice, length - out.accepted);
             const ssize_t sent = ::write(m_fd, data + out.accepted, chunk);
             if (sent > 0) {
+                const auto now = CurrentClock().Now();
+                m_lineFreeAt = std::max(m_lineFreeAt, now) +
+                               std::chrono::duration_cast<Clock::Steady::duration>(
+                                   CharacterTime(m_settings) * static_cast<long long>(sent));
                 out.Moved(out.accepted + static_cast<std::size_t>(sent), out.left);
                 if (xonXoff && out.accepted < length) ok = AwaitDrain(out);
             } else if (sent < 0 && errno == EINTR) {
@@ -536,6 +545,7 @@ class PosixDevice final : public SerialDevice {
     std::deque<std::uint8_t> m_input;
     bool m_held = false;
     bool m_noModemLines = false;
+    Clock::Steady m_lineFreeAt{};  // when what was written should have left at the line's rate
 };
 
 SerialSettings SettingsOf(int fd, const termios& line) {

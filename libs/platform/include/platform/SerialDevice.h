@@ -48,7 +48,8 @@ std::string CheckSerialSettings(const SerialSettings& settings);
 // arrived. All read fields 0: the read waits for its bytes. A write of n bytes must have left
 // within writeTotalConstant + n x writeTotalMultiplier ms (both 0: no limit) and, with
 // writeIdleGap > 0, fails as soon as none of its bytes has left for writeIdleGap ms (a line
-// held by CTS or XOFF, or a far end that stopped reading).
+// held by CTS or XOFF, or a far end that stopped reading). A read's time-outs start once
+// what was written before it has had time to leave at the line's rate.
 inline constexpr std::uint32_t kSerialReadAtOnce = 0xFFFFFFFFu;
 
 struct SerialTimeouts {
