@@ -441,7 +441,9 @@ int main(int argc, char** argv) {
     std::string resources;
     std::string work =
         (fs::temp_directory_path() / ("fault-campaign-" + std::to_string(getpid()))).string();
-    int limit = 120;
+    // An upgrade at 38400 with a retried bank and a slow reader takes minutes under the
+    // sanitizers; beyond this a session counts as a wait past the time-outs.
+    int limit = 400;
     bool verbose = false;
     app.add_option("-n,--sessions", sessions, "how many sessions")->capture_default_str();
     app.add_option("--seed", seed, "the first session's seed (the others follow it)");
