@@ -534,9 +534,10 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     if (id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR) return true;
     if (IsDocumentFrameCommand(id)) {
         if (!ActiveChild()) return false;
-        // A document is not saved while a transfer writes its records.
+        // A document is not saved, nor shown in a new window, while a transfer writes its
+        // records.
         const bool save = id == ID_FILE_SAVE || id == ID_FILE_SAVE_AS;
-        return !(save && ActiveDocument()->Document().IsBusy());
+        return !((save || id == ID_WINDOW_NEW) && ActiveDocument()->Document().IsBusy());
     }
     if (IsEditCommand(id)) return IsEditCommandEnabled(id);
     return false;  // nothing handles it

@@ -46,6 +46,12 @@ void RunWorker(CTransferConsole::JobKind kind, JobSetup setup) {
                 case CTransferConsole::kUpgradeJob:
                     result = job.UpgradeJob();
                     break;
+                case CTransferConsole::kClockLoadJob:
+                    result = job.LoadClock();
+                    break;
+                case CTransferConsole::kClockSetJob:
+                    result = job.SetClock();
+                    break;
                 case CTransferConsole::kJobCount:
                     break;
             }
@@ -286,25 +292,7 @@ void CTransferConsole::StepBlockBar() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The register's clock and the buffer test (GUI thread).
-
-void CTransferConsole::LoadClock() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    {
-        CTransferJob job(MakeSetup(nullptr));
-        job.LoadClock();
-    }
-    QApplication::restoreOverrideCursor();
-}
-
-void CTransferConsole::SetClock() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    {
-        CTransferJob job(MakeSetup(nullptr));
-        job.SetClock();
-    }
-    QApplication::restoreOverrideCursor();
-}
+// The buffer test (GUI thread).
 
 void CTransferConsole::TestBuffers() {
     const std::string dir = m_pDoc->m_strDirApp;
