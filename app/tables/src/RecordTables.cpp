@@ -40,10 +40,6 @@ std::function<int(const TableEnv&)> Fixed(int decimals) {
     return [decimals](const TableEnv&) { return decimals; };
 }
 
-std::string Flag(const std::string& value, const TableEnv&, long long* parsed) {
-    return CheckInteger(value, 0, 1, parsed);
-}
-
 std::string VatIndex(const std::string& value, const TableEnv& env, long long* parsed) {
     return CheckInteger(value, 0, std::max(env.vatCount, 1) - 1, parsed);
 }
@@ -79,22 +75,69 @@ bool PriceAboveMax(const unsigned char* price, const unsigned char* max, int dec
     return CConversioni::CtringToInt(p) > CConversioni::CtringToInt(m);
 }
 
-std::pair<std::string, std::string> CheckDepartmentPrices(const RecReparto& before,
-                                                          const RecReparto& after,
-                                                          const TableEnv& env) {
+// The department page's message for a price above the maximum amount.
+constexpr unsigned kPriceAboveMaxMessage = 61596;
+
+RecordRefusal CheckDepartmentPrices(const RecReparto& before, const RecReparto& after,
+                                    const TableEnv& env) {
     const bool maxChanged = std::memcmp(before.maxAmount, after.maxAmount, 12) != 0;
     const std::string max = CConversioni::CstrCpy(after.maxAmount, 12);
     const auto check = [&](const char* name, const unsigned char(&old)[12],
-                           const unsigned char(&now)[12]) -> std::pair<std::string, std::string> {
+                           const unsigned char(&now)[12]) -> RecordRefusal {
         const bool changed = maxChanged || std::memcmp(old, now, 12) != 0;
         if (changed && PriceAboveMax(now, after.maxAmount, env.decimals))
-            return {name, "the price " + CConversioni::CstrCpy(now, 12) +
-                              " is greater than maxAmount " + max};
+            return {name,
+                    "the price " + CConversioni::CstrCpy(now, 12) + " is greater than maxAmount " +
+                        max,
+                    kPriceAboveMaxMessage};
         return {};
     };
-    auto refused = check("price1", before.price1, after.price1);
-    if (refused.second.empty()) refused = check("price2", before.price2, after.price2);
+    RecordRefusal refused = check("price1", before.price1, after.price1);
+    if (refused.why.empty()) refused = check("price2", before.price2, after.price2);
     return refused;
+}
+
+using Choices = std::vector<std::pair<std::string, std::string>>;
+
+template <std::size_t N>
+std::string Described(const unsigned char (&field)[N]) {
+    return tm_platform::Win1252ToUtf8(CConversioni::CstrCpy(field, static_cast<int>(N)));
+}
+
+// The VAT rates a department takes: index k is VAT rate k.
+Choices VatChoices(const CTillmateDocData& doc, const TableEnv&) {
+    Choices choices;
+    for (std::size_t k = 0; k < doc.m_pAliquoteIva.size(); ++k)
+        choices.emplace_back(std::to_string(k), Described(doc.m_pAliquoteIva[k].description));
+    return choices;
+}
+
+// A client's VAT code: 0 is no VAT, k stands for VAT rate k - 1, as on the client page.
+Choices ClientVatChoices(const CTillmateDocData& doc, const TableEnv& env) {
+    Choices choices{{"0", "No VAT"}};
+    for (int k = 1; k < std::max(env.vatCount, 1); ++k)
+        choices.emplace_back(std::to_string(k),
+                             Described(doc.m_pAliquoteIva[static_cast<std::size_t>(k - 1)].description));
+    return choices;
+}
+
+// The 39 departments of the PLU page's list (those the table holds with their description),
+// and none.
+Choices DepartmentChoices(const CTillmateDocData& doc, const TableEnv&) {
+    Choices choices;
+    for (std::size_t k = 0; k < 39; ++k)
+        choices.emplace_back(std::to_string(k), k < doc.m_pReparti.size()
+                                                    ? Described(doc.m_pReparti[k].description1)
+                                                    : std::string());
+    choices.emplace_back("255", "none");
+    return choices;
+}
+
+Choices SocietyChoices(const CTillmateDocData& doc, const TableEnv&) {
+    Choices choices{{"255", "No Thing"}};
+    for (std::size_t k = 0; k < doc.m_pSocieta.size(); ++k)
+        choices.emplace_back(std::to_string(k), Described(doc.m_pSocieta[k].societyHead));
+    return choices;
 }
 
 bool Version22GroupA(const TableEnv& env) {
@@ -119,9 +162,9 @@ std::vector<std::unique_ptr<TableIo>> MakeTables() {
             DecimalField("price1", &RecReparto::price1, PriceDecimals, 10),
             DecimalField("price2", &RecReparto::price2, PriceDecimals, 10),
             DecimalField("maxAmount", &RecReparto::maxAmount, PriceDecimals, 10),
-            ByteField<RecReparto>("vat1", &RecReparto::vat1, VatIndex),
-            ByteField<RecReparto>("vat2", &RecReparto::vat2, VatIndex),
-            ByteField<RecReparto>("singleBeat", &RecReparto::singleBeat, Flag),
+            ByteField<RecReparto>("vat1", &RecReparto::vat1, VatIndex, nullptr, VatChoices),
+            ByteField<RecReparto>("vat2", &RecReparto::vat2, VatIndex, nullptr, VatChoices),
+            FlagField("singleBeat", &RecReparto::singleBeat),
         },
         nullptr, CheckDepartmentPrices));
 
@@ -134,8 +177,9 @@ std::vector<std::unique_ptr<TableIo>> MakeTables() {
             ByteField<RecPlu>("department", &RecPlu::department,
                               [](const std::string& v, const TableEnv&, long long* parsed) {
                                   return CheckIntegerOr(v, 0, 38, 255, parsed);
-                              }),
-            ByteField<RecPlu>("singleBeat", &RecPlu::singleBeat, Flag),
+                              },
+                              nullptr, DepartmentChoices),
+            FlagField("singleBeat", &RecPlu::singleBeat),
         }));
 
     tables.push_back(std::make_unique<RecordTable<RecOperatore>>(
@@ -151,7 +195,8 @@ std::vector<std::unique_ptr<TableIo>> MakeTables() {
             TextField("address", &RecCliente::address, 32),
             FiscalCodeField("fiscalCode", &RecCliente::fiscalCode),
             AmountField("balance", &RecCliente::balance, 10),
-            ByteField<RecCliente>("vatCode", &RecCliente::vatCode, VatIndex),
+            ByteField<RecCliente>("vatCode", &RecCliente::vatCode, VatIndex, nullptr,
+                                  ClientVatChoices),
         }));
 
     tables.push_back(std::make_unique<RecordTable<RecSocieta>>(
@@ -183,7 +228,7 @@ std::vector<std::unique_ptr<TableIo>> MakeTables() {
                     if (env.societyCount == 0) return CheckOneOf(v, {255}, parsed);
                     return CheckIntegerOr(v, 0, env.societyCount - 1, 255, parsed);
                 },
-                [](const TableEnv& env) { return env.version >= 22; }),
+                [](const TableEnv& env) { return env.version >= 22; }, SocietyChoices),
         },
         [](const TableEnv& env) { return env.groupA; }));
 
@@ -204,6 +249,10 @@ const TableIo* FindTable(const std::string& name) {
     for (const auto& table : Tables())
         if (table->Name() == name) return table.get();
     return nullptr;
+}
+
+const RecordTableIo* FindRecordTable(const std::string& name) {
+    return dynamic_cast<const RecordTableIo*>(FindTable(name));
 }
 
 std::string TableNames() {

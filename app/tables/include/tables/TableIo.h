@@ -32,6 +32,8 @@ struct Refusal {
     int column = 0;
     std::string field;
     std::string text;
+    // The string id of the editing page's own message for this refusal; 0 when it has none.
+    unsigned pageMessage = 0;
 };
 
 struct ImportSummary {
