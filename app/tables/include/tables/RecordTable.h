@@ -103,7 +103,6 @@ class RecordTable : public RecordTableIo {
                          std::vector<Refusal>& refusals) const override {
         const TableEnv env = TableEnv::Of(doc);
         std::vector<Rec> staging = m_array(doc);
-        const std::size_t before = refusals.size();
         ImportSummary summary;
         std::set<long long> seen;
         std::set<std::string> unknownReported;
@@ -154,7 +153,7 @@ class RecordTable : public RecordTableIo {
             }
             if (std::memcmp(&original, &record, sizeof(Rec)) != 0) ++summary.changed;
         }
-        if (refusals.size() == before) m_array(doc) = std::move(staging);
+        if (refusals.empty()) m_array(doc) = std::move(staging);
         return summary;
     }
 
