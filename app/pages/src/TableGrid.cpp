@@ -52,7 +52,8 @@ CTableGrid::CTableGrid(const tm_tables::RecordTableIo& table, tm_pages::PageCont
     // Columns as wide as their fields' longest value or their label, without measuring rows.
     const QFontMetrics metrics(m_pView->font());
     const int digit = metrics.horizontalAdvance(QLatin1Char('0'));
-    const int letter = metrics.averageCharWidth();
+    // A text column as wide as the pages make its field.
+    const int letter = metrics.horizontalAdvance(QLatin1Char('M')) * 3 / 4;
     for (int column = 0; column < m_pModel->columnCount(); ++column) {
         const ColumnInfo info = m_pModel->ColumnInfo(column);
         int chars = 6;
@@ -67,7 +68,7 @@ CTableGrid::CTableGrid(const tm_tables::RecordTableIo& table, tm_pages::PageCont
                               m_pModel->ColumnLabel(column)) + 28;
         m_pView->setColumnWidth(column, std::max(chars * unit + 16, label));
     }
-    m_pView->horizontalHeader()->setStretchLastSection(true);
+    m_pView->horizontalHeader()->setStretchLastSection(false);
 
     connect(m_pFilter, &QLineEdit::textChanged, this, &CTableGrid::SetFilter);
     connect(m_pModel, &QAbstractItemModel::modelReset, this, &CTableGrid::UpdateCount);
