@@ -230,7 +230,8 @@ class GridTest : public QObject {
         QTest::keyClick(combo, Qt::Key_Down);
         QTest::keyClick(combo, Qt::Key_Down);
         QTest::keyClick(combo, Qt::Key_Return);
-        QTRY_COMPARE(Data().m_pReparti[0].vat1, 2);
+        QTRY_COMPARE(Data().m_pReparti[0].vat1, 2);  // VAT rate 3
+        QCOMPARE(cell.data().toString(), QStringLiteral("3"));
         QVERIFY(cell.data(Qt::ToolTipRole).toString().contains(QStringLiteral("Descr. VAT 3")));
     }
 
@@ -260,8 +261,9 @@ class GridTest : public QObject {
         QCOMPARE(Text(Data().m_pPlu[0].price, 12), std::string("1,10"));
         QCOMPARE(Text(Data().m_pPlu[1].description, 20), std::string("Cappuccino \"big\""));
         QCOMPARE(Text(Data().m_pPlu[1].price, 12), std::string("1.50"));
-        QCOMPARE(Data().m_pPlu[0].department, 2);
-        QCOMPARE(Data().m_pPlu[1].department, 3);
+        // Departments by the numbers the pages show: department 2 is the second record.
+        QCOMPARE(Data().m_pPlu[0].department, 1);
+        QCOMPARE(Data().m_pPlu[1].department, 2);
         QCOMPARE(Text(Data().m_pPlu[2].description, 20), std::string("Description 3"));
         QCOMPARE(grid->View()->selectionModel()->selectedIndexes().size(), 6);
         // One paste is one step to undo.
@@ -289,7 +291,7 @@ class GridTest : public QObject {
         QTest::newRow("department outside the list")
             << "A\t1\t40\n" << 0
             << "Nothing was pasted: the table refused 1 cell.\nPlu 1, Depart Number: \"40\": out "
-               "of range (0 to 38, or 255)";
+               "of range (0 to 39); 0 is none";
         QTest::newRow("past the last record")
             << "A\nB\nC\n" << 298
             << "Nothing was pasted: a block of 3 x 1 cells does not fit from Plu 299, "

@@ -304,6 +304,32 @@ FieldDef<Rec> FlagField(std::string name, unsigned char Rec::*member) {
     return field;
 }
 
+// A byte that names another record (a VAT rate, a department, a society), written with the
+// number users see for that record; check takes the shown number.
+template <class Rec>
+FieldDef<Rec> ReferenceField(
+    std::string name, unsigned char Rec::*member, int (*shown)(int), int (*stored)(int),
+    std::function<std::string(const std::string&, const TableEnv&, long long*)> check,
+    std::function<bool(const TableEnv&)> present = nullptr,
+    decltype(FieldDef<Rec>::choices) choices = nullptr) {
+    FieldDef<Rec> field;
+    field.name = std::move(name);
+    field.numeric = true;
+    field.present = std::move(present);
+    field.kind = ColumnInfo::Kind::Choice;
+    field.choices = std::move(choices);
+    field.get = [member, shown](const Rec& r, const TableEnv&) {
+        return NumberText(shown(r.*member));
+    };
+    field.set = [member, stored, check](Rec& r, const std::string& value, const TableEnv& env) {
+        long long parsed = 0;
+        std::string why = check(value, env, &parsed);
+        if (why.empty()) r.*member = static_cast<unsigned char>(stored(static_cast<int>(parsed)));
+        return why;
+    };
+    return field;
+}
+
 // A signed 32-bit amount shown with the price decimals (client balance, convention value).
 std::string AmountText(std::int32_t value, int decimals);
 std::string SetAmount(std::int32_t& target, const std::string& value, int decimals, int maxChars);
