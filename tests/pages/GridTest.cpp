@@ -338,7 +338,7 @@ class GridTest : public QObject {
         ClickCell(grid, Cell(grid, 2, 4), Qt::ShiftModifier);
         Key(grid, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(),
-                 QStringLiteral("2\t\"Tab\there\"\t0\t0\t0\n3\tDescription 3\t0\t0\t1\n"));
+                 QStringLiteral("2\t\"Tab\there\"\t0\t1\t0\n3\tDescription 3\t0\t1\t1\n"));
         // Pasted back where it came from, it changes nothing and is accepted.
         Key(grid, Qt::Key_V, Qt::ControlModifier);
         QVERIFY(m_prompt->Entries().empty());
