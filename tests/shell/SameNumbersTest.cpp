@@ -24,14 +24,22 @@ using namespace tm_test;
 
 namespace {
 
-// The CSV row of record number (1-based) in an export, split at its commas (the rows used here
-// quote nothing).
+// The CSV cells of record number (1-based) in an export.
 QStringList CsvRow(const std::string& csv, int number) {
     std::istringstream lines(csv);
     std::string line;
     while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const QStringList cells = QString::fromStdString(line).split(QLatin1Char(','));
+        QStringList cells{QString()};
+        bool quoted = false;
+        for (const char c : line) {
+            if (c == '"')
+                quoted = !quoted;
+            else if (c == ',' && !quoted)
+                cells << QString();
+            else
+                cells.back() += QLatin1Char(c);
+        }
         if (cells.front() == QString::number(number)) return cells;
     }
     return {};

@@ -49,6 +49,7 @@ QString CNumberEdit::RefusalText(const KeyChar& key) const {
         current.contains(QLatin1Char('.')) || current.contains(QLatin1Char(','));
     if (hasSeparator && separator) return tr("The number already has its decimal separator.");
     if (hasSeparator)
-        return tr("At most %n decimal(s): the number is complete.", nullptr, decimals);
+        return decimals == 1 ? tr("At most 1 decimal: the number is complete.")
+                             : tr("At most %1 decimals: the number is complete.").arg(decimals);
     return tr("Only digits, '+', '-' and one '.' or ',' go here.");
 }
