@@ -350,8 +350,9 @@ void TransferConsoleTest::wholeSessionLoadEditAndSend() {
     QCOMPARE(doc.m_strComPort, std::string("SIM"));
     QCOMPARE(doc.m_strVersione, std::string("2.2"));
     QVERIFY(doc.m_RegFatture.HasBuffer());  // 2.0 and later of group A
-    // Block progress: one step at the start and one per whole block of the 120210 bytes.
-    QCOMPARE(view->BlockBar()->value(), 1 + 120210 / 2048);
+    // A completed load shows the whole bar, whatever its block steps added up to (one at the
+    // start and one per whole block of the 120210 bytes would stop at 59 of 100).
+    QCOMPARE(view->BlockBar()->value(), view->BlockBar()->maximum());
     QCOMPARE(view->ActivityBar()->Get_m_bRunning(), 0);
     QCOMPARE(Field(view, 1018), kPortNotInit);
     QCOMPARE(Field(view, 1027), QStringLiteral("No active thread..."));
@@ -678,6 +679,7 @@ void TransferConsoleTest::progressBarsMoveDuringAPacedLoad() {
     WaitForTheJob(view, 60000);
     QVERIFY(Contains(PromptTexts(), kLoadStopAsk));
     QCOMPARE(view->ActivityBar()->Get_m_bRunning(), 0);
+    QVERIFY(view->BlockBar()->value() < view->BlockBar()->maximum());  // not completed
     QCOMPARE(DocOf(document).m_bNvrPresente, 0);
 }
 

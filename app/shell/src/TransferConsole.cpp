@@ -228,7 +228,9 @@ void CTransferConsole::OnKillThread(std::chrono::milliseconds bound) {
         AppLog()->LogToFile("CDraftMasterView::OnKillThread() thread killed !!!!");
 }
 
-void CTransferConsole::OnJobFinished(int /*job*/, int /*result*/) {
+void CTransferConsole::OnJobFinished(int /*job*/, int result) {
+    // A job that went through shows it whole, whatever its steps added up to.
+    if (result == 1) m_pView->BlockBar()->setValue(m_pView->BlockBar()->maximum());
     // The records a load brought are shown before the console comes back.
     m_pView->RefreshIfPending();
     EnableConsole();
