@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 
 #include "TransferTestSupport.h"
 #include "transfer/TransferStrings.h"
@@ -126,18 +127,22 @@ TEST_F(PrintersKx400Test, AConfigurationWithoutTheModelOptionFailsEveryCheck) {
     EXPECT_EQ(prompt.Entries().size(), 17u);
 }
 
-TEST_F(PrintersKx400Test, AnUnreadableLineStateEndsAtOnce) {
+TEST_F(PrintersKx400Test, AVanishedPortEndsAtOnceWithOneMessageNamingIt) {
     MakeRegister(10);
     AddFault("disconnect:on=open");
     OpenPort(10);
+    printer->SetLineLostMeaning("The register's memory may be partly written; send again.");
     EXPECT_EQ(Sync(), 1);
     EXPECT_EQ(error, VsComAm::ERROR_COM_DEVICE_ON_CTS);
     EXPECT_EQ(CountPortLog(kTryLine), 1);
-    ASSERT_EQ(prompt.Entries().size(), 2u);
-    EXPECT_EQ(prompt.Entries()[0].request.text,
-              "General error on CTS data signal. Data transfert process aborted.");
-    EXPECT_EQ(prompt.Entries()[1].request.text,
-              "Impossible to synchronize the CTS signal. Power down the Kx400 and try again.");
+    EXPECT_EQ(prompt.Texts(),
+              std::vector<std::string>{"TSIM: the device was disconnected (Input/output error).\n"
+                                       "The register's memory may be partly written; send again."});
+    EXPECT_TRUE(printer->FailureTold());
+    // Said once: what follows on the lost line adds nothing.
+    EXPECT_EQ(printer->GetReleaseSwKx400(), "ERROR");
+    EXPECT_TRUE(printer->FailureTold());
+    EXPECT_EQ(prompt.Entries().size(), 1u);
 }
 
 TEST_F(PrintersKx400Test, SettingTheClockSendsTheLocalTimeAsTenDigits) {
@@ -156,10 +161,82 @@ TEST_F(PrintersKx400Test, SettingTheClockSendsTheLocalTimeAsTenDigits) {
     EXPECT_EQ(EventsStartingWith("clock set"), std::vector<std::string>{"clock set 0302260905"});
     EXPECT_EQ(CountEvents("Dataoraread"), 1);  // read back
     ASSERT_EQ(prompt.Entries().size(), 1u);
-    EXPECT_EQ(prompt.Last().request.text, "Data and time are succesfully initialized.");
+    EXPECT_EQ(prompt.Last().request.text,
+              "Data and time are succesfully initialized.\nThe Kx400 clock now reads 03-02-26 "
+              "09:05.");
+    EXPECT_EQ(printer->ClockReadBack(), "03-02-26 09:05");
     EXPECT_EQ(prompt.Last().request.caption, "Set Data/Time");
     EXPECT_EQ(printer->GetRealTimeClockData(), "03-02-26 09:05");
 }
+
+// The clock frame has no answer: the clock read back is the register's only word on it.
+struct ClockBackCase {
+    std::string name;
+    // On its way to the register: a byte of the clock frame, by its place in the frame.
+    std::function<void(std::uint8_t& byte, std::size_t place)> alterFrame;
+    int result;
+    std::string readBack;
+};
+
+void PrintTo(const ClockBackCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ClockReadBackTest : public PrintersKx400Test,
+                          public ::testing::WithParamInterface<ClockBackCase> {};
+
+TEST_P(ClockReadBackTest, TheClockIsSetOnlyWhenItReadsBackWithinAMinute) {
+    const ClockBackCase& c = GetParam();
+    MakeRegister(10);
+    OpenPort(10);
+    std::tm when{};
+    when.tm_year = 2026 - 1900;
+    when.tm_mon = 5;
+    when.tm_mday = 14;
+    when.tm_hour = 10;
+    when.tm_min = 15;
+    when.tm_isdst = -1;
+    clock.SetWallTime(std::chrono::system_clock::from_time_t(std::mktime(&when)));
+    if (c.alterFrame)
+        line->alterEachByte = [&c](std::uint8_t& byte, const std::vector<std::uint8_t>& before) {
+            // The place of this byte in the clock frame (0x1D 0xFC and ten digits), if it is one.
+            for (std::size_t place = 1; place < 12 && place <= before.size(); ++place) {
+                const std::size_t at = before.size() - place;
+                if (before[at] == 0x1D && at + 1 < before.size() && before[at + 1] == 0xFC) {
+                    c.alterFrame(byte, place);
+                    return;
+                }
+            }
+        };
+
+    EXPECT_EQ(printer->SetRealTimeClockData(/*show=*/1), c.result);
+    EXPECT_EQ(printer->ClockReadBack(), c.readBack);
+    ASSERT_EQ(prompt.Entries().size(), 1u);
+    const auto& box = prompt.Last().request;
+    EXPECT_EQ(box.caption, "Set Data/Time");
+    if (c.result == 1) {
+        EXPECT_EQ(box.text,
+                  "Data and time are succesfully initialized.\nThe Kx400 clock now "
+                  "reads " +
+                      c.readBack + ".");
+    } else {
+        EXPECT_EQ(box.text, "The Kx400 clock reads " + c.readBack +
+                                " after it was set to 14-06-26 10:15.\nThe clock was not set.");
+        EXPECT_EQ(box.icon, PromptIcon::Error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ClockReadBackTest,
+                         ::testing::Values(ClockBackCase{"Taken", nullptr, 1, "14-06-26 10:15"},
+                                           // A torn frame: the register took another hour.
+                                           ClockBackCase{
+                                               "TornHour",
+                                               [](std::uint8_t& byte, std::size_t place) {
+                                                   if (place == 9)
+                                                       byte = '3';  // the hour's second digit
+                                               },
+                                               0, "14-06-26 13:15"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(PrintersKx400Test, TheClockIsNotSetWhenTheRegisterCannotBeSynchronised) {
     MakeRegister(10);

@@ -13,7 +13,8 @@
 #include "transfer/FirmwareUpgrade.h"
 #include "transfer/LineSpeed.h"
 #include "transfer/NvrTransfer.h"
-#include "transfer/ReleaseVersion.h"
+#include "transfer/RegisterLoad.h"
+#include "transfer/RegisterRelease.h"
 #include "transfer/TransferStrings.h"
 
 using tm_dialog::RunOnGuiThread;
@@ -23,7 +24,11 @@ CTransferJob::CTransferJob(tm_shell::JobSetup setup)
     : m_setup(std::move(setup)),
       m_Doc(*m_setup.doc),
       m_Context(m_setup.control, m_setup.jobSignals, m_setup.owner, m_setup.autoset38400,
-                m_setup.log) {}
+                m_setup.log) {
+    // The Stop button ends any wait of the port, not only the waits between blocks.
+    tm_shell::GuiTransferContext* context = &m_Context;
+    m_ComAm.SetCancel([context] { return context->StopRequested(); });
+}
 
 void CTransferJob::ClearJobText() {
     emit m_Context.Signals().jobTextChanged(0);
@@ -88,50 +93,14 @@ int CTransferJob::EndLoad() {
     return 0;
 }
 
-void CTransferJob::AfterLoad(int overlap) {
-    CTillmateDocData& data = m_Doc.Data();
-    if (overlap) {
-        // The document keeps its own records over the register's image.
-        if (!data.m_bMessaggiPresenti) data.LoadMessaggiFromNvr();
-        if (data.HasRegFatture()) {
-            if (data.m_RegFatture.HasBuffer())
-                data.SaveRegFattureToNvr();
-            else
-                data.LoadRegFattureFromNvr();
-        }
-        return;
-    }
-    data.ConvertNvrToDoc();
-    data.LoadMessaggiFromNvr();
-    if (data.HasRegFatture()) data.LoadRegFattureFromNvr();
-}
-
 int CTransferJob::LoadJob() {
     // The console was disabled, m_bIdle cleared and the job text shown before the worker
-    // started, so that nothing can slip in between.
-    if (!InitPortForJob()) {
-        m_Doc.m_bNvrPresente = 0;
-        return EndLoad();
-    }
+    // started, so that nothing can slip in between. The document changes only once the whole
+    // load (conversion included) has succeeded.
+    if (!InitPortForJob()) return EndLoad();
 
-    const std::string release = m_ComAm.GetReleaseSwKx400();
-    const std::string version =
-        tm_transfer::DataVersionFromRelease(release, m_Doc.m_nCodNazionalita, Owner());
-    if (version == tm_transfer::kVersionError) {
-        if (!m_Context.Killed()) tm_transfer::ShowReleaseNotManaged(Owner());
-        return EndLoad();
-    }
-    if (version == tm_transfer::kVersionStopByUser) return EndLoad();
-    m_Doc.m_strVersione = version;
-    if (!tm_transfer::CheckReleaseCompatibility(m_Doc.m_strVersione, release,
-                                                m_Doc.m_nCodNazionalita, Owner()))
-        return EndLoad();
-
-    CNvrTransfer transfer(m_ComAm, m_Doc.Data(), m_Context);
-    if (!transfer.LoadIndexFromKx400()) {
-        m_Doc.m_bNvrPresente = 0;
-        return EndLoad();
-    }
+    CRegisterLoad load(m_ComAm, m_Doc.Data(), m_Context);
+    if (!load.CheckRelease() || !load.LoadIndex()) return EndLoad();
     const QPointer<CTransferConsole> console = m_setup.console;
     tm_shell::GuiTransferContext* context = &m_Context;
     const int overlap = RunOnGuiThread([console, context]() -> int {
@@ -139,15 +108,18 @@ int CTransferJob::LoadJob() {
         return console->AskOverlap();
     });
     m_Context.StartActivityBar();
-    if (!transfer.LoadDataToKx400()) {
-        m_Doc.m_bNvrPresente = 0;
-        return EndLoad();
-    }
+    if (!load.LoadImage()) return EndLoad();
 
     EndPortForJob();
     ClearJobText();
-    AfterLoad(overlap);
-    m_Doc.m_bNvrPresente = 1;
+    // The pages show the document's records: they change on the GUI thread.
+    const bool converted = RunOnGuiThread([&load, overlap]() -> bool {
+        if (!load.Convert(overlap != 0)) return false;
+        load.Commit();
+        return true;
+    });
+    if (!converted) return 0;
+    load.ReportDone();
     return 1;
 }
 
@@ -157,9 +129,8 @@ int CTransferJob::LoadJob() {
 int CTransferJob::SendJob() {
     int result = 0;
     if (InitPortForJob()) {
-        const std::string release = m_ComAm.GetReleaseSwKx400();
-        if (tm_transfer::CheckReleaseCompatibility(m_Doc.m_strVersione, release,
-                                                   m_Doc.m_nCodNazionalita, Owner())) {
+        if (tm_transfer::CheckRegisterRelease(m_ComAm, m_Doc.m_strVersione, m_Doc.m_nCodNazionalita,
+                                              Owner())) {
             CNvrTransfer transfer(m_ComAm, m_Doc.Data(), m_Context);
             result = transfer.SendDataToKx400();
         }
@@ -175,8 +146,6 @@ int CTransferJob::SendJob() {
 int CTransferJob::UpgradeJob() {
     int result = 0;
     if (InitPortForJob()) {
-        LengthenReadTimeouts();
-
         const QPointer<CTransferConsole> console = m_setup.console;
         tm_shell::GuiTransferContext* context = &m_Context;
         std::string file = m_Doc.m_strUpgradeFile;
@@ -202,20 +171,11 @@ int CTransferJob::UpgradeJob() {
     return result;
 }
 
-void CTransferJob::LengthenReadTimeouts() {
-    // Programming a bank takes long; the next conversation opens the port with the values at
-    // open again.
-    _CalcTimeout timeout;
-    if (!m_ComAm.GetCurrentTimeoutSystem(&timeout)) return;
-    timeout.ReadConstant *= kUpgradeReadConstantFactor;
-    timeout.ReadMultiplier *= kUpgradeReadMultiplierFactor;
-    m_ComAm.SetNewTimeoutSystem(timeout);
-}
-
 // ---------------------------------------------------------------------------------------------
 // The register's clock (GUI thread).
 
 int CTransferJob::LoadClock() {
+    m_ComAm.SetLineLostMeaning(tm_transfer::TransferString(tm_transfer::kStrLineLostClock));
     if (!InitPortForJob()) {
         EndPortForJob();
         return 0;
@@ -225,15 +185,13 @@ int CTransferJob::LoadClock() {
         const std::string clock = m_ComAm.GetRealTimeClockData();
         emit m_Context.Signals().clockTextChanged(tm_dialog::FromSys(clock));
         result = clock != CPrintersKx400::kError;
-        EndPortForJob();
-        RefreshConsole();
-    } else {
-        EndPortForJob();
     }
+    EndPortForJob();
     return result;
 }
 
 int CTransferJob::SetClock() {
+    m_ComAm.SetLineLostMeaning(tm_transfer::TransferString(tm_transfer::kStrLineLostClock));
     if (!InitPortForJob()) {
         EndPortForJob();
         return 0;
@@ -242,12 +200,10 @@ int CTransferJob::SetClock() {
         EndPortForJob();
         return 0;
     }
-    const int result = m_ComAm.SetRealTimeClockData(0);
-    if (result) {
-        emit m_Context.Signals().clockTextChanged(
-            tm_dialog::FromSys(m_ComAm.GetRealTimeClockData()));
-        RefreshConsole();
-    }
+    // The box names the clock read back, so the user sees what the register took.
+    const int result = m_ComAm.SetRealTimeClockData(1);
+    if (m_ComAm.ClockReadBack() != CPrintersKx400::kError)
+        emit m_Context.Signals().clockTextChanged(tm_dialog::FromSys(m_ComAm.ClockReadBack()));
     EndPortForJob();
     return result;
 }

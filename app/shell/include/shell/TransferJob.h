@@ -1,9 +1,9 @@
 #pragma once
-// One conversation of the register console with the register: a load, a send or an upgrade
-// (run on the job's worker thread) or a clock command (run on the GUI thread). It owns the
-// port object it talks through, made from the document's configuration, port name, log file
-// and nationality, and it opens and closes the port itself: every path ends with
-// EndPortForJob. The dialogs it needs are shown by its console on the GUI thread.
+// One conversation of the register console with the register: a load, a send, an upgrade or a
+// clock command, each run on the job's worker thread. It owns the port object it talks
+// through, made from the document's configuration, port name, log file and nationality, and
+// it opens and closes the port itself: every path ends with EndPortForJob. The dialogs it
+// needs are shown by its console on the GUI thread.
 
 #include <QPointer>
 #include <memory>
@@ -24,7 +24,7 @@ namespace tm_shell {
 // What a job is given when it is made (on the GUI thread).
 struct JobSetup {
     std::shared_ptr<CTillmateDoc> doc;
-    std::shared_ptr<JobControl> control;  // null for the clock commands
+    std::shared_ptr<JobControl> control;  // null: the job cannot be stopped
     std::shared_ptr<JobSignals> jobSignals;
     QPointer<CTransferConsole> console;  // shows the job's dialogs
     tm_platform::PromptOwner owner = nullptr;
@@ -40,9 +40,6 @@ class CTransferJob {
     static constexpr unsigned int kHardwareFlow = 1;
     // The pause before the port goes back to 9600 and closes.
     static constexpr int kEndPauseMs = 200;
-    // The upgrade lengthens the port's read time-outs this much until the port closes.
-    static constexpr unsigned kUpgradeReadConstantFactor = 100;
-    static constexpr unsigned kUpgradeReadMultiplierFactor = 10;
     static constexpr const char* kPortNotInit = "Comunication port not init.";
 
     explicit CTransferJob(tm_shell::JobSetup setup);
@@ -53,7 +50,8 @@ class CTransferJob {
     int LoadJob();
     int SendJob();
     int UpgradeJob();
-    // The clock commands (GUI thread); the clock text is sent to the console.
+    // The clock commands; the clock text is sent to the console. Setting shows the clock the
+    // register reads back, or why it was not set.
     int LoadClock();
     int SetClock();
 
@@ -62,16 +60,12 @@ class CTransferJob {
     void EndPortForJob();
     // Both ends to 38400 baud; 1 when both talk at one speed.
     int SwitchTo38400();
-    // The upgrade's read time-outs: the read constant x100 and the read multiplier x10 of the
-    // open port's rule, the write values as they are, until the port closes.
-    void LengthenReadTimeouts();
 
     CPrintersKx400& Printer() { return m_ComAm; }
     tm_shell::GuiTransferContext& Context() { return m_Context; }
 
   private:
     int EndLoad();
-    void AfterLoad(int overlap);
     void ClearJobText();
     void RefreshConsole();
     tm_platform::PromptOwner Owner() const { return m_setup.owner; }

@@ -4,10 +4,17 @@
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <mutex>
 #include <vector>
 
 namespace tm_platform {
+
+// A stop request: asked during long waits; true ends them.
+using StopCheck = std::function<bool()>;
+
+// How often a wait looks at its stop request, at the longest.
+inline constexpr std::chrono::milliseconds kStopLook{50};
 
 class Clock {
 public:
@@ -18,6 +25,10 @@ public:
     virtual Steady Now() = 0;               // monotonic, for deadlines
     virtual Wall WallNow() = 0;             // calendar time, for stamps
     virtual void Sleep(std::chrono::milliseconds duration) = 0;
+    // Sleeps like Sleep but looks at stop at least every kStopLook and gives up as soon as it
+    // answers true; false when it did (also when it was true before the sleep began). A null
+    // stop never answers.
+    virtual bool SleepUnless(std::chrono::milliseconds duration, const StopCheck& stop);
 
     std::tm LocalTime();                    // WallNow broken down in the local time zone
 };
@@ -36,6 +47,9 @@ public:
     Steady Now() override;
     Wall WallNow() override;
     void Sleep(std::chrono::milliseconds duration) override;
+    // Time moves on in steps of kStopLook while stop is asked; what was slept is recorded as
+    // one sleep.
+    bool SleepUnless(std::chrono::milliseconds duration, const StopCheck& stop) override;
 
     void Advance(std::chrono::milliseconds duration);
     void SetWallTime(Wall wall);

@@ -1,0 +1,101 @@
+#include "tables/Csv.h"
+
+namespace tm_tables {
+
+namespace {
+
+bool NeedsQuotes(const std::string& field) {
+    if (field.empty()) return false;
+    if (field.front() == ' ' || field.back() == ' ') return true;
+    return field.find_first_of(",\"\r\n") != std::string::npos;
+}
+
+}  // namespace
+
+std::optional<std::vector<CsvRecord>> ReadCsv(std::string_view text, CsvProblem* problem) {
+    std::vector<CsvRecord> records;
+    std::size_t i = 0;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") i = 3;
+    int line = 1;
+    const auto fail = [&](int atLine, int column, std::string why) {
+        if (problem) *problem = CsvProblem{atLine, column, std::move(why)};
+        return std::nullopt;
+    };
+
+    while (i < text.size()) {
+        CsvRecord record;
+        record.line = line;
+        bool endOfRecord = false;
+        while (!endOfRecord) {
+            CsvField field;
+            field.line = line;
+            field.column = static_cast<int>(record.fields.size()) + 1;
+            if (i < text.size() && text[i] == '"') {
+                ++i;
+                bool closed = false;
+                while (i < text.size()) {
+                    const char c = text[i++];
+                    if (c == '"') {
+                        if (i < text.size() && text[i] == '"') {
+                            field.text += '"';
+                            ++i;
+                        } else {
+                            closed = true;
+                            break;
+                        }
+                    } else {
+                        if (c == '\n') ++line;
+                        field.text += c;
+                    }
+                }
+                if (!closed)
+                    return fail(field.line, field.column, "the quoted field is never closed");
+                if (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r')
+                    return fail(line, field.column, "characters after the closing quote");
+            } else {
+                while (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r') {
+                    if (text[i] == '"')
+                        return fail(line, field.column,
+                                    "a quote inside a field that does not begin with one");
+                    field.text += text[i++];
+                }
+            }
+            record.fields.push_back(std::move(field));
+            if (i >= text.size()) {
+                endOfRecord = true;
+            } else if (text[i] == ',') {
+                ++i;
+            } else {
+                if (text[i] == '\r') ++i;
+                if (i < text.size() && text[i] == '\n') ++i;
+                ++line;
+                endOfRecord = true;
+            }
+        }
+        const bool blank = record.fields.size() == 1 && record.fields[0].text.empty();
+        if (!blank) records.push_back(std::move(record));
+    }
+    return records;
+}
+
+std::string CsvLine(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        if (k) line += ',';
+        const std::string& field = fields[k];
+        if (!NeedsQuotes(field)) {
+            line += field;
+            continue;
+        }
+        line += '"';
+        for (char c : field) {
+            if (c == '"') line += '"';
+            line += c;
+        }
+        line += '"';
+    }
+    line += "\r\n";
+    return line;
+}
+
+}  // namespace tm_tables
