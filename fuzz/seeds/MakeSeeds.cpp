@@ -21,6 +21,7 @@
 #include "FuzzSupport.h"
 #include "ReplyScript.h"
 #include "SimulatedLoad.h"
+#include "tables/TabText.h"
 #include "tables/TableFormat.h"
 #include "tables/TableIo.h"
 #include "TransferSession.h"
@@ -209,6 +210,10 @@ void TableSeeds() {
             Seed("table-json", name + ".json",
                  Prefixed({t, d.which},
                           TextBytes(tm_tables::ExportTable(table, doc->Data(), tm_tables::TableFormat::Json))));
+            // The same rows as a spreadsheet puts them on the clipboard.
+            tm_tables::TabRows rows{table.Columns(doc->Data())};
+            for (auto& row : table.Rows(doc->Data())) rows.push_back(std::move(row));
+            Seed("table-tab", name + ".tsv", TextBytes(tm_tables::WriteTabText(rows)));
         }
     }
 }
