@@ -10,14 +10,16 @@ set(CPACK_PACKAGE_CONTACT "${TILLMATE_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "program the Kx400 fiscal cash register")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Tillmate programs the Kx400 fiscal cash register over an RS-232 serial port or a USB \
-serial adapter. It loads the register's whole programming into a document, edits it table by \
-table (VAT rates, departments, PLUs, operators, clients, options, heading lines), saves it as \
-a .kxn file and sends it back. It reads and sets the register's clock and upgrades its \
-firmware.\n\
-This package holds the program, tillmate-cli for scripts and the terminal, and kx400-sim, a \
-simulated register on a pseudo-terminal.")
+# Lines of the long description (CPack keeps the line breaks; Debian wants them short).
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Tillmate programs the Kx400 fiscal cash register over an RS-232 serial port"
+  "or a USB serial adapter. It loads the register's whole programming into a"
+  "document, edits it table by table (VAT rates, departments, PLUs, operators,"
+  "clients, options, heading lines), saves it as a .kxn file and sends it back."
+  "It also reads and sets the register's clock and upgrades its firmware."
+  ""
+  "The package holds the program, tillmate-cli for scripts and the terminal,"
+  "and kx400-sim, a simulated register on a pseudo-terminal.")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TILLMATE_PACKAGE_MAINTAINER}")

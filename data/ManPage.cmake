@@ -17,9 +17,12 @@ endif()
 string(REGEX REPLACE "\\.gz$" "" page ${OUTPUT})
 # The page carries the release's date, whenever it is built.
 set(ENV{SOURCE_DATE_EPOCH} ${DATE_EPOCH})
+# Run by its name, so that its usage line shows the name and not the build's path.
+get_filename_component(program_dir ${PROGRAM} DIRECTORY)
+set(ENV{PATH} "${program_dir}:$ENV{PATH}")
 execute_process(
   COMMAND ${HELP2MAN} --no-info --no-discard-stderr --section=1 --name=${NAME}
-          --version-string=${VERSION} ${includes} --output=${page} ${PROGRAM}
+          --version-string=${VERSION} ${includes} --output=${page} ${program}
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "help2man failed for ${program}: ${status}")

@@ -78,9 +78,6 @@ TEST_F(CommandReferenceTest, ManualTextCannotTurnIntoTroffRequests) {
               "\\&.so /etc/passwd\n"
               "\\&'br and a \\e back\\-slash\n"
               ".TP\n"
-              "\\fB\\-h\\fR, \\fB\\-\\-help\\fR\n"
-              "Print this help message and exit\n"
-              ".TP\n"
               "\\fB\\-x\\fR, \\fB\\-\\-ex\\-tra\\fR \\fITEXT\\fR\n"
               "\\&.TH twice (required)\n");
 }

@@ -12,6 +12,7 @@ struct OptionInfo {
     std::string value;               // the kind of value ("TEXT", "TEXT:{csv,json}"); empty: a flag
     std::string description;
     bool required = false;
+    bool help = false;  // the help flag every command has
 };
 
 struct CommandInfo {
@@ -42,6 +43,12 @@ OptionInfo InfoOf(const CLI::Option& option) {
     return info;
 }
 
+OptionInfo InfoOf(const CLI::App& app, const CLI::Option& option) {
+    OptionInfo info = InfoOf(option);
+    info.help = &option == app.get_help_ptr();
+    return info;
+}
+
 // Every command below app (app's own first), visible options only.
 void Collect(const CLI::App& app, std::vector<std::string> path, std::vector<CommandInfo>& all) {
     CommandInfo info;
@@ -49,7 +56,8 @@ void Collect(const CLI::App& app, std::vector<std::string> path, std::vector<Com
     info.description = app.get_description();
     for (const CLI::Option* option : app.get_options()) {
         if (option->get_group().empty()) continue;  // hidden
-        (option->nonpositional() ? info.options : info.positionals).push_back(InfoOf(*option));
+        (option->nonpositional() ? info.options : info.positionals)
+            .push_back(InfoOf(app, *option));
     }
     const auto subcommands = app.get_subcommands([](const CLI::App* sub) {
         return !sub->get_name().empty() && !sub->get_group().empty();
@@ -144,7 +152,7 @@ void WriteManCommands(const CLI::App& app, std::ostream& out) {
     for (const CommandInfo& command : commands) {
         if (command.path.empty()) continue;
         std::string usage = app.get_name() + " " + Join(command.path, " ");
-        if (!command.options.empty()) usage += " [OPTIONS]";
+        if (command.options.size() > 1) usage += " [OPTIONS]";
         if (!command.subcommands.empty()) usage += " COMMAND";
         for (const OptionInfo& positional : command.positionals)
             usage += positional.required ? " " + positional.names.front()
@@ -152,7 +160,8 @@ void WriteManCommands(const CLI::App& app, std::ostream& out) {
         out << ".SS \"" << Troff(usage) << "\"\n" << TroffLines(command.description);
         for (const OptionInfo& positional : command.positionals)
             WriteManOption(positional, true, out);
-        for (const OptionInfo& option : command.options) WriteManOption(option, false, out);
+        for (const OptionInfo& option : command.options)
+            if (!option.help) WriteManOption(option, false, out);
         if (!command.subcommands.empty())
             out << ".PP\nCommands: " << Troff(Join(command.subcommands, ", ")) << ".\n";
     }
