@@ -35,6 +35,14 @@ void AcceptNationality() {
 }
 
 // A menu as "id text" lines, "-" for a separator.
+// A window's title as the desktop shows it: the "[*]" placeholder becomes '*' while the
+// window is modified, else nothing.
+QString Shown(const QWidget* window) {
+    QString title = window->windowTitle();
+    return title.replace(QStringLiteral("[*]"),
+                         window->isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 QStringList Describe(QMenu* menu) {
     QStringList lines;
     for (QAction* action : menu->actions()) {
@@ -85,6 +93,7 @@ class MainFrameTest : public QObject {
     void tooltipsAndPromptsComeFromTheStringTable();
     void statusBarShowsReadyAndKeyStates();
     void newWindowNumbersTheDocumentsWindows();
+    void cascadeKeepsEveryWindowInsideTheWorkspace();
     void modifiedDocumentShowsAStar();
     void closingAModifiedDocumentAsks_data();
     void closingAModifiedDocumentAsks();
@@ -324,7 +333,7 @@ void MainFrameTest::statusBarShowsReadyAndKeyStates() {
 
 void MainFrameTest::newWindowNumbersTheDocumentsWindows() {
     tm_shell::DocumentHandle* document = NewDocument();
-    QCOMPARE(m_frame->windowTitle(), QString("Tillmate - Tillmate1"));
+    QCOMPARE(Shown(m_frame), QString("Tillmate - Tillmate1"));
     m_frame->OnCommand(57648);
     const QList<CChildFrame*> frames = document->Frames();
     QCOMPARE(frames.size(), 2);
@@ -335,14 +344,36 @@ void MainFrameTest::newWindowNumbersTheDocumentsWindows() {
 
     // A maximised window names itself in brackets, as on every multiple-document desktop.
     frames[1]->showMaximized();
-    QTRY_COMPARE(m_frame->windowTitle(), QString("Tillmate - [Tillmate1:2]"));
+    QTRY_COMPARE(Shown(m_frame), QString("Tillmate - [Tillmate1:2]"));
     frames[1]->showNormal();
-    QTRY_COMPARE(m_frame->windowTitle(), QString("Tillmate - Tillmate1"));
+    QTRY_COMPARE(Shown(m_frame), QString("Tillmate - Tillmate1"));
 
     frames[1]->close();  // not the last window: no question, the document stays
     QTRY_COMPARE(document->Frames().size(), 1);
     QCOMPARE(document->Frames().front()->windowTitle(), QString("Tillmate1[*]"));
     QCOMPARE(m_app->Documents().size(), 1);
+}
+
+void MainFrameTest::cascadeKeepsEveryWindowInsideTheWorkspace() {
+    m_frame->resize(760, 520);
+    for (int i = 0; i < 3; ++i) QVERIFY(NewDocument());
+    QCoreApplication::processEvents();
+    m_frame->OnCommand(57650);  // Window > Cascade
+    const QRect area = m_frame->MdiArea()->viewport()->rect();
+    const QList<QMdiSubWindow*> windows = m_frame->MdiArea()->subWindowList();
+    QCOMPARE(windows.size(), 3);
+    for (QMdiSubWindow* window : windows) {
+        QVERIFY2(area.contains(window->geometry()),
+                 qPrintable(QString("window at %1,%2 size %3x%4 in %5x%6")
+                                .arg(window->x())
+                                .arg(window->y())
+                                .arg(window->width())
+                                .arg(window->height())
+                                .arg(area.width())
+                                .arg(area.height())));
+    }
+    // Still a cascade: each window below and right of the one before.
+    QVERIFY(windows[1]->y() > windows[0]->y() || windows[2]->y() > windows[1]->y());
 }
 
 void MainFrameTest::modifiedDocumentShowsAStar() {
@@ -352,6 +383,12 @@ void MainFrameTest::modifiedDocumentShowsAStar() {
     FakeOf(document->Document()).m_modified = true;  // a page changed a record
     m_frame->UpdateCommandUI();                      // the idle update notices
     QVERIFY(frame->isWindowModified());
+    // The main window shows it too, normal and maximised.
+    QCOMPARE(Shown(m_frame), QString("Tillmate - Tillmate1*"));
+    frame->showMaximized();
+    QTRY_COMPARE(Shown(m_frame), QString("Tillmate - [Tillmate1*]"));
+    frame->showNormal();
+    QTRY_COMPARE(Shown(m_frame), QString("Tillmate - Tillmate1*"));
 
     const QString path = m_settings->Root() + "/saved.kxn";
     tm_shell::SetFileChooser([path](QWidget*, tm_shell::FileQuestion, const QString& suggested) {
@@ -361,7 +398,7 @@ void MainFrameTest::modifiedDocumentShowsAStar() {
     QVERIFY(!frame->isWindowModified());
     QCOMPARE(document->GetTitle(), QString("saved.kxn"));
     QCOMPARE(frame->windowTitle(), QString("saved.kxn[*]"));
-    QCOMPARE(m_frame->windowTitle(), QString("Tillmate - saved.kxn"));
+    QCOMPARE(Shown(m_frame), QString("Tillmate - saved.kxn"));
     QCOMPARE(m_app->RecentFiles(), QStringList{path});
 }
 

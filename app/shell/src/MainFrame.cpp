@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
+#include <algorithm>
 
 #include "dialog/DialogUnits.h"
 #include "dialog/SysText.h"
@@ -455,20 +456,37 @@ void CMainFrame::OnChildActivated(QMdiSubWindow* /*window*/) {
     UpdateCommandUI();
 }
 
+void CMainFrame::CascadeWithinTheWorkspace() {
+    m_pMdiArea->cascadeSubWindows();
+    // The cascade sizes each window to its whole form; a window whose lower or right edge
+    // lies beyond the workspace could then not be reached there. Each ends inside it (the
+    // view scrolls what no longer fits).
+    const QRect area = m_pMdiArea->viewport()->rect();
+    for (QMdiSubWindow* window : m_pMdiArea->subWindowList()) {
+        if (window->isMinimized() || window->isMaximized()) continue;
+        QRect frame = window->geometry();
+        frame.setRight(std::min(frame.right(), area.right()));
+        frame.setBottom(std::min(frame.bottom(), area.bottom()));
+        window->setGeometry(frame);
+    }
+}
+
 void CMainFrame::UpdateFrameTitle() {
     QString title = FromSys(tm_resources::ProgramString(tm_resources::IDR_MAINFRAME));
+    bool modified = false;
     if (CChildFrame* child = ActiveChild()) {
-        if (child->isMaximized()) {
-            QString window = child->windowTitle();
-            window.replace(QStringLiteral("[*]"),
-                           child->isWindowModified() ? QStringLiteral("*") : QString());
-            title += QStringLiteral(" - [") + window + QLatin1Char(']');
-        } else {
-            title += QStringLiteral(" - ") + child->GetDocument()->GetTitle();
-        }
+        // The child's title carries its "[*]" placeholder, which becomes ours: the active
+        // document's changes show here too.
+        modified = child->GetDocument()->IsModified();
+        if (child->isMaximized())
+            title += QStringLiteral(" - [") + child->windowTitle() + QLatin1Char(']');
+        else
+            title +=
+                QStringLiteral(" - ") + child->GetDocument()->GetTitle() + QStringLiteral("[*]");
     }
     m_strTitle = title;
     setWindowTitle(title);
+    setWindowModified(modified);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -563,7 +581,7 @@ void CMainFrame::OnCommand(int id) {
             m_pApp->CreateNewFrame(ActiveDocument());
             break;
         case ID_WINDOW_CASCADE:
-            m_pMdiArea->cascadeSubWindows();
+            CascadeWithinTheWorkspace();
             break;
         case ID_WINDOW_TILE_HORZ:
             m_pMdiArea->tileSubWindows();

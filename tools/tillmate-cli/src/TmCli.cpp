@@ -6,7 +6,7 @@
 
 #include "CommandReference.h"
 #include "Commands.h"
-#include "TableIo.h"
+#include "tables/TableIo.h"
 #include "cli/CliSession.h"
 #include "conv/ReleaseAssertion.h"
 #include "document/DocumentRules.h"
@@ -19,7 +19,7 @@ CompletionRules Completion() {
     CompletionRules rules;
     for (const auto& nationality : tm_document::Nationalities())
         rules.words["NATIONALITY"].push_back(nationality.name);
-    for (const auto& table : Tables()) rules.words["TABLE"].push_back(table->Name());
+    for (const auto& table : tm_tables::Tables()) rules.words["TABLE"].push_back(table->Name());
     // The ports as the program itself lists them (first column), SIM among them.
     rules.optionCode["port"] =
         "COMPREPLY=($(compgen -W \"$(\"${words[0]}\" ports 2>/dev/null | cut -d' ' -f1)\" -- "
