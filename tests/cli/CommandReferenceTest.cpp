@@ -1,13 +1,12 @@
 // The manual page's commands section and the bash completion, both written from the command
 // line's own definition, and --version.
 
-#include "CommandReference.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
 
 #include "CliFixture.h"
+#include "CommandReference.h"
 
 namespace tm_cli_test {
 namespace {

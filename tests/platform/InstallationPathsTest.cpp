@@ -1,11 +1,11 @@
-#include "platform/InstallationPaths.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+
+#include "platform/InstallationPaths.h"
 
 namespace fs = std::filesystem;
 using tm_platform::InstallationBesideProgram;
@@ -81,8 +81,8 @@ TEST(InstallationPaths, OutputGoesBesideAWritableInstallationOnly) {
     };
     const std::vector<Case> cases = {
         {"writable installation", install.string() + "/", install / "DebugFile/Index.dbg"},
-        {"missing installation stays where the settings point",
-         tree.Root().string() + "/gone/", tree.Root() / "gone/DebugFile/Index.dbg"},
+        {"missing installation stays where the settings point", tree.Root().string() + "/gone/",
+         tree.Root() / "gone/DebugFile/Index.dbg"},
         // Root may write /usr, but a package's files are never written to.
         {"existing folder under /usr", "/usr/bin/", data / "DebugFile/Index.dbg"},
         {"package installation", "/usr/share/tillmate-not-installed/",

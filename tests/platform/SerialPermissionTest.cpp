@@ -1,7 +1,5 @@
 // A port the user may not open: the message names the port's group and how to get in.
 
-#include "SerialPermission.h"
-
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -13,6 +11,7 @@
 
 #include <string>
 
+#include "SerialPermission.h"
 #include "platform/SerialDevice.h"
 
 using tm_platform::serial_detail::ExamineAccess;
@@ -48,8 +47,7 @@ TEST(SerialPermission, TheMessageSaysWhatTheUserCanDo) {
         {"the group may not read and write", with([](PortAccess& a) { a.mode = 0600; }),
          "No permission to open serial port ttyUSB0: /dev/ttyUSB0 does not let its group "
          "\"dialout\" read and write it (mode 0600). Ask the administrator to allow it."},
-        {"the administrator's group",
-         with([](PortAccess& a) {
+        {"the administrator's group", with([](PortAccess& a) {
              a.group = "root";
              a.groupIsRoot = true;
              a.mode = 0600;

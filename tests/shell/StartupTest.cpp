@@ -214,8 +214,7 @@ void StartupTest::firstStartOfAnInstalledProgramWritesItsSettings_data() {
     QTest::addColumn<QString>("missingReported");  // empty: the program starts
 
     QTest::newRow("no settings, installation found") << QStringList() << true << QString();
-    QTest::newRow("no settings, no installation")
-        << QStringList() << false << "Application Name";
+    QTest::newRow("no settings, no installation") << QStringList() << false << "Application Name";
     // Settings of the user's own are never completed behind their back.
     QTest::newRow("some settings, installation found")
         << QStringList{"Application Name", "Version"} << true << "Path";

@@ -152,9 +152,8 @@ bool CTillmateApp::ReadSettingsAndOpenLog() {
     m_RegHnd.InitObject(owner, m_strAppName);
     // A user's first start of an installed program: the settings that the installation step
     // writes are written for the installation the program stands in, then read as always.
-    const bool firstStart =
-        InstallationSettingsAbsent() && m_installationFinder &&
-        WriteFirstStartSettings(m_installationFinder(), TILLMATE_VERSION);
+    const bool firstStart = InstallationSettingsAbsent() && m_installationFinder &&
+                            WriteFirstStartSettings(m_installationFinder(), TILLMATE_VERSION);
 
     m_strAppName = m_RegHnd.ReadStringRegValue("Application Name");
     if (IsError(m_strAppName)) return false;
@@ -167,10 +166,10 @@ bool CTillmateApp::ReadSettingsAndOpenLog() {
 
     // The path is used exactly as stored: it is expected to end in a separator. A read-only
     // installation keeps its log in the user's data directory.
-    m_strLogFile = tm_platform::InstallationWritable(m_strPath)
-                       ? m_strPath + "Kx400log.log"
-                       : tm_platform::PathText(
-                             tm_platform::InstallationOutputFile(m_strPath, "Kx400log.log"));
+    m_strLogFile =
+        tm_platform::InstallationWritable(m_strPath)
+            ? m_strPath + "Kx400log.log"
+            : tm_platform::PathText(tm_platform::InstallationOutputFile(m_strPath, "Kx400log.log"));
     if (m_LogFile.CreateLogFile(owner, m_strLogFile) != 1) return false;
     if (firstStart) m_LogFile.LogToFile("Settings written for the installation in " + m_strPath);
     return true;

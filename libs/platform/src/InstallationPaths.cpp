@@ -47,7 +47,9 @@ fs::path InstallationBesideProgram(const fs::path& programDir) {
     return fs::path();
 }
 
-fs::path InstallationBesideProgram() { return InstallationBesideProgram(ProgramDir()); }
+fs::path InstallationBesideProgram() {
+    return InstallationBesideProgram(ProgramDir());
+}
 
 bool InstallationWritable(const fs::path& installDir) {
     if (installDir.empty()) return true;

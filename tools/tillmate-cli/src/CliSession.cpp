@@ -33,7 +33,9 @@ fs::path SettingsInstallDir() {
 
 }  // namespace
 
-bool HoldsConfiguration(const fs::path& dir) { return tm_platform::HoldsInstallation(dir); }
+bool HoldsConfiguration(const fs::path& dir) {
+    return tm_platform::HoldsInstallation(dir);
+}
 
 fs::path DefaultInstallDir() {
     const fs::path fromSettings = SettingsInstallDir();

@@ -56,12 +56,10 @@ void Collect(const CLI::App& app, std::vector<std::string> path, std::vector<Com
     info.description = app.get_description();
     for (const CLI::Option* option : app.get_options()) {
         if (option->get_group().empty()) continue;  // hidden
-        (option->nonpositional() ? info.options : info.positionals)
-            .push_back(InfoOf(app, *option));
+        (option->nonpositional() ? info.options : info.positionals).push_back(InfoOf(app, *option));
     }
-    const auto subcommands = app.get_subcommands([](const CLI::App* sub) {
-        return !sub->get_name().empty() && !sub->get_group().empty();
-    });
+    const auto subcommands = app.get_subcommands(
+        [](const CLI::App* sub) { return !sub->get_name().empty() && !sub->get_group().empty(); });
     for (const CLI::App* sub : subcommands) info.subcommands.push_back(sub->get_name());
     all.push_back(info);
     for (const CLI::App* sub : subcommands) {
@@ -252,8 +250,8 @@ void WriteBashCompletion(const CLI::App& app, const CompletionRules& rules, std:
             for (const std::string& name : option.names) names.push_back(name);
         if (!command.path.empty())
             names.insert(names.end(), globalNames.begin(), globalNames.end());
-        out << "            " << Quoted(PathKey(command.path)) << ") options="
-            << Quoted(Join(names, " ")) << " ;;\n";
+        out << "            " << Quoted(PathKey(command.path))
+            << ") options=" << Quoted(Join(names, " ")) << " ;;\n";
     }
     out << "        esac\n"
         << "        COMPREPLY=($(compgen -W \"$options\" -- \"$cur\"))\n"

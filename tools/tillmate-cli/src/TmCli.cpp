@@ -6,10 +6,10 @@
 
 #include "CommandReference.h"
 #include "Commands.h"
-#include "tables/TableIo.h"
 #include "cli/CliSession.h"
 #include "conv/ReleaseAssertion.h"
 #include "document/DocumentRules.h"
+#include "tables/TableIo.h"
 
 namespace tm_cli {
 
@@ -62,7 +62,8 @@ int TmCli::Run(const std::vector<std::string>& args) {
     std::vector<CLI::App*> subcommands;
     for (const auto& command : commands) subcommands.push_back(command->Setup(app));
 
-    if (args.size() == 1 && (args.front() == "--man-commands" || args.front() == "--bash-completion")) {
+    if (args.size() == 1 &&
+        (args.front() == "--man-commands" || args.front() == "--bash-completion")) {
         if (args.front() == "--man-commands")
             WriteManCommands(app, m_io.out);
         else

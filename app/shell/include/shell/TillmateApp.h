@@ -78,7 +78,9 @@ class CTillmateApp : public QObject {
     void OpenRecentFile(int index);
 
     void SetShellOpener(ShellOpener opener) { m_shellOpener = std::move(opener); }
-    void SetInstallationFinder(InstallationFinder finder) { m_installationFinder = std::move(finder); }
+    void SetInstallationFinder(InstallationFinder finder) {
+        m_installationFinder = std::move(finder);
+    }
 
     // The shared objects of the program.
     CLogFile m_LogFile;
