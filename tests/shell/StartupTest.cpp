@@ -13,6 +13,7 @@
 #include "shell/AboutDlg.h"
 #include "shell/DialogNationality.h"
 #include "shell/DocumentHandle.h"
+#include "shell/DumpPassword.h"
 #include "shell/MainFrame.h"
 
 using tm_dialog::IdName;
@@ -66,6 +67,9 @@ class StartupTest : public QObject {
     void pathIsUsedExactlyAsStored_data();
     void pathIsUsedExactlyAsStored();
     void uncreatableLogEndsTheStartup();
+    void firstStartOfAnInstalledProgramWritesItsSettings_data();
+    void firstStartOfAnInstalledProgramWritesItsSettings();
+    void sharedInstallationLogsInTheDataDirectory();
     void htmlHelpOpensTheFileOrNamesTheFailure_data();
     void htmlHelpOpensTheFileOrNamesTheFailure();
     void aboutShowsTheSettingsNameAndVersion();
@@ -202,6 +206,69 @@ void StartupTest::uncreatableLogEndsTheStartup() {
     QVERIFY(app.GetMainFrame() == nullptr);
     QCOMPARE(m_prompt.Entries().size(), size_t(1));
     QCOMPARE(m_prompt.Last().request.text, std::string("NO log file created."));
+}
+
+void StartupTest::firstStartOfAnInstalledProgramWritesItsSettings_data() {
+    QTest::addColumn<QStringList>("present");  // installation values there before the start
+    QTest::addColumn<bool>("installationFound");
+    QTest::addColumn<QString>("missingReported");  // empty: the program starts
+
+    QTest::newRow("no settings, installation found") << QStringList() << true << QString();
+    QTest::newRow("no settings, no installation") << QStringList() << false << "Application Name";
+    // Settings of the user's own are never completed behind their back.
+    QTest::newRow("some settings, installation found")
+        << QStringList{"Application Name", "Version"} << true << "Path";
+}
+
+void StartupTest::firstStartOfAnInstalledProgramWritesItsSettings() {
+    QFETCH(QStringList, present);
+    QFETCH(bool, installationFound);
+    QFETCH(QString, missingReported);
+    if (!present.isEmpty()) {
+        m_settings->WriteInstallation(nullptr, nullptr);
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Velmar", "Tillmate");
+        for (const char* name : {"Application Name", "Version"})
+            if (!present.contains(name)) store.remove(QStringLiteral("App. settings/") + name);
+    }
+    const QString install = m_settings->InstallDir();
+    if (installationFound) QVERIFY(QDir().mkpath(install + "/CfgFile"));
+
+    tm_platform::ScopedPrompt installed(m_prompt);
+    CTillmateApp app(FakeFactory(m_log));
+    app.SetInstallationFinder([install] { return std::filesystem::path(install.toStdString()); });
+    const bool started = app.InitInstance({});
+
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Velmar", "Tillmate");
+    store.beginGroup("App. settings");
+    if (!missingReported.isEmpty()) {
+        QVERIFY(!started);
+        QCOMPARE(m_prompt.Entries().size(), size_t(1));
+        QVERIFY(QString::fromStdString(m_prompt.Last().request.text)
+                    .contains("App. settings\\" + missingReported + " is not present"));
+        QVERIFY(!store.contains("Path"));
+        return;
+    }
+    QVERIFY(started);
+    QVERIFY(m_prompt.Entries().empty());
+    QCOMPARE(store.value("Application Name").toString(), QString("Tillmate"));
+    QCOMPARE(store.value("Version").toString(), QString(TILLMATE_VERSION));
+    QCOMPARE(store.value("Path").toString(), install + "/");
+    QCOMPARE(store.value("HtmlHelpFile").toString(), QString("Tillmate.html"));
+    QVERIFY(store.contains(tm_shell::kDumpPasswordValue));
+    QCOMPARE(QString::fromStdString(app.GetPath()), install + "/");
+    QVERIFY(QFile::exists(install + "/Kx400log.log"));
+}
+
+void StartupTest::sharedInstallationLogsInTheDataDirectory() {
+    // /usr is written by the package manager alone, whoever runs the program.
+    m_settings->WriteInstallation("/usr/share/");
+    tm_platform::ScopedPrompt installed(m_prompt);
+    CTillmateApp app(FakeFactory(m_log));
+    QVERIFY(app.InitInstance({}));
+    const QString log = m_settings->Root() + "/data/Kx400log.log";
+    QCOMPARE(QString::fromStdString(app.GetLogFilePath()), log);
+    QVERIFY(QFile::exists(log));
+    QVERIFY(!QFile::exists("/usr/share/Kx400log.log"));
 }
 
 void StartupTest::htmlHelpOpensTheFileOrNamesTheFailure_data() {

@@ -3,12 +3,13 @@
 #include <fstream>
 
 #include "document/DocumentStrings.h"
+#include "platform/InstallationPaths.h"
 #include "platform/Paths.h"
 
 namespace tm_document {
 
 std::filesystem::path DebugFilePath(const std::string& workDir, const std::string& name) {
-    return tm_platform::JoinRelative(workDir, "DebugFile\\" + name);
+    return tm_platform::InstallationOutputFile(workDir, "DebugFile\\" + name);
 }
 
 bool WriteDebugFile(const std::filesystem::path& path, const std::vector<std::string>& parts,

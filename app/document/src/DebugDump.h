@@ -10,7 +10,8 @@
 
 namespace tm_document {
 
-// <workDir>/DebugFile/<name>.
+// <workDir>/DebugFile/<name>, or DebugFile/<name> in the user's data directory when the work
+// directory is a read-only installation.
 std::filesystem::path DebugFilePath(const std::string& workDir, const std::string& name);
 
 // Writes the lines to path, replacing the file. When the file cannot be written shows

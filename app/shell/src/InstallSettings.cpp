@@ -1,13 +1,34 @@
 #include "shell/InstallSettings.h"
 
 #include <cstdio>
-#include <filesystem>
 
+#include "platform/InstallationPaths.h"
 #include "reghnd/RegHnd.h"
 #include "shell/DumpPassword.h"
 #include "shell/SettingsStore.h"
 
 namespace tm_shell {
+
+namespace {
+
+const char* const kInstallationValues[] = {"Application Name", "Version", "Path", "HtmlHelpFile"};
+
+bool WriteInstallationValues(const InstallOptions& options, const std::string& path) {
+    CRegHnd settings;
+    settings.InitObject(nullptr, options.applicationName);
+    const bool written =
+        settings.WriteStringRegValue("Application Name", options.applicationName) == 1 &&
+        settings.WriteStringRegValue("Version", options.version) == 1 &&
+        settings.WriteStringRegValue("Path", path) == 1 &&
+        settings.WriteStringRegValue("HtmlHelpFile", options.helpFile) == 1;
+    if (!written) return false;
+    if (!ProgramSettingValue(kDumpPasswordValue).isValid())
+        SetProgramSettingValue(kDumpPasswordValue,
+                               QString::fromStdString(DefaultDumpPasswordRecord()));
+    return true;
+}
+
+}  // namespace
 
 std::string InstallationPath(const std::string& directory) {
     std::error_code error;
@@ -28,20 +49,24 @@ int InstallSettings(const InstallOptions& options) {
         std::fprintf(stderr, "tillmate: %s is not a directory\n", path.c_str());
         return 2;
     }
-    CRegHnd settings;
-    settings.InitObject(nullptr, options.applicationName);
-    const bool written =
-        settings.WriteStringRegValue("Application Name", options.applicationName) == 1 &&
-        settings.WriteStringRegValue("Version", options.version) == 1 &&
-        settings.WriteStringRegValue("Path", path) == 1 &&
-        settings.WriteStringRegValue("HtmlHelpFile", options.helpFile) == 1;
-    if (!written) return 1;
-    if (!ProgramSettingValue(kDumpPasswordValue).isValid())
-        SetProgramSettingValue(kDumpPasswordValue,
-                               QString::fromStdString(DefaultDumpPasswordRecord()));
+    if (!WriteInstallationValues(options, path)) return 1;
     std::printf("Settings written: Path=%s HtmlHelpFile=%s\n", path.c_str(),
                 options.helpFile.c_str());
     return 0;
+}
+
+bool InstallationSettingsAbsent() {
+    for (const char* name : kInstallationValues)
+        if (ProgramSettingValue(QString::fromLatin1(name)).isValid()) return false;
+    return true;
+}
+
+bool WriteFirstStartSettings(const std::filesystem::path& installDir, const std::string& version) {
+    if (!InstallationSettingsAbsent() || !tm_platform::HoldsInstallation(installDir)) return false;
+    InstallOptions options;
+    options.directory = installDir.string();
+    options.version = version;
+    return WriteInstallationValues(options, InstallationPath(options.directory));
 }
 
 }  // namespace tm_shell

@@ -13,6 +13,8 @@
 
 #include "dialog/PromptOwners.h"
 #include "dialog/SysText.h"
+#include "platform/InstallationPaths.h"
+#include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "resources/ProgramStrings.h"
 #include "shell/AboutDlg.h"
@@ -20,6 +22,7 @@
 #include "shell/CommandIds.h"
 #include "shell/DocumentHandle.h"
 #include "shell/FileDialogs.h"
+#include "shell/InstallSettings.h"
 #include "shell/MainFrame.h"
 #include "shell/Printing.h"
 #include "shell/SettingsStore.h"
@@ -52,7 +55,8 @@ CTillmateApp::CTillmateApp(DocumentFactory factory)
     : m_LogFile(std::string(), "COM1", "03F8", "IRQ4", "BAUD9600", "PAR_NONE", "LENGTH_8",
                 "STOPBIT_1"),
       m_factory(std::move(factory)),
-      m_shellOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+      m_shellOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      m_installationFinder([] { return tm_platform::InstallationBesideProgram(); }) {
     g_theApp = this;
 }
 
@@ -146,6 +150,10 @@ bool CTillmateApp::ReadSettingsAndOpenLog() {
     const tm_platform::PromptOwner owner = tm_dialog::OwnerOf(m_pMainFrame);
     m_strAppName = ProgramString(tm_resources::AFX_IDS_APP_TITLE);
     m_RegHnd.InitObject(owner, m_strAppName);
+    // A user's first start of an installed program: the settings that the installation step
+    // writes are written for the installation the program stands in, then read as always.
+    const bool firstStart = InstallationSettingsAbsent() && m_installationFinder &&
+                            WriteFirstStartSettings(m_installationFinder(), TILLMATE_VERSION);
 
     m_strAppName = m_RegHnd.ReadStringRegValue("Application Name");
     if (IsError(m_strAppName)) return false;
@@ -156,9 +164,15 @@ bool CTillmateApp::ReadSettingsAndOpenLog() {
     m_strHelpFile = m_RegHnd.ReadStringRegValue("HtmlHelpFile");
     if (IsError(m_strHelpFile)) return false;
 
-    // The path is used exactly as stored: it is expected to end in a separator.
-    m_strLogFile = m_strPath + "Kx400log.log";
-    return m_LogFile.CreateLogFile(owner, m_strLogFile) == 1;
+    // The path is used exactly as stored: it is expected to end in a separator. A read-only
+    // installation keeps its log in the user's data directory.
+    m_strLogFile =
+        tm_platform::InstallationWritable(m_strPath)
+            ? m_strPath + "Kx400log.log"
+            : tm_platform::PathText(tm_platform::InstallationOutputFile(m_strPath, "Kx400log.log"));
+    if (m_LogFile.CreateLogFile(owner, m_strLogFile) != 1) return false;
+    if (firstStart) m_LogFile.LogToFile("Settings written for the installation in " + m_strPath);
+    return true;
 }
 
 void CTillmateApp::OnAppAbout() {

@@ -15,6 +15,7 @@
 #include "dialog/SysText.h"
 #include "document/TillmateDoc.h"
 #include "logfl/LogFile.h"
+#include "platform/InstallationPaths.h"
 #include "platform/Paths.h"
 #include "shell/CommandIds.h"
 #include "shell/DialogOverlapped.h"
@@ -299,7 +300,7 @@ void CTransferConsole::StepBlockBar() {
 void CTransferConsole::TestBuffers() {
     const std::string dir = m_pDoc->m_strDirApp;
     auto file = [&dir](const char* name) {
-        return tm_platform::PathText(tm_platform::JoinRelative(dir, name));
+        return tm_platform::PathText(tm_platform::InstallationOutputFile(dir, name));
     };
     CBufferUC first(3, 65);
     first.FileFlusOut(file("Buf1fileInit.ucb"));

@@ -4,6 +4,7 @@
 //   tillmate --print FILE.kxn           print FILE on the current printer and end
 //   tillmate --install-settings DIR     write the installation settings for DIR and end
 //   tillmate --set-dump-password        read a new dump password from standard input and end
+//   tillmate --version | --help         say so and end
 
 #include <termios.h>
 #include <unistd.h>
@@ -37,6 +38,27 @@ int RunInstallSettings(int argc, char** argv) {
     return tm_shell::InstallSettings(options);
 }
 
+constexpr const char kUsage[] =
+    "Usage: tillmate [OPTIONS] [FILE.kxn]\n"
+    "Programs the Kx400 fiscal cash register over a serial port: loads its memory into a\n"
+    "document, edits it table by table, sends it back, sets the clock and upgrades the firmware.\n"
+    "\n"
+    "Options:\n"
+    "  FILE.kxn                    open this document at start-up\n"
+    "  -p, --print FILE.kxn        print the document on the current printer and exit\n"
+    "  --install-settings DIR      write the settings of the installation in DIR and exit\n"
+    "  --help-file NAME            with --install-settings: the help file in DIR\n"
+    "                              (default Tillmate.html)\n"
+    "  --set-dump-password         read a new password for the NVRAM dump from standard\n"
+    "                              input and exit\n"
+    "  --version                   print the version and exit\n"
+    "  -h, --help                  print this help and exit\n"
+    "\n"
+    "The first start of an installed Tillmate writes its settings for the installation it\n"
+    "stands in. Logs, debug files and dumps go to ~/.local/share/Tillmate when the\n"
+    "installation directory is read-only. Qt's own options (-platform, -style, ...) are\n"
+    "accepted too.\n";
+
 int RunSetDumpPassword(int argc, char** argv) {
     QCoreApplication core(argc, argv);
     const bool terminal = isatty(STDIN_FILENO);
@@ -68,6 +90,14 @@ int RunSetDumpPassword(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("tillmate %s\n", TILLMATE_VERSION);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
         if (std::strcmp(argv[i], "--install-settings") == 0) return RunInstallSettings(argc, argv);
         if (std::strcmp(argv[i], "--set-dump-password") == 0) return RunSetDumpPassword(argc, argv);
     }
@@ -76,7 +106,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QString::fromLatin1(tm_shell::kOrganisation));
     QApplication::setApplicationName(QString::fromLatin1(tm_shell::kApplication));
     QApplication::setApplicationVersion(QStringLiteral(TILLMATE_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("tillmate"));
+    QApplication::setDesktopFileName(QStringLiteral("com.velmar.tillmate"));
 
     tm_dialog::ScopedQtPrompt prompt;
 

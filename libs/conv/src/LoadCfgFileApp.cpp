@@ -136,7 +136,7 @@ int CLoadCfgFileApp::FreeCfgFileApp() {
 int CLoadCfgFileApp::DebugAppCfgFile() {
     std::string text;
     for (const auto& pair : m_ptrCfgFilesApp) text += "\n$" + pair->name + " = " + pair->value;
-    const std::filesystem::path dump = FilePath(m_NameWorkDir, "DebugFile\\DebugAppCfgFileApp.dbg");
+    const std::filesystem::path dump = DumpPath(m_NameWorkDir, "DebugFile\\DebugAppCfgFileApp.dbg");
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
                                               text.size());
     if (!tm_platform::WriteFileAtomically(dump, bytes)) {

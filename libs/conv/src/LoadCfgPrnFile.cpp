@@ -510,7 +510,7 @@ int CLoadCfgPrnFile::WriteCommandDump(const char* dumpName,
 
 int CLoadCfgPrnFile::WriteDump(const char* dumpName, const std::string& text) {
     const std::filesystem::path dump =
-        FilePath(m_strWorkDir, std::string("DebugFile\\") + dumpName);
+        DumpPath(m_strWorkDir, std::string("DebugFile\\") + dumpName);
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
                                               text.size());
     if (!tm_platform::WriteFileAtomically(dump, bytes)) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/InstallationPaths.h"
 #include "platform/Paths.h"
 
 namespace vlconv::loadcfg {
@@ -21,6 +22,11 @@ std::filesystem::path FilePath(const std::string& workDir, const std::string& na
             absolute ? std::filesystem::path("/") : std::filesystem::path(), name);
     }
     return tm_platform::JoinRelative(FilePath(std::string(), workDir), name);
+}
+
+std::filesystem::path DumpPath(const std::string& workDir, const std::string& name) {
+    if (workDir.empty()) return FilePath(workDir, name);
+    return tm_platform::InstallationOutputFile(FilePath(std::string(), workDir).string(), name);
 }
 
 bool EqualNoCase(const std::string& left, const std::string& right) {

@@ -14,6 +14,10 @@ namespace vlconv::loadcfg {
 // starts with a separator and has no work directory in front stays absolute.
 std::filesystem::path FilePath(const std::string& workDir, const std::string& name);
 
+// Where a debug dump named relative to the work directory ("DebugFile\\...") is written: as
+// FilePath, except that a read-only installation's dumps go to the user's data directory.
+std::filesystem::path DumpPath(const std::string& workDir, const std::string& name);
+
 // Comparisons without regard to case (letters A-Z only; other bytes compare as they are).
 bool EqualNoCase(const std::string& left, const std::string& right);
 bool ContainsNoCase(const std::string& text, const std::string& keyword);

@@ -19,6 +19,7 @@
 #include <cstring>
 
 #include "SerialDeviceInternal.h"
+#include "SerialPermission.h"
 #include "platform/Clock.h"
 #include "platform/SerialDevice.h"
 
@@ -180,8 +181,8 @@ std::string OpenFailureText(const std::string& name, int code) {
             return "Serial port " + name + " is in use by another program.";
         case EACCES:
         case EPERM:
-            return "No permission to open serial port " + name +
-                   " (the user may need to join the port's group, often \"dialout\").";
+            return serial_detail::PermissionDeniedText(serial_detail::ExamineAccess(
+                name, name.find('/') == std::string::npos ? "/dev/" + name : name));
         default:
             return "Serial port " + name + " cannot be opened: " + ErrnoText(code) + ".";
     }

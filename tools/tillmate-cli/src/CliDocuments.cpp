@@ -1,7 +1,6 @@
 #include "CliDocuments.h"
 
-#include <unistd.h>
-
+#include "platform/InstallationPaths.h"
 #include "platform/Paths.h"
 
 namespace tm_cli {
@@ -32,9 +31,9 @@ CliDocuments::CliDocuments(CliSession& session) : m_session(session) {}
 
 std::string CliDocuments::LogFilePath() {
     const std::filesystem::path dir = m_session.InstallDir(false);
-    if (!dir.empty() && access(dir.c_str(), W_OK) == 0)
-        return tm_platform::PathText(dir / "Kx400log.log");
-    return tm_platform::PathText(tm_platform::UserDataFile("Kx400log.log"));
+    if (dir.empty()) return tm_platform::PathText(tm_platform::UserDataFile("Kx400log.log"));
+    return tm_platform::PathText(
+        tm_platform::InstallationOutputFile(tm_platform::PathText(dir), "Kx400log.log"));
 }
 
 std::optional<DocumentEnvironment> CliDocuments::Environment() {

@@ -47,8 +47,8 @@ class CliDocuments {
     bool Save(CTillmateDoc& doc, const std::string& path);
 
     CliDocumentSettings& Settings() { return m_settings; }
-    // The application log: Kx400log.log in the installation directory when it can be written
-    // there, else in the user's data directory.
+    // The application log: Kx400log.log in the installation directory when the program writes
+    // there (a writable installation outside /usr), else in the user's data directory.
     std::string LogFilePath();
 
   private:

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "platform/InstallationPaths.h"
 #include "platform/Paths.h"
 #include "platform/Windows1252.h"
 #include "reghnd/RegHnd.h"
@@ -33,19 +34,14 @@ fs::path SettingsInstallDir() {
 }  // namespace
 
 bool HoldsConfiguration(const fs::path& dir) {
-    std::error_code ignored;
-    return !dir.empty() && fs::is_directory(dir / "CfgFile", ignored);
+    return tm_platform::HoldsInstallation(dir);
 }
 
 fs::path DefaultInstallDir() {
     const fs::path fromSettings = SettingsInstallDir();
     if (HoldsConfiguration(fromSettings)) return fromSettings;
-    std::error_code ignored;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ignored);
-    if (!self.empty()) {
-        for (const fs::path& candidate : {self.parent_path().parent_path(), self.parent_path()})
-            if (HoldsConfiguration(candidate)) return candidate;
-    }
+    const fs::path beside = tm_platform::InstallationBesideProgram();
+    if (!beside.empty()) return beside;
 #ifdef TILLMATE_CLI_SOURCE_RESOURCES
     if (HoldsConfiguration(TILLMATE_CLI_SOURCE_RESOURCES)) return TILLMATE_CLI_SOURCE_RESOURCES;
 #endif

@@ -4,11 +4,31 @@
 #include <exception>
 #include <memory>
 
+#include "CommandReference.h"
 #include "Commands.h"
 #include "cli/CliSession.h"
 #include "conv/ReleaseAssertion.h"
+#include "document/DocumentRules.h"
+#include "tables/TableIo.h"
 
 namespace tm_cli {
+
+namespace {
+
+CompletionRules Completion() {
+    CompletionRules rules;
+    for (const auto& nationality : tm_document::Nationalities())
+        rules.words["NATIONALITY"].push_back(nationality.name);
+    for (const auto& table : tm_tables::Tables()) rules.words["TABLE"].push_back(table->Name());
+    // The ports as the program itself lists them (first column), SIM among them.
+    rules.optionCode["port"] =
+        "COMPREPLY=($(compgen -W \"$(\"${words[0]}\" ports 2>/dev/null | cut -d' ' -f1)\" -- "
+        "\"$cur\"))";
+    rules.optionCode["install-dir"] = "_filedir -d";
+    return rules;
+}
+
+}  // namespace
 
 int TmCli::Run(const std::vector<std::string>& args) {
     CLI::App app{
@@ -27,6 +47,13 @@ int TmCli::Run(const std::vector<std::string>& args) {
         app.add_flag("-y,--yes", yes, "answer Yes (OK, Retry) to every question");
     CLI::Option* noFlag = app.add_flag("--no", no, "answer No (Cancel) to every question");
     yesFlag->excludes(noFlag);
+    app.set_version_flag("--version", std::string("tillmate-cli ") + TILLMATE_VERSION,
+                         "print the version and exit");
+    // The build writes the manual page and the shell's completion from these (not listed).
+    bool manCommands = false;
+    bool bashCompletion = false;
+    app.add_flag("--man-commands", manCommands)->group("");
+    app.add_flag("--bash-completion", bashCompletion)->group("");
     app.footer(
         "Questions are asked on the terminal; without one (and without --yes or --no) they are "
         "answered No.\nExit status: 0 success, 1 the operation failed, 2 usage error.");
@@ -34,6 +61,15 @@ int TmCli::Run(const std::vector<std::string>& args) {
     std::vector<std::unique_ptr<Command>> commands = MakeCommands();
     std::vector<CLI::App*> subcommands;
     for (const auto& command : commands) subcommands.push_back(command->Setup(app));
+
+    if (args.size() == 1 &&
+        (args.front() == "--man-commands" || args.front() == "--bash-completion")) {
+        if (args.front() == "--man-commands")
+            WriteManCommands(app, m_io.out);
+        else
+            WriteBashCompletion(app, Completion(), m_io.out);
+        return kExitOk;
+    }
 
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -43,6 +79,8 @@ int TmCli::Run(const std::vector<std::string>& args) {
         return app.exit(help, m_io.out, m_io.err) == 0 ? kExitOk : kExitUsage;
     } catch (const CLI::CallForAllHelp& help) {
         return app.exit(help, m_io.out, m_io.err) == 0 ? kExitOk : kExitUsage;
+    } catch (const CLI::CallForVersion& version) {
+        return app.exit(version, m_io.out, m_io.err) == 0 ? kExitOk : kExitUsage;
     } catch (const CLI::ParseError& problem) {
         // A mistyped command is left over as an argument nobody took.
         const std::vector<std::string> extra = app.remaining();

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QUrl>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ class CTillmateApp : public QObject {
     using DocumentFactory = std::function<std::unique_ptr<tm_shell::ShellDocument>()>;
     // Opens a file with the desktop's program for it; false when nothing opened it.
     using ShellOpener = std::function<bool(const QUrl&)>;
+    // Where the installation lies when the settings do not say yet (the first start).
+    using InstallationFinder = std::function<std::filesystem::path()>;
 
     explicit CTillmateApp(DocumentFactory factory);
     ~CTillmateApp() override;
@@ -75,6 +78,9 @@ class CTillmateApp : public QObject {
     void OpenRecentFile(int index);
 
     void SetShellOpener(ShellOpener opener) { m_shellOpener = std::move(opener); }
+    void SetInstallationFinder(InstallationFinder finder) {
+        m_installationFinder = std::move(finder);
+    }
 
     // The shared objects of the program.
     CLogFile m_LogFile;
@@ -112,6 +118,7 @@ class CTillmateApp : public QObject {
 
     DocumentFactory m_factory;
     ShellOpener m_shellOpener;
+    InstallationFinder m_installationFinder;
     int m_nUntitledCount = 0;
     QPointer<CMainFrame> m_pMainFrame;
     QList<tm_shell::DocumentHandle*> m_documents;

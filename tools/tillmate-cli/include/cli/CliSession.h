@@ -48,8 +48,8 @@ class CliSession {
 };
 
 // Where the installation lies by default: the settings' "Path" when it holds CfgFile/, else
-// the prefix the program stands in (<prefix>/bin/tillmate-cli, <prefix>/CfgFile), else the
-// program's own directory, else the sources it was built from. Empty when none qualifies.
+// the installation beside the program (<prefix>/share/tillmate, <prefix>, the program's own
+// directory), else the sources it was built from. Empty when none qualifies.
 std::filesystem::path DefaultInstallDir();
 bool HoldsConfiguration(const std::filesystem::path& dir);
 
