@@ -1,5 +1,5 @@
-// The command line's CSV table import (see TableImportFuzz.h), and the CSV reader and writer
-// under it: records read, written and read again keep every field.
+// The CSV table import (see TableImportFuzz.h), and the CSV reader and writer under it:
+// records read, written and read again keep every field.
 
 #include <string>
 #include <string_view>
