@@ -9,9 +9,9 @@
 
 #include "FuzzSupport.h"
 #include "SimulatedLoad.h"
-#include "tables/TableIo.h"
 #include "document/TillmateDoc.h"
 #include "platform/Archive.h"
+#include "tables/TableIo.h"
 
 namespace tm_fuzz {
 
