@@ -6,11 +6,11 @@
 //
 // Usage: tillmate-fuzz-seeds <corpus directory>   (fuzz/corpus in the source tree)
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -21,9 +21,6 @@
 #include "FuzzSupport.h"
 #include "ReplyScript.h"
 #include "SimulatedLoad.h"
-#include "tables/TabText.h"
-#include "tables/TableFormat.h"
-#include "tables/TableIo.h"
 #include "TransferSession.h"
 #include "conv/Conversioni.h"
 #include "conv/LoadCfgPrnFile.h"
@@ -38,6 +35,9 @@
 #include "sim/Kx400Register.h"
 #include "sim/RegisterPeer.h"
 #include "sim/SimPort.h"
+#include "tables/TabText.h"
+#include "tables/TableFormat.h"
+#include "tables/TableIo.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
@@ -64,7 +64,9 @@ Bytes Prefixed(std::initializer_list<std::uint8_t> head, const Bytes& body) {
     return bytes;
 }
 
-Bytes TextBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes TextBytes(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
 
 Bytes SaveKxn(CTillmateDoc& doc) {
     Archive ar = Archive::ForStoring();
@@ -125,17 +127,20 @@ void DocumentSeeds() {
 }
 
 void SheetSeeds() {
-    const int sheets[] = {tm_document::kSheetAliquoteIva, tm_document::kSheetReparti,
-                          tm_document::kSheetPlu,         tm_document::kSheetOperatori,
-                          tm_document::kSheetClienti,     tm_document::kSheetSocieta,
+    const int sheets[] = {tm_document::kSheetAliquoteIva,  tm_document::kSheetReparti,
+                          tm_document::kSheetPlu,          tm_document::kSheetOperatori,
+                          tm_document::kSheetClienti,      tm_document::kSheetSocieta,
                           tm_document::kSheetModificatori, tm_document::kSheetConvenzioni};
     struct Layout {
         const char* nationality;
         const char* version;
         std::uint8_t rulesByte;  // the target's version index, group B in the top bit
     };
-    const Layout layouts[] = {{"ITALY", "2.2", 8}, {"ITALY", "2.1", 7}, {"ITALY", "1.0", 0},
-                              {"ESPANA", "2.1", 0x80 | 7}, {"ESPANA", "1.4", 0x80 | 4}};
+    const Layout layouts[] = {{"ITALY", "2.2", 8},
+                              {"ITALY", "2.1", 7},
+                              {"ITALY", "1.0", 0},
+                              {"ESPANA", "2.1", 0x80 | 7},
+                              {"ESPANA", "1.4", 0x80 | 4}};
     for (const Layout& layout : layouts) {
         auto doc = tm_fuzz::NewDocument(layout.nationality);
         doc->m_strVersione = layout.version;
@@ -156,8 +161,8 @@ Bytes KxdFile(CTillmateDoc& doc, const std::string& version) {
     const int v = CTillmateDocData::VersionNumber(version);
     Archive ar = Archive::ForStoring();
     ar.WriteString(version);
-    for (const char* cover : {"C:\\Old\\shop.kxd", "01-02-03", "10:11", "04-05-06", "12:13",
-                              "Seed .kxd"})
+    for (const char* cover :
+         {"C:\\Old\\shop.kxd", "01-02-03", "10:11", "04-05-06", "12:13", "Seed .kxd"})
         ar.WriteString(cover);
     ar.WriteI32(0), ar.WriteI32(0), ar.WriteI32(0);
     for (const auto& rec : doc.m_pAliquoteIva) tm_document::WriteRecord(ar, rec);
@@ -195,21 +200,22 @@ void TableSeeds() {
         const char* nationality;
         std::uint8_t which;
         bool loaded;
-    } documents[] = {{"ITALY", 0, false}, {"ITALY", 1, true}, {"ESPANA", 6, false},
-                     {"ESPANA", 7, true}};
+    } documents[] = {
+        {"ITALY", 0, false}, {"ITALY", 1, true}, {"ESPANA", 6, false}, {"ESPANA", 7, true}};
     for (const auto& d : documents) {
         auto doc = tm_fuzz::NewDocument(d.nationality);
         if (d.loaded) tm_fuzz::LoadFromSimulator(*doc);
         for (std::uint8_t t = 0; t < tables.size(); ++t) {
             const tm_tables::TableIo& table = *tables[t];
             if (!table.Present(doc->Data())) continue;
-            const std::string name = table.Name() + "-" + d.nationality + (d.loaded ? "-loaded" : "");
+            const std::string name =
+                table.Name() + "-" + d.nationality + (d.loaded ? "-loaded" : "");
             Seed("table-csv", name + ".csv",
-                 Prefixed({t, d.which},
-                          TextBytes(tm_tables::ExportTable(table, doc->Data(), tm_tables::TableFormat::Csv))));
+                 Prefixed({t, d.which}, TextBytes(tm_tables::ExportTable(
+                                            table, doc->Data(), tm_tables::TableFormat::Csv))));
             Seed("table-json", name + ".json",
-                 Prefixed({t, d.which},
-                          TextBytes(tm_tables::ExportTable(table, doc->Data(), tm_tables::TableFormat::Json))));
+                 Prefixed({t, d.which}, TextBytes(tm_tables::ExportTable(
+                                            table, doc->Data(), tm_tables::TableFormat::Json))));
             // The same rows as a spreadsheet puts them on the clipboard.
             tm_tables::TabRows rows{table.Columns(doc->Data())};
             for (auto& row : table.Rows(doc->Data())) rows.push_back(std::move(row));
@@ -229,8 +235,10 @@ void PswSeeds() {
         int logos;
         int fonts;
     };
-    const Case cases[] = {{"plain", 64, 128, 0, 0, 0},       {"odd-key", 64, 200, 0x35, 1, 1},
-                          {"even-key", 128, 512, 0x82, 2, 0}, {"fonts", 32, 96, 0x11, 0, 2},
+    const Case cases[] = {{"plain", 64, 128, 0, 0, 0},
+                          {"odd-key", 64, 200, 0x35, 1, 1},
+                          {"even-key", 128, 512, 0x82, 2, 0},
+                          {"fonts", 32, 96, 0x11, 0, 2},
                           {"big-bank", 4096, 9000, 0x7B, 1, 1}};
     for (const Case& c : cases) {
         pswfl::PswFileSpec spec;
@@ -310,8 +318,7 @@ void IndexSeeds() {
         auto doc = tm_fuzz::NewDocument(l.nationality);
         tm_fuzz::LoadFromSimulator(*doc);
         const std::uint8_t version = static_cast<std::uint8_t>(
-            std::find(tm_fuzz::Versions().begin(), tm_fuzz::Versions().end(),
-                      doc->m_strVersione) -
+            std::find(tm_fuzz::Versions().begin(), tm_fuzz::Versions().end(), doc->m_strVersione) -
             tm_fuzz::Versions().begin());
         Seed("address-index", std::string("loaded-") + l.nationality,
              IndexSeed(l.code, version, true, doc->m_GestIndNvr, doc->m_CopiaNvr));
@@ -338,15 +345,14 @@ Bytes SmallSession(const tm_fuzz::SessionPlan& plan) {
     constexpr unsigned kBase = 0x020000;
     constexpr unsigned kSize = 5000;
     const std::vector<std::pair<unsigned, unsigned>> entries{
-        {0, kBase},          {10, kBase + 16},    {10000, kBase + 400}, {12000, kBase + 402},
+        {0, kBase},           {10, kBase + 16},      {10000, kBase + 400},   {12000, kBase + 402},
         {12010, kBase + 404}, {20000, kBase + 4000}, {0xFFFF, kBase + kSize}};
     Bytes index;
     for (const auto& [id, address] : entries) {
-        index.insert(index.end(), {static_cast<std::uint8_t>(id >> 8),
-                                   static_cast<std::uint8_t>(id),
-                                   static_cast<std::uint8_t>(address >> 16),
-                                   static_cast<std::uint8_t>(address >> 8),
-                                   static_cast<std::uint8_t>(address)});
+        index.insert(index.end(),
+                     {static_cast<std::uint8_t>(id >> 8), static_cast<std::uint8_t>(id),
+                      static_cast<std::uint8_t>(address >> 16),
+                      static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address)});
     }
     Bytes image(kSize);
     for (unsigned i = 0; i < kSize; ++i) image[i] = static_cast<std::uint8_t>(i % 251);

@@ -93,9 +93,13 @@ Install& Install::Get(bool withDebugFiles) {
     return install;
 }
 
-std::string Install::AppDir() const { return (m_root / "app").string() + "/"; }
+std::string Install::AppDir() const {
+    return (m_root / "app").string() + "/";
+}
 
-fs::path Install::Scratch(const std::string& name) const { return m_root / "scratch" / name; }
+fs::path Install::Scratch(const std::string& name) const {
+    return m_root / "scratch" / name;
+}
 
 DocumentEnvironment Install::Environment() const {
     static PlainDocumentSettings settings;

@@ -29,7 +29,9 @@ void ScriptedRegisterPeer::Transmit(std::vector<std::uint8_t>& toProgram) {
 
 void ScriptedRegisterPeer::NextTurn(std::vector<std::uint8_t>& toProgram) {
     ScriptCursor& c = *m_cursor;
-    const auto take = [&c] { return c.at < c.chunks.size() ? static_cast<int>(c.chunks[c.at++]) : 0; };
+    const auto take = [&c] {
+        return c.at < c.chunks.size() ? static_cast<int>(c.chunks[c.at++]) : 0;
+    };
     while (c.at < c.chunks.size()) {
         const std::uint8_t head = c.chunks[c.at++];
         std::size_t length = 0;
@@ -71,7 +73,9 @@ bool ScriptedRegisterPeer::Connected() {
     return true;
 }
 
-RecordingPeer::~RecordingPeer() { Flush(); }
+RecordingPeer::~RecordingPeer() {
+    Flush();
+}
 
 void RecordingPeer::Opened(const tm_platform::SerialSettings& settings) {
     m_inner->Opened(settings);

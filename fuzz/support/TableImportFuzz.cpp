@@ -9,9 +9,9 @@
 
 #include "FuzzSupport.h"
 #include "SimulatedLoad.h"
-#include "tables/TableIo.h"
 #include "document/TillmateDoc.h"
 #include "platform/Archive.h"
+#include "tables/TableIo.h"
 
 namespace tm_fuzz {
 
@@ -105,30 +105,20 @@ int FuzzTableImport(const std::uint8_t* data, std::size_t size, TableFormat form
     std::string& before = exported[{which, table.Name(), format}];
     if (before.empty()) before = tm_tables::ExportTable(table, original.doc->Data(), format);
 
-    std::vector<tm_tables::InputRow> rows;
+    // As the program and the command line import a text: all of it, or nothing.
     std::vector<tm_tables::Refusal> refusals;
-    if (!tm_tables::ParseTableInput(text, table, format, rows, refusals)) {
-        if (refusals.empty()) Fail("a refused text without a reason");
-        return 0;
-    }
-    // As the import command does: values the text itself refused stay out of the rows, and
-    // the rest is still checked so that every problem is told at once (nothing is saved then).
-    const bool parsedWhole = refusals.empty();
-    table.Import(data1, rows, refusals);
+    tm_tables::ImportTableText(table, data1, text, format, refusals);
     const std::string after = tm_tables::ExportTable(table, data1, format);
     if (!refusals.empty()) {
-        if (parsedWhole && after != before)
-            FailDiffer("a refused import changed the table", before, after);
+        if (after != before) FailDiffer("a refused import changed the table", before, after);
         return 0;
     }
 
     // What the import took comes back out, and goes back in, unchanged.
-    std::vector<tm_tables::InputRow> rows2;
     std::vector<tm_tables::Refusal> refusals2;
-    if (!tm_tables::ParseTableInput(after, table, format, rows2, refusals2))
-        Fail("an exported table does not parse:\n" + Refusals(refusals2) + after);
-    table.Import(data2, rows2, refusals2);
-    if (!refusals2.empty()) Fail("an exported table does not import:\n" + Refusals(refusals2) + after);
+    tm_tables::ImportTableText(table, data2, after, format, refusals2);
+    if (!refusals2.empty())
+        Fail("an exported table does not import:\n" + Refusals(refusals2) + after);
     const std::string second = tm_tables::ExportTable(table, data2, format);
     if (second != after) FailDiffer("a second export differs from the first", after, second);
 

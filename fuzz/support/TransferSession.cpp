@@ -53,9 +53,9 @@ void PrepareSmallImage(CTillmateDocData& doc) {
     doc.m_strDirApp = Install::Get(false).AppDir();
     doc.m_strVersione = "1.0";
     const std::vector<std::pair<unsigned, unsigned>> areas{
-        {10, 0},  {20, 0},  {30, 0},  {40, 0},  {80, 0},  {130, 0}, {70, 495}, {90, 28},
-        {100, 28}, {110, 28}, {120, 28}, {140, 10}, {150, 2}, {160, 2},   {170, 2},
-        {180, 2}, {190, 2}, {200, 2}, {60, 2},  {10000, 2}, {12000, 2}, {12010, 2}};
+        {10, 0},   {20, 0},   {30, 0},   {40, 0},    {80, 0},    {130, 0},  {70, 495}, {90, 28},
+        {100, 28}, {110, 28}, {120, 28}, {140, 10},  {150, 2},   {160, 2},  {170, 2},  {180, 2},
+        {190, 2},  {200, 2},  {60, 2},   {10000, 2}, {12000, 2}, {12010, 2}};
     std::vector<std::pair<unsigned, unsigned>> entries{{0, kSmallBase}};
     unsigned next = kSmallBase + 2;
     for (const auto& [id, bytes] : areas) {

@@ -12,9 +12,9 @@ namespace tm_fuzz {
 
 // What the flags byte of a reply script chooses.
 struct SessionPlan {
-    int nationality = 10;        // 10 ... 60
-    bool autoset38400 = false;   // the send switches both ends to 38400
-    bool sendLoadedImage = true; // send what was loaded (when it was), else a small image
+    int nationality = 10;         // 10 ... 60
+    bool autoset38400 = false;    // the send switches both ends to 38400
+    bool sendLoadedImage = true;  // send what was loaded (when it was), else a small image
 };
 SessionPlan PlanOfFlags(std::uint8_t flags);
 std::uint8_t FlagsOfPlan(const SessionPlan& plan);

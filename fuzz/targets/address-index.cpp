@@ -45,8 +45,8 @@ void CheckBinding(CTillmateDocData& data) {
         const tm_document::NvrArea area = index.GetPcArea(id);
         CheckInside(data, area.data(), area.size(), "the area of id " + std::to_string(id));
         const int offset = index.GetImageOffset(id);
-        if (offset < -1 || (offset >= 0 && static_cast<std::size_t>(offset) >
-                                               index.GetBoundImage().size()))
+        if (offset < -1 ||
+            (offset >= 0 && static_cast<std::size_t>(offset) > index.GetBoundImage().size()))
             tm_fuzz::Fail("the image offset of id " + std::to_string(id) + " is " +
                           std::to_string(offset));
         CheckInside(data, index.GetPcPointer(id), 0, "the pointer of id " + std::to_string(id));
@@ -88,8 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (index.GetImageSize() <= 0) tm_fuzz::Fail("a created index with no image size");
 
     const std::uint32_t imageSize =
-        ownSize ? std::min<std::uint32_t>(static_cast<std::uint32_t>(index.GetImageSize()), kMaxImage)
-                : givenSize;
+        ownSize
+            ? std::min<std::uint32_t>(static_cast<std::uint32_t>(index.GetImageSize()), kMaxImage)
+            : givenSize;
     if (imageSize == 0 || data.m_CopiaNvr.InitANewBufferSize(imageSize, 0) != 1) return 0;
     std::copy_n(content.begin(), std::min<std::size_t>(content.size(), imageSize),
                 data.m_CopiaNvr.GetpBuf());

@@ -47,8 +47,7 @@ void CheckRoundTrip(CTillmateDoc& pasted) {
     if (PasteDocumentPayload(again, first, &reason) != 1)
         tm_fuzz::Fail("a copied document does not paste: " + reason);
     const Bytes second = tm_document::BuildDocumentPayload(again);
-    if (first != second)
-        tm_fuzz::FailDiffer("a second copy differs from the first", first, second);
+    if (first != second) tm_fuzz::FailDiffer("a second copy differs from the first", first, second);
 }
 
 }  // namespace

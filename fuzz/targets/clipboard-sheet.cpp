@@ -18,9 +18,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
-const int kSheets[] = {tm_document::kSheetAliquoteIva, tm_document::kSheetReparti,
-                       tm_document::kSheetPlu,         tm_document::kSheetOperatori,
-                       tm_document::kSheetClienti,     tm_document::kSheetSocieta,
+const int kSheets[] = {tm_document::kSheetAliquoteIva,  tm_document::kSheetReparti,
+                       tm_document::kSheetPlu,          tm_document::kSheetOperatori,
+                       tm_document::kSheetClienti,      tm_document::kSheetSocieta,
                        tm_document::kSheetModificatori, tm_document::kSheetConvenzioni};
 
 // A document whose own rules are these: the version and a nationality of the group.

@@ -51,16 +51,16 @@ void CheckOptions(CLoadCfgPrnFile& cfg) {
         if (first != i) continue;
         char foundKind = 0;
         std::uint32_t foundValue = 0;
-        if (cfg.GetOptionPrintersToTest(name, &foundKind, &foundValue) != 1 ||
-            foundKind != kind || foundValue != value)
+        if (cfg.GetOptionPrintersToTest(name, &foundKind, &foundValue) != 1 || foundKind != kind ||
+            foundValue != value)
             tm_fuzz::Fail("option \"" + name + "\" is not found as listed");
     }
 }
 
 void CheckCommands(CLoadCfgPrnFile& cfg) {
-    for (const char* name : {"Cmodel", "Crelease", "Dataoraread", "Loadnumind", "C0384XXnoP8bt",
-                             "Noprintoutput", "LF", "Leftprntext", "Centerprntext",
-                             "Rightprntext"}) {
+    for (const char* name :
+         {"Cmodel", "Crelease", "Dataoraread", "Loadnumind", "C0384XXnoP8bt", "Noprintoutput", "LF",
+          "Leftprntext", "Centerprntext", "Rightprntext"}) {
         unsigned char bytes[CLoadCfgPrnFile::kMaxCommandBytes] = {};
         std::uint32_t byteCount = 0;
         std::uint32_t replyCount = 0;

@@ -45,9 +45,9 @@ std::string Describe(const Control& control) {
 }
 
 bool Enabled(const Control& control) {
-    const unsigned short need =
-        control.kind == Kind::Number ? (CFilterEdit::kMaskLetters | CFilterEdit::kMaskOther)
-                                     : (CFilterEdit::kMaskDigits | CFilterEdit::kMaskOther);
+    const unsigned short need = control.kind == Kind::Number
+                                    ? (CFilterEdit::kMaskLetters | CFilterEdit::kMaskOther)
+                                    : (CFilterEdit::kMaskDigits | CFilterEdit::kMaskOther);
     return (control.mask & need) != 0;
 }
 
@@ -135,7 +135,8 @@ void DriveControl(FuzzedDataProvider& in) {
                 break;
             }
             case 2:
-                SendKey(edit, Qt::Key_Backspace, Qt::NoModifier, QString(QChar(8)), in.ConsumeBool());
+                SendKey(edit, Qt::Key_Backspace, Qt::NoModifier, QString(QChar(8)),
+                        in.ConsumeBool());
                 what = "Backspace";
                 break;
             case 3:
@@ -209,8 +210,7 @@ void CheckStringParser(FuzzedDataProvider& in) {
     QLineEdit line;
     line.setText(tm_pages::FromSys(text));
     const std::string before = tm_pages::ToSys(line.text());
-    CEditConversioni::CEditCtrlStringParser(&line, separator, decimals, mode, maxChars,
-                                            reserveOne);
+    CEditConversioni::CEditCtrlStringParser(&line, separator, decimals, mode, maxChars, reserveOne);
     const std::string after = tm_pages::ToSys(line.text());
     if (after != before && after != before.substr(0, before.size() - 1))
         tm_fuzz::Fail("the string parser took more than the last character of \"" + before +
@@ -240,7 +240,9 @@ void CheckStringParser(FuzzedDataProvider& in) {
 }  // namespace
 
 // Fontconfig keeps its caches to the end of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -1,5 +1,5 @@
-// The command line's CSV table import (see TableImportFuzz.h), and the CSV reader and writer
-// under it: records read, written and read again keep every field.
+// The CSV table import (see TableImportFuzz.h), and the CSV reader and writer under it:
+// records read, written and read again keep every field.
 
 #include <string>
 #include <string_view>
@@ -37,7 +37,8 @@ void CheckCsvRoundTrip(std::string_view text) {
     const std::string first = Written(fields);
     const auto again = tm_tables::ReadCsv(first, &problem);
     if (!again) tm_fuzz::Fail("the CSV reader refuses what its writer wrote: " + problem.text);
-    if (Fields(*again) != fields) tm_fuzz::FailDiffer("CSV fields changed on a round trip", first, Written(Fields(*again)));
+    if (Fields(*again) != fields)
+        tm_fuzz::FailDiffer("CSV fields changed on a round trip", first, Written(Fields(*again)));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The command line's JSON table import (see TableImportFuzz.h).
+// The JSON table import (see TableImportFuzz.h).
 
 #include "TableImportFuzz.h"
 
