@@ -180,6 +180,7 @@ void MainFrameTest::menusWithDocument() {
     QCOMPARE(Describe(Popup(m_frame, "&File")),
              (QStringList{"57600 &New\tCtrl+N", "57601 &Open...\tCtrl+O", "32790 Open *.kxd",
                           "57602 &Close", "57603 &Save\tCtrl+S", "57604 Save &As...", "-",
+                          "32792 &Import table...", "32793 &Export table...", "-",
                           "57607 &Print...\tCtrl+P", "57609 Print Pre&view",
                           "57606 P&rint Setup...", "-", "57616 Recent File", "-", "57665 E&xit"}));
     QCOMPARE(Describe(Popup(m_frame, "&Edit")),
@@ -192,6 +193,8 @@ void MainFrameTest::menusWithDocument() {
                  "32772 Load data and time from Kx400", "32774 Set system data and time into Kx400",
                  "32775 Load NVram from Kx400", "32773 Send NVram to Kx400", "32777 Kx400 Upgrade",
                  "32784 Stop data transfert process", "32783 DumpNvram"}));
+    QCOMPARE(Describe(Popup(m_frame, "&View")),
+             (QStringList{"59392 &Toolbar", "59393 &Status Bar", "-", "32791 &Grid\tCtrl+G"}));
     QCOMPARE(Describe(Popup(m_frame, "&Window")).mid(0, 4),
              (QStringList{"57648 &New Window", "57650 &Cascade", "57651 &Tile",
                           "57649 &Arrange Icons"}));

@@ -74,8 +74,10 @@ void CRecordPage::LayoutPage(QGridLayout* fields) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(12, 12, 12, 12);
     page->addLayout(fields);
-    page->addStretch(1);
+    // The way to the next record stands right under the record, in sight on the first screen.
+    page->addSpacing(12);
     page->addWidget(m_pNavGroup);
+    page->addStretch(1);
 }
 
 void CRecordPage::OnSetActive() {

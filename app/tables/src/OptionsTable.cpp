@@ -340,7 +340,6 @@ ImportSummary OptionsTable::Import(CTillmateDocData& doc, const std::vector<Inpu
     const TableEnv env = TableEnv::Of(doc);
     Settings staging = SettingsOf(doc);
     const Settings original = staging;
-    const std::size_t before = refusals.size();
     ImportSummary summary;
     std::set<std::string> seen;
     const InputCell* alignmentCell = nullptr;
@@ -390,7 +389,7 @@ ImportSummary OptionsTable::Import(CTillmateDocData& doc, const std::vector<Inpu
                             copiesCell ? "numberOfCopies" : "automaticAlignment",
                             "numberOfCopies must be 2 while automaticAlignment is 1"});
     }
-    if (refusals.size() == before) {
+    if (refusals.empty()) {
         doc.m_Opzioni = staging.opt;
         doc.m_CambioEuro = staging.euro;
         doc.m_TiketDay = staging.tiket;

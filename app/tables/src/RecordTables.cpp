@@ -42,10 +42,6 @@ std::function<int(const TableEnv&)> Fixed(int decimals) {
     return [decimals](const TableEnv&) { return decimals; };
 }
 
-std::string Flag(const std::string& value, const TableEnv&, long long* parsed) {
-    return CheckInteger(value, 0, 1, parsed);
-}
-
 namespace numbers = tm_document;
 
 // A VAT rate by its number, 1 to the VAT count.
@@ -100,22 +96,72 @@ bool PriceAboveMax(const unsigned char* price, const unsigned char* max, int dec
     return CConversioni::CtringToInt(p) > CConversioni::CtringToInt(m);
 }
 
-std::pair<std::string, std::string> CheckDepartmentPrices(const RecReparto& before,
-                                                          const RecReparto& after,
-                                                          const TableEnv& env) {
+// The department page's message for a price above the maximum amount.
+constexpr unsigned kPriceAboveMaxMessage = 61596;
+
+RecordRefusal CheckDepartmentPrices(const RecReparto& before, const RecReparto& after,
+                                    const TableEnv& env) {
     const bool maxChanged = std::memcmp(before.maxAmount, after.maxAmount, 12) != 0;
     const std::string max = CConversioni::CstrCpy(after.maxAmount, 12);
     const auto check = [&](const char* name, const unsigned char(&old)[12],
-                           const unsigned char(&now)[12]) -> std::pair<std::string, std::string> {
+                           const unsigned char(&now)[12]) -> RecordRefusal {
         const bool changed = maxChanged || std::memcmp(old, now, 12) != 0;
         if (changed && PriceAboveMax(now, after.maxAmount, env.decimals))
-            return {name, "the price " + CConversioni::CstrCpy(now, 12) +
-                              " is greater than maxAmount " + max};
+            return {name,
+                    "the price " + CConversioni::CstrCpy(now, 12) + " is greater than maxAmount " +
+                        max,
+                    kPriceAboveMaxMessage};
         return {};
     };
-    auto refused = check("price1", before.price1, after.price1);
-    if (refused.second.empty()) refused = check("price2", before.price2, after.price2);
+    RecordRefusal refused = check("price1", before.price1, after.price1);
+    if (refused.why.empty()) refused = check("price2", before.price2, after.price2);
     return refused;
+}
+
+using Choices = std::vector<std::pair<std::string, std::string>>;
+
+template <std::size_t N>
+std::string Described(const unsigned char (&field)[N]) {
+    return tm_platform::Win1252ToUtf8(CConversioni::CstrCpy(field, static_cast<int>(N)));
+}
+
+// The VAT rates a department takes, by their numbers.
+Choices VatChoices(const CTillmateDocData& doc, const TableEnv&) {
+    Choices choices;
+    for (std::size_t k = 0; k < doc.m_pAliquoteIva.size(); ++k)
+        choices.emplace_back(std::to_string(numbers::ShownIndex(static_cast<int>(k))),
+                             Described(doc.m_pAliquoteIva[k].description));
+    return choices;
+}
+
+// A client's VAT code: no VAT, or a VAT rate by its number, as on the client page.
+Choices ClientVatChoices(const CTillmateDocData& doc, const TableEnv& env) {
+    Choices choices{{std::to_string(numbers::ShownClientVat(0)), "No VAT"}};
+    for (int code = 1; code < std::max(env.vatCount, 1); ++code) {
+        const std::optional<int> rate = numbers::ClientVatIndex(code);
+        choices.emplace_back(std::to_string(numbers::ShownClientVat(code)),
+                             Described(doc.m_pAliquoteIva[static_cast<std::size_t>(*rate)].description));
+    }
+    return choices;
+}
+
+// No department, or one of the 39 of the PLU page's list (with its description when the
+// table holds it).
+Choices DepartmentChoices(const CTillmateDocData& doc, const TableEnv&) {
+    Choices choices{{std::to_string(numbers::kShownNone), "none"}};
+    for (std::size_t k = 0; k < 39; ++k)
+        choices.emplace_back(std::to_string(numbers::ShownOptional(static_cast<int>(k))),
+                             k < doc.m_pReparti.size() ? Described(doc.m_pReparti[k].description1)
+                                                       : std::string());
+    return choices;
+}
+
+Choices SocietyChoices(const CTillmateDocData& doc, const TableEnv&) {
+    Choices choices{{std::to_string(numbers::kShownNone), "No Thing"}};
+    for (std::size_t k = 0; k < doc.m_pSocieta.size(); ++k)
+        choices.emplace_back(std::to_string(numbers::ShownOptional(static_cast<int>(k))),
+                             Described(doc.m_pSocieta[k].societyHead));
+    return choices;
 }
 
 bool Version22GroupA(const TableEnv& env) {
@@ -141,10 +187,10 @@ std::vector<std::unique_ptr<TableIo>> MakeTables() {
             DecimalField("price2", &RecReparto::price2, PriceDecimals, 10),
             DecimalField("maxAmount", &RecReparto::maxAmount, PriceDecimals, 10),
             ReferenceField<RecReparto>("vat1", &RecReparto::vat1, numbers::ShownIndex,
-                                       numbers::StoredIndex, VatNumber),
+                                       numbers::StoredIndex, VatNumber, nullptr, VatChoices),
             ReferenceField<RecReparto>("vat2", &RecReparto::vat2, numbers::ShownIndex,
-                                       numbers::StoredIndex, VatNumber),
-            ByteField<RecReparto>("singleBeat", &RecReparto::singleBeat, Flag),
+                                       numbers::StoredIndex, VatNumber, nullptr, VatChoices),
+            FlagField("singleBeat", &RecReparto::singleBeat),
         },
         nullptr, CheckDepartmentPrices));
 
@@ -158,8 +204,9 @@ std::vector<std::unique_ptr<TableIo>> MakeTables() {
                                    numbers::StoredOptional,
                                    [](const std::string& v, const TableEnv&, long long* parsed) {
                                        return OptionalNumber(v, 39, parsed);
-                                   }),
-            ByteField<RecPlu>("singleBeat", &RecPlu::singleBeat, Flag),
+                                   },
+                                   nullptr, DepartmentChoices),
+            FlagField("singleBeat", &RecPlu::singleBeat),
         }));
 
     tables.push_back(std::make_unique<RecordTable<RecOperatore>>(
@@ -176,7 +223,8 @@ std::vector<std::unique_ptr<TableIo>> MakeTables() {
             FiscalCodeField("fiscalCode", &RecCliente::fiscalCode),
             AmountField("balance", &RecCliente::balance, 10),
             ReferenceField<RecCliente>("vatCode", &RecCliente::vatCode, numbers::ShownClientVat,
-                                       numbers::StoredClientVat, ClientVatCode),
+                                       numbers::StoredClientVat, ClientVatCode, nullptr,
+                                       ClientVatChoices),
         }));
 
     tables.push_back(std::make_unique<RecordTable<RecSocieta>>(
@@ -208,7 +256,7 @@ std::vector<std::unique_ptr<TableIo>> MakeTables() {
                 [](const std::string& v, const TableEnv& env, long long* parsed) {
                     return OptionalNumber(v, env.societyCount, parsed);
                 },
-                [](const TableEnv& env) { return env.version >= 22; }),
+                [](const TableEnv& env) { return env.version >= 22; }, SocietyChoices),
         },
         [](const TableEnv& env) { return env.groupA; }));
 
@@ -229,6 +277,10 @@ const TableIo* FindTable(const std::string& name) {
     for (const auto& table : Tables())
         if (table->Name() == name) return table.get();
     return nullptr;
+}
+
+const RecordTableIo* FindRecordTable(const std::string& name) {
+    return dynamic_cast<const RecordTableIo*>(FindTable(name));
 }
 
 std::string TableNames() {

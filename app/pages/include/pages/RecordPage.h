@@ -69,7 +69,7 @@ class CRecordPage : public CPropertyPage {
 
     // The group box of the navigation, to be placed by the page.
     QGroupBox* NavGroup() const { return m_pNavGroup; }
-    // Lays out the page: its fields in fields, the navigation under them.
+    // Lays out the page: its fields in fields, the navigation right under them.
     void LayoutPage(QGridLayout* fields);
     // Called by the view operation: current number i + 1 and the transfer to the controls.
     void ShowNumbers();
