@@ -133,6 +133,10 @@ bool PtyServer::Step(std::chrono::milliseconds wait) {
     return true;
 }
 
+std::unique_ptr<LineServer> MakePtyServer(Kx400Register& reg) {
+    return std::make_unique<PtyServer>(reg);
+}
+
 void PtyServer::FlushOutput() {
     std::size_t done = 0;
     while (done < m_unsent.size()) {

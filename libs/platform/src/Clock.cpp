@@ -22,6 +22,12 @@ std::tm Clock::LocalTime() {
     return local;
 }
 
+long LocalUtcOffset(std::time_t at) {
+    std::tm local{};
+    localtime_r(&at, &local);
+    return static_cast<long>(timegm(&local) - at);
+}
+
 void SystemClock::Sleep(std::chrono::milliseconds duration) {
     if (duration.count() > 0) std::this_thread::sleep_for(duration);
 }

@@ -64,7 +64,7 @@ std::unique_ptr<SerialDevice> OpenSerialDevice(const std::string& name, SerialEr
     }
     if (auto simulated = serial_detail::OpenSimulatedDevice(name, reason)) return simulated;
     if (reason.code != 0) return nullptr;
-    return serial_detail::OpenPosixDevice(name, reason);
+    return serial_detail::OpenSystemDevice(name, reason);
 }
 
 namespace serial_detail {

@@ -10,27 +10,29 @@
 #include <vector>
 
 #include "platform/SerialDevice.h"
+#include "sim/LineServer.h"
 
 namespace tm_sim {
 
 class Kx400Register;
 
-class PtyServer {
+class PtyServer final : public LineServer {
   public:
     explicit PtyServer(Kx400Register& reg);
-    ~PtyServer();
+    ~PtyServer() override;
     PtyServer(const PtyServer&) = delete;
     PtyServer& operator=(const PtyServer&) = delete;
 
     // Creates the terminal; false with the reason in error.
-    bool Open(std::string* error = nullptr);
-    void Close();
+    bool Open(std::string* error = nullptr) override;
+    void Close() override;
     // The device path that programs open ("/dev/pts/7").
-    const std::string& DevicePath() const { return m_path; }
+    const std::string& DevicePath() const override { return m_path; }
 
     // Moves what has arrived to the register and what the register has sent to the terminal,
     // waiting at most wait for something to do. False when the terminal failed.
-    bool Step(std::chrono::milliseconds wait);
+    bool Step(std::chrono::milliseconds wait) override;
+    std::string Failure() const override { return "the pseudo-terminal failed"; }
 
   private:
     tm_platform::SerialSettings ReadSettings() const;

@@ -1,7 +1,5 @@
 #include "CliDocuments.h"
 
-#include <unistd.h>
-
 #include "platform/Paths.h"
 
 namespace tm_cli {
@@ -32,7 +30,7 @@ CliDocuments::CliDocuments(CliSession& session) : m_session(session) {}
 
 std::string CliDocuments::LogFilePath() {
     const std::filesystem::path dir = m_session.InstallDir(false);
-    if (!dir.empty() && access(dir.c_str(), W_OK) == 0)
+    if (!dir.empty() && tm_platform::CanWriteIn(dir))
         return tm_platform::PathText(dir / "Kx400log.log");
     return tm_platform::PathText(tm_platform::UserDataFile("Kx400log.log"));
 }

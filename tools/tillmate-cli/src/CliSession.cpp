@@ -40,8 +40,7 @@ bool HoldsConfiguration(const fs::path& dir) {
 fs::path DefaultInstallDir() {
     const fs::path fromSettings = SettingsInstallDir();
     if (HoldsConfiguration(fromSettings)) return fromSettings;
-    std::error_code ignored;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ignored);
+    const fs::path self = tm_platform::ProgramFile();
     if (!self.empty()) {
         for (const fs::path& candidate : {self.parent_path().parent_path(), self.parent_path()})
             if (HoldsConfiguration(candidate)) return candidate;
