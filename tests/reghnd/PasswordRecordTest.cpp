@@ -43,7 +43,7 @@ TEST(PasswordRecordTest, MalformedRecordsMatchNothing) {
     ASSERT_TRUE(MatchesPasswordRecord("pw", good));
     for (const std::string& bad :
          {std::string(), std::string("pw"), std::string("sha1$0102$") + good.substr(12),
-          good.substr(0, good.size() - 2), good + "00", good + "$", "sha256$0102",
+          good.substr(0, good.size() - 2), good + "00", good + "$", std::string("sha256$0102"),
           std::string("$") + good})
         EXPECT_FALSE(MatchesPasswordRecord("pw", bad)) << bad;
 }

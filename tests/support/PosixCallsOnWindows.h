@@ -9,11 +9,19 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <string>
 #include <system_error>
 
 inline int setenv(const char* name, const char* value, int overwrite) {
     if (overwrite == 0 && std::getenv(name) != nullptr) return 0;
     return _putenv_s(name, value) == 0 ? 0 : -1;
+}
+
+// A path's own characters (std::filesystem::path::c_str() is wide on Windows).
+inline int setenv(const char* name, const wchar_t* value, int overwrite) {
+    if (overwrite == 0 && std::getenv(name) != nullptr) return 0;
+    const std::string narrow(name);
+    return _wputenv_s(std::wstring(narrow.begin(), narrow.end()).c_str(), value) == 0 ? 0 : -1;
 }
 
 // An empty value removes the variable on Windows.
