@@ -17,7 +17,6 @@ using tm_platform::PromptButtons;
 using tm_platform::PromptIcon;
 
 const std::string kLoadAsk = "Load NVRam operation is will to begin. Do you want to continue?";
-const std::string kLoadDone = "Load data from Kx400 succesfully completed.";
 const std::string kLoadError =
     "An error was occurred during the load data process.\nThe operation aborted.";
 const std::string kSendDone = "Send data from Kx400 succesfully completed.";
@@ -34,18 +33,7 @@ class NvrTransferTest : public RegisterStage {
   protected:
     // A document of this nationality and version with its tables sized as a new one has them.
     void PrepareDocument(int nationality, const std::string& version) {
-        doc.m_strDirApp = dir.Dir();
-        doc.m_nCodNazionalita = nationality;
-        doc.m_strVersione = version;
-        const bool groupA = CTillmateDocData::IsGroupA(nationality);
-        doc.m_pPlu.assign(groupA ? 300 : 600, RecPlu{});
-        doc.m_pSocieta.assign(groupA ? 10 : 0, RecSocieta{});
-        doc.m_pAliquoteIva.assign(5, RecAliquotaIva{});
-        doc.m_pClienti.assign(100, RecCliente{});
-        doc.m_pConvenzioni.assign(30, RecConvenzione{});
-        doc.m_pModificatori.assign(4, RecModificatore{});
-        doc.m_pOperatori.assign(15, RecOperatore{});
-        doc.m_pReparti.assign(20, RecReparto{});
+        SizeLikeNewDocument(doc, nationality, dir.Dir(), version);
     }
 
     // The register and the document of a nationality, the port open.
@@ -163,8 +151,8 @@ TEST_P(RoundTripTest, TheRegisterEndsWithTheDocumentsPreparedImage) {
     const std::vector<std::uint8_t> loaded = DocImage();
     EXPECT_EQ(loaded, RegisterImage());
     EXPECT_EQ(reg->Format().baudRate, 9600u);  // the load always runs at 9600
-    EXPECT_EQ(prompt.Last().request.text, kLoadDone);
-    EXPECT_EQ(prompt.Last().request.caption, "Load data from Kx400");
+    // The image alone is no document yet: the load is reported once it was converted.
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{kLoadAsk});
     const int blocks = static_cast<int>((loaded.size() + 2047) / 2048);
     EXPECT_EQ(CountEvents("read "), blocks);
     EXPECT_EQ(context->totalSteps, 1 + static_cast<int>(loaded.size() / 2048));
@@ -243,7 +231,7 @@ TEST_F(NvrTransferTest, AnImageOfWholeBlocksHasNoEmptyFinalBlock) {
     HandMadeImage(4096);
     ASSERT_EQ(transfer->LoadDataToKx400(), 1);
     EXPECT_EQ(CountEvents("read "), 2);
-    EXPECT_EQ(prompt.Last().request.text, kLoadDone);
+    EXPECT_TRUE(prompt.Texts().empty());
     events.clear();
     ASSERT_EQ(Send(), 1);
     EXPECT_EQ(CountEvents("write "), 2);
@@ -450,7 +438,10 @@ TEST_F(SendTest, ARegisterBackAt9600IsBroughtTo38400AgainAndTheSendCompletes) {
     };
     EXPECT_EQ(Send(), 1) << ::testing::PrintToString(prompt.Texts());
     EXPECT_EQ(CountEvents("C0384XXnoP8bt"), 2);
-    EXPECT_EQ(CountPrompts(kNotSynchronised), 1);
+    // The recovery found the register and said nothing: nothing was wrong in the end.
+    EXPECT_EQ(CountPrompts(kNotSynchronised), 0);
+    EXPECT_EQ(prompt.Last().request.text, kSendDone);
+    EXPECT_EQ(prompt.Entries().size(), 2u);  // the question and the success
     const auto sleeps = clock.Sleeps();
     EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), 8000ms), 1);
     EXPECT_EQ(context->portTexts,

@@ -2,6 +2,7 @@
 // A line on which kx400-sim serves a simulated register: a pseudo-terminal or a serial port.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,9 @@ class LineServer {
     // waiting at most wait for something to do. False when the line failed (Failure says why).
     virtual bool Step(std::chrono::milliseconds wait) = 0;
     virtual std::string Failure() const = 0;
+    // Where a line that hangs up (the register's hang-up fault) comes back, newPath is told
+    // the new device path; a serial port never goes away.
+    virtual void SetReopenOnHangUp(std::function<void(const std::string& path)> /*newPath*/) {}
 };
 
 // A pseudo-terminal server for reg, or null where the system has no pseudo-terminals.

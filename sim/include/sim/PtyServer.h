@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,13 +31,23 @@ class PtyServer final : public LineServer {
     const std::string& DevicePath() const override { return m_path; }
 
     // Moves what has arrived to the register and what the register has sent to the terminal,
-    // waiting at most wait for something to do. False when the terminal failed.
+    // waiting at most wait for something to do. A register that reads in bursts has its
+    // input left in the terminal until it reads. False when the terminal failed, or was hung
+    // up and is not to be made again.
     bool Step(std::chrono::milliseconds wait) override;
     std::string Failure() const override { return "the pseudo-terminal failed"; }
+
+    // After a hang-up (the register's hang-up fault) a new terminal is made and its path
+    // given here; without it the server stays closed.
+    void SetReopenOnHangUp(std::function<void(const std::string& path)> newPath) override {
+        m_reopen = std::move(newPath);
+    }
+    int HangUps() const { return m_hangUps; }
 
   private:
     tm_platform::SerialSettings ReadSettings() const;
     void FlushOutput();
+    void HangUp();
 
     Kx400Register& m_register;
     int m_master = -1;
@@ -44,6 +55,8 @@ class PtyServer final : public LineServer {
     bool m_clientGone = false;  // the last program closed the terminal
     tm_platform::SerialSettings m_settings;
     std::vector<std::uint8_t> m_unsent;
+    std::function<void(const std::string&)> m_reopen;
+    int m_hangUps = 0;
 };
 
 }  // namespace tm_sim

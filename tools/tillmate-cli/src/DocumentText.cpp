@@ -2,11 +2,14 @@
 
 #include <filesystem>
 
-#include "TableIo.h"
+#include "tables/TableIo.h"
 #include "document/DocumentRules.h"
 #include "platform/Paths.h"
 
 namespace tm_cli {
+
+using tm_tables::FindTable;
+using tm_tables::TableNames;
 
 std::string NationalityHelp() {
     std::string text;

@@ -6,6 +6,9 @@
 
 namespace tm_cli {
 
+using tm_tables::FindTable;
+using tm_tables::TableNames;
+
 CLI::App* ExportCommand::Setup(CLI::App& parent) {
     CLI::App* command = parent.add_subcommand("export", "Write one table as CSV or JSON (UTF-8)");
     command->add_option("FILE", m_file, "the document file (.kxn)")->required();

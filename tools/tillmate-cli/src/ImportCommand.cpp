@@ -8,6 +8,10 @@
 
 namespace tm_cli {
 
+using tm_tables::FindTable;
+using tm_tables::TableNames;
+using tm_tables::ImportSummary;
+
 CLI::App* ImportCommand::Setup(CLI::App& parent) {
     CLI::App* command = parent.add_subcommand(
         "import",

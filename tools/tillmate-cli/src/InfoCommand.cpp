@@ -4,10 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include "CliDocuments.h"
-#include "TableIo.h"
+#include "tables/TableIo.h"
 #include "platform/Windows1252.h"
 
 namespace tm_cli {
+
+using tm_tables::Tables;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "CliJob.h"
 #include "LoadCommand.h"
 #include "transfer/NvrTransfer.h"
-#include "transfer/ReleaseVersion.h"
+#include "transfer/RegisterRelease.h"
 
 namespace tm_cli {
 
@@ -31,9 +31,8 @@ int SendCommand::Run(CliSession& session) {
     }
     CliJob job(session, documents, *doc, m_options.port, m_options.fast, "Sending");
     if (!job.Open()) return session.Fail("nothing was sent");
-    const std::string release = job.Printer().GetReleaseSwKx400();
-    if (!tm_transfer::CheckReleaseCompatibility(doc->GetVersione(), release, doc->m_nCodNazionalita,
-                                                nullptr))
+    if (!tm_transfer::CheckRegisterRelease(job.Printer(), doc->GetVersione(),
+                                           doc->m_nCodNazionalita, nullptr))
         return session.Fail("nothing was sent");
     job.Context().SetTotalSteps([&data] {
         return static_cast<int>(data.m_CopiaNvr.GetSize()) / CNvrTransfer::kBlockSize + 1;

@@ -9,6 +9,8 @@
 
 namespace tm_cli {
 
+using tm_tables::InputCell;
+
 namespace {
 
 using ordered_json = nlohmann::ordered_json;

@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "TableIo.h"
+#include "tables/TableIo.h"
 
 class CTillmateDocData;
 
 namespace tm_cli {
+
+using tm_tables::InputRow;
+using tm_tables::Refusal;
+using tm_tables::TableIo;
 
 enum class TableFormat { Csv, Json };
 

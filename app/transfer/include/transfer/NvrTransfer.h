@@ -57,11 +57,21 @@ class CNvrTransfer {
     int SwitchTo38400();
 
   private:
-    enum class SendResult { Accepted, Failed, Stopped };
+    // Accepted; Failed (not yet told); Ended (told, nothing more to say); Interrupted (the
+    // user's stop request cut an exchange short: the stop question comes next).
+    enum class SendResult { Accepted, Failed, Ended, Interrupted };
+    enum class IndexResult { Loaded, Ended, Interrupted };
 
+    IndexResult LoadIndexOnce();
     int LoadBlocks();
+    // One block read with the stop question around it; false when the load ends.
+    bool ReadBlockOrStop(unsigned char*& destination, int first, int last, int block);
     SendResult SendBlock(const unsigned char*& source, int& address, int length, bool examine9600);
-    int RecoverAt9600(bool examine9600);
+    SendResult RecoverAt9600(bool examine9600);
+    // The error box of a load or a send, with the port's own word when it had one; nothing
+    // when the line was lost (that was said).
+    void ShowTransferError(unsigned textId);
+    void LogSystemError(const char* where);
     bool AskStop(unsigned textId, unsigned captionId);
     int FailSend();
     void LoadFailed();

@@ -1,0 +1,215 @@
+// The record tables of a document, field by field, with the checks of their editing pages.
+
+#include <cstring>
+
+#include "HeadingTable.h"
+#include "MessagesTable.h"
+#include "OptionsTable.h"
+#include "tables/RecordTable.h"
+#include "conv/ConvStrings.h"
+#include "platform/Prompt.h"
+
+namespace tm_tables {
+
+std::string AmountText(std::int32_t value, int decimals) {
+    return decimals == 0 ? CConversioni::IntToCtring(value, 10)
+                         : CConversioni::IntToCstringConVirgola(value, decimals, 1);
+}
+
+std::string SetAmount(std::int32_t& target, const std::string& value, int decimals, int maxChars) {
+    std::string why = CheckNumberText(value, decimals, maxChars);
+    if (!why.empty()) return why;
+    // A sign counts only in front; elsewhere it would be read as the end of the number.
+    if (value.find_first_of("+-", 1) != std::string::npos)
+        return "a sign may stand only at the start";
+    const std::optional<std::int32_t> amount = FixedPointValue(value, decimals);
+    if (!amount) return "out of range";
+    target = *amount;
+    return std::string();
+}
+
+namespace {
+
+using Present = std::function<bool(const TableEnv&)>;
+
+int PriceDecimals(const TableEnv& env) {
+    return env.decimals;
+}
+
+std::function<int(const TableEnv&)> Fixed(int decimals) {
+    return [decimals](const TableEnv&) { return decimals; };
+}
+
+std::string Flag(const std::string& value, const TableEnv&, long long* parsed) {
+    return CheckInteger(value, 0, 1, parsed);
+}
+
+std::string VatIndex(const std::string& value, const TableEnv& env, long long* parsed) {
+    return CheckInteger(value, 0, std::max(env.vatCount, 1) - 1, parsed);
+}
+
+// The fiscal code or VAT number of a client or society: a text of 16 characters whose code
+// the page checks, asking whether to keep an invalid one.
+template <class Rec, std::size_t N>
+FieldDef<Rec> FiscalCodeField(std::string name, unsigned char (Rec::*member)[N]) {
+    FieldDef<Rec> field = TextField<Rec, N>(std::move(name), member, 16);
+    auto store = field.set;
+    field.set = [store](Rec& r, const std::string& value, const TableEnv& env) {
+        std::string why = CheckDeviceText(value, 16);
+        if (!why.empty()) return why;
+        if (CConversioni::CheckCodFisc(value) == CConversioni::kCodFiscInvalid) {
+            const tm_platform::PromptAnswer keep = tm_platform::ShowMessage(
+                vlconv::ConvString(vlconv::kStrCfPiError),
+                vlconv::ConvString(vlconv::kStrAttentionCaption), tm_platform::PromptIcon::Question,
+                tm_platform::PromptButtons::YesNo);
+            if (keep != tm_platform::PromptAnswer::Yes)
+                return std::string("not a valid fiscal code or VAT number");
+        }
+        return store(r, value, env);
+    };
+    return field;
+}
+
+// The department page refuses a price above the maximum amount, compared as the page
+// compares them: as decimals when prices have decimals, else as integers.
+bool PriceAboveMax(const unsigned char* price, const unsigned char* max, int decimals) {
+    const std::string p = CConversioni::CstrCpy(price, 12);
+    const std::string m = CConversioni::CstrCpy(max, 12);
+    if (decimals != 0) return CConversioni::CStringToFloat(p) > CConversioni::CStringToFloat(m);
+    return CConversioni::CtringToInt(p) > CConversioni::CtringToInt(m);
+}
+
+std::pair<std::string, std::string> CheckDepartmentPrices(const RecReparto& before,
+                                                          const RecReparto& after,
+                                                          const TableEnv& env) {
+    const bool maxChanged = std::memcmp(before.maxAmount, after.maxAmount, 12) != 0;
+    const std::string max = CConversioni::CstrCpy(after.maxAmount, 12);
+    const auto check = [&](const char* name, const unsigned char(&old)[12],
+                           const unsigned char(&now)[12]) -> std::pair<std::string, std::string> {
+        const bool changed = maxChanged || std::memcmp(old, now, 12) != 0;
+        if (changed && PriceAboveMax(now, after.maxAmount, env.decimals))
+            return {name, "the price " + CConversioni::CstrCpy(now, 12) +
+                              " is greater than maxAmount " + max};
+        return {};
+    };
+    auto refused = check("price1", before.price1, after.price1);
+    if (refused.second.empty()) refused = check("price2", before.price2, after.price2);
+    return refused;
+}
+
+bool Version22GroupA(const TableEnv& env) {
+    return env.version >= 22 && env.groupA;
+}
+
+std::vector<std::unique_ptr<TableIo>> MakeTables() {
+    std::vector<std::unique_ptr<TableIo>> tables;
+
+    tables.push_back(std::make_unique<RecordTable<RecAliquotaIva>>(
+        "vat", [](CTillmateDocData & d) -> auto& { return d.m_pAliquoteIva; },
+        std::vector<FieldDef<RecAliquotaIva>>{
+            TextField("description", &RecAliquotaIva::description, 18),
+            DecimalField("rate", &RecAliquotaIva::rate, PriceDecimals, 5),
+        }));
+
+    tables.push_back(std::make_unique<RecordTable<RecReparto>>(
+        "departments", [](CTillmateDocData & d) -> auto& { return d.m_pReparti; },
+        std::vector<FieldDef<RecReparto>>{
+            TextField("description1", &RecReparto::description1, 18),
+            TextField("description2", &RecReparto::description2, 18),
+            DecimalField("price1", &RecReparto::price1, PriceDecimals, 10),
+            DecimalField("price2", &RecReparto::price2, PriceDecimals, 10),
+            DecimalField("maxAmount", &RecReparto::maxAmount, PriceDecimals, 10),
+            ByteField<RecReparto>("vat1", &RecReparto::vat1, VatIndex),
+            ByteField<RecReparto>("vat2", &RecReparto::vat2, VatIndex),
+            ByteField<RecReparto>("singleBeat", &RecReparto::singleBeat, Flag),
+        },
+        nullptr, CheckDepartmentPrices));
+
+    tables.push_back(std::make_unique<RecordTable<RecPlu>>(
+        "plu", [](CTillmateDocData & d) -> auto& { return d.m_pPlu; },
+        std::vector<FieldDef<RecPlu>>{
+            TextField("description", &RecPlu::description, 18),
+            DecimalField("price", &RecPlu::price, PriceDecimals, 10),
+            // The department list offers departments 1 to 39 (indexes 0 to 38); 255 is none.
+            ByteField<RecPlu>("department", &RecPlu::department,
+                              [](const std::string& v, const TableEnv&, long long* parsed) {
+                                  return CheckIntegerOr(v, 0, 38, 255, parsed);
+                              }),
+            ByteField<RecPlu>("singleBeat", &RecPlu::singleBeat, Flag),
+        }));
+
+    tables.push_back(std::make_unique<RecordTable<RecOperatore>>(
+        "operators", [](CTillmateDocData & d) -> auto& { return d.m_pOperatori; },
+        std::vector<FieldDef<RecOperatore>>{
+            TextField("name", &RecOperatore::name, 18),
+        }));
+
+    tables.push_back(std::make_unique<RecordTable<RecCliente>>(
+        "clients", [](CTillmateDocData & d) -> auto& { return d.m_pClienti; },
+        std::vector<FieldDef<RecCliente>>{
+            TextField("companyHead", &RecCliente::companyHead, 32),
+            TextField("address", &RecCliente::address, 32),
+            FiscalCodeField("fiscalCode", &RecCliente::fiscalCode),
+            AmountField("balance", &RecCliente::balance, 10),
+            ByteField<RecCliente>("vatCode", &RecCliente::vatCode, VatIndex),
+        }));
+
+    tables.push_back(std::make_unique<RecordTable<RecSocieta>>(
+        "societies", [](CTillmateDocData & d) -> auto& { return d.m_pSocieta; },
+        std::vector<FieldDef<RecSocieta>>{
+            TextField("societyHead", &RecSocieta::societyHead, 32),
+            TextField("address", &RecSocieta::address, 32),
+            FiscalCodeField("fiscalCode", &RecSocieta::fiscalCode),
+            DecimalField("discount", &RecSocieta::discount, Fixed(3), 5),
+        },
+        Version22GroupA));
+
+    tables.push_back(std::make_unique<RecordTable<RecModificatore>>(
+        "modifiers", [](CTillmateDocData & d) -> auto& { return d.m_pModificatori; },
+        std::vector<FieldDef<RecModificatore>>{
+            TextField("description", &RecModificatore::description, 18),
+            DecimalField("value", &RecModificatore::value, Fixed(2), 7),
+        }));
+
+    tables.push_back(std::make_unique<RecordTable<RecConvenzione>>(
+        "conventions", [](CTillmateDocData & d) -> auto& { return d.m_pConvenzioni; },
+        std::vector<FieldDef<RecConvenzione>>{
+            TextField("description", &RecConvenzione::description, 18),
+            AmountField("value", &RecConvenzione::value, 10,
+                        [](const TableEnv& env) { return env.version >= 21; }),
+            ByteField<RecConvenzione>(
+                "society", &RecConvenzione::society,
+                [](const std::string& v, const TableEnv& env, long long* parsed) {
+                    if (env.societyCount == 0) return CheckOneOf(v, {255}, parsed);
+                    return CheckIntegerOr(v, 0, env.societyCount - 1, 255, parsed);
+                },
+                [](const TableEnv& env) { return env.version >= 22; }),
+        },
+        [](const TableEnv& env) { return env.groupA; }));
+
+    tables.push_back(std::make_unique<HeadingTable>());
+    tables.push_back(std::make_unique<OptionsTable>());
+    tables.push_back(std::make_unique<MessagesTable>());
+    return tables;
+}
+
+}  // namespace
+
+const std::vector<std::unique_ptr<TableIo>>& Tables() {
+    static const std::vector<std::unique_ptr<TableIo>> tables = MakeTables();
+    return tables;
+}
+
+const TableIo* FindTable(const std::string& name) {
+    for (const auto& table : Tables())
+        if (table->Name() == name) return table.get();
+    return nullptr;
+}
+
+std::string TableNames() {
+    std::string names;
+    for (const auto& table : Tables()) names += (names.empty() ? "" : ", ") + table->Name();
+    return names;
+}
+
+}  // namespace tm_tables
