@@ -1,5 +1,6 @@
 #include "platform/Paths.h"
 
+#include <cctype>
 #include <fstream>
 
 namespace tm_platform {
@@ -9,6 +10,14 @@ namespace fs = std::filesystem;
 fs::path JoinRelative(const fs::path& base, std::string_view relative) {
     fs::path joined = base;
     std::size_t start = 0;
+#ifdef _WIN32
+    // "C:\dir" names a folder from a drive's root, whatever the base.
+    if (relative.size() >= 3 && std::isalpha(static_cast<unsigned char>(relative[0])) &&
+        relative[1] == ':' && (relative[2] == '\\' || relative[2] == '/')) {
+        joined = fs::path(std::string(relative.substr(0, 2)) + "\\");
+        start = 3;
+    }
+#endif
     while (start <= relative.size()) {
         std::size_t end = relative.find_first_of("\\/", start);
         if (end == std::string_view::npos) end = relative.size();

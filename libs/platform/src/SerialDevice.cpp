@@ -42,7 +42,9 @@ bool IsDisconnectError(int code) {
         case ENXIO:
         case ENODEV:
         case EPIPE:
+#ifdef ESHUTDOWN  // not among the Windows C library's errors
         case ESHUTDOWN:
+#endif
             return true;
         default:
             return false;

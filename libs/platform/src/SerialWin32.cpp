@@ -26,33 +26,40 @@ using Ms = std::chrono::milliseconds;
 
 // What the driver queues each way; larger than any frame of the register.
 constexpr DWORD kQueueSize = 16 * 1024;
-// The longest single wait handed to the driver; a transfer waits in steps of at most this.
-constexpr Ms kLongestWait{250};
 
-// Time left of a transfer. Measured on CurrentClock(); waits that ran their full length count
-// too, so a clock that stands still (a manual test clock) cannot make a real wait endless.
-class Budget {
+// Time spent in one transfer, measured on CurrentClock(). Waits that ran their full length
+// count too, so a clock that stands still (a manual test clock) cannot make a real wait
+// endless.
+class WaitTimer {
   public:
-    explicit Budget(std::optional<Clock::Steady> deadline)
-        : m_deadline(deadline), m_start(CurrentClock().Now()) {}
-
-    bool Bounded() const { return m_deadline.has_value(); }
-    Ms Left() const {
-        if (!m_deadline) return Ms::max();
-        const auto total = *m_deadline - m_start;
-        const auto elapsed =
-            std::max<Clock::Steady::duration>(CurrentClock().Now() - m_start, m_charged);
-        if (elapsed >= total) return Ms(0);
-        return std::chrono::ceil<Ms>(total - elapsed);
+    WaitTimer(std::optional<Clock::Steady> deadline, Clock::Steady start) : m_start(start) {
+        if (deadline) m_total = std::chrono::ceil<Ms>(*deadline - start);
     }
-    bool Expired() const { return Bounded() && Left() <= Ms(0); }
+
+    Ms Elapsed() const {
+        const auto measured = std::chrono::floor<Ms>(CurrentClock().Now() - m_start);
+        return std::max(measured, m_charged);
+    }
+    Ms Left() const {
+        if (!m_total) return Ms::max();
+        const Ms elapsed = Elapsed();
+        return elapsed >= *m_total ? Ms(0) : *m_total - elapsed;
+    }
     void Charge(Ms waited) { m_charged += waited; }
 
   private:
-    std::optional<Clock::Steady> m_deadline;
     Clock::Steady m_start;
-    Clock::Steady::duration m_charged{0};
+    std::optional<Ms> m_total;
+    Ms m_charged{0};
 };
+
+// How long one character takes on the line: start bit, data bits, parity, stop bits.
+std::chrono::nanoseconds CharacterTime(const SerialSettings& settings) {
+    const long long bits = 1 + settings.dataBits + (settings.parity == SerialParity::None ? 0 : 1) +
+                           (settings.stopBits == SerialStopBits::One ? 1 : 2);
+    return std::chrono::nanoseconds(bits * 1'000'000'000LL /
+                                    std::max<std::uint32_t>(settings.baudRate, 1));
+}
 
 // "COM5" and "com5" open "\\.\COM5", the name every COM port answers to (COM10 and above
 // only answer to it); a name that already has the device prefix is taken as it is.
@@ -296,43 +303,73 @@ class Win32Device final : public SerialDevice {
     bool Read(std::uint8_t* data, std::size_t length, std::size_t& received) override {
         received = 0;
         if (!Usable()) return false;
+        if (StopRequested()) return FailStopped();
+        // The time-outs count from when the line is free: bytes a driver took at once (a
+        // virtual port) reach the far end only at the line's rate.
+        const auto start = CurrentClock().Now();
+        const auto lineFree = std::max(start, m_lineFreeAt);
         const serial_detail::TransferLimits limits =
-            serial_detail::ReadLimits(m_timeouts, length, CurrentClock().Now());
-        Budget total(limits.deadline);
-        auto lastByte = CurrentClock().Now();
+            serial_detail::ReadLimits(m_timeouts, length, lineFree);
+        WaitTimer timer(limits.deadline, start);
+        Ms quietSince = std::chrono::ceil<Ms>(lineFree - start);  // then the last byte
         while (true) {
-            Ms wait = limits.atOnce ? Ms(0) : std::min(total.Left(), kLongestWait);
-            if (limits.interval && received > 0) {
-                const auto gap = CurrentClock().Now() - lastByte;
-                if (gap >= *limits.interval) return Succeed();
-                wait = std::min(wait, std::chrono::ceil<Ms>(*limits.interval - gap));
+            Ms wait{0};
+            if (!limits.atOnce) {
+                wait = std::min(timer.Left(), kSerialStopLook);
+                if (wait <= Ms(0)) return Succeed();  // the total time-out ran out
+                const Ms quiet = timer.Elapsed() - quietSince;
+                if (limits.interval && received > 0) {
+                    if (quiet >= *limits.interval) return Succeed();
+                    wait = std::min(wait, *limits.interval - quiet);
+                }
+                if (limits.idleGap) {
+                    if (quiet >= *limits.idleGap) return Succeed();
+                    wait = std::min(wait, *limits.idleGap - quiet);
+                }
+                if (StopRequested()) return FailStopped();
             }
             DWORD got = 0;
             if (!ReadWaiting(data + received, length - received, wait, got)) return false;
             received += got;
-            if (got > 0) {
-                lastByte = CurrentClock().Now();
-            } else {
-                total.Charge(wait);
-            }
+            if (got > 0)
+                quietSince = timer.Elapsed();
+            else
+                timer.Charge(wait);
             if (received == length || limits.atOnce) return Succeed();
-            if (total.Expired()) return Succeed();  // the time-out ran out
         }
     }
 
     bool Write(const std::uint8_t* data, std::size_t length, std::size_t& written) override {
         written = 0;
         if (!Usable()) return false;
-        Budget budget(
-            serial_detail::WriteLimits(m_timeouts, length, CurrentClock().Now()).deadline);
+        if (StopRequested()) return FailStopped();
+        const auto start = CurrentClock().Now();
+        const serial_detail::TransferLimits limits =
+            serial_detail::WriteLimits(m_timeouts, length, start);
+        WaitTimer timer(limits.deadline, start);
+        Ms movedAt{0};
+        // The whole frame goes to the driver in one call where the time allows; a call that
+        // runs out of time returns what has left, and the rest follows in the next one.
         while (written < length) {
-            if (budget.Expired()) return TimedOut(written, length);
-            const Ms wait = std::min(budget.Left(), kLongestWait);
+            if (StopRequested()) return FailStopped();
+            Ms wait = std::min(timer.Left(), kSerialStopLook);
+            if (wait <= Ms(0)) return TimedOut(written, length);
+            if (limits.idleGap) {
+                const Ms still = timer.Elapsed() - movedAt;
+                if (still >= *limits.idleGap) return TimedOut(written, length);
+                wait = std::min(wait, *limits.idleGap - still);
+            }
             const std::size_t chunk = std::min<std::size_t>(length - written, kQueueSize);
             DWORD sent = 0;
             if (!WriteWaiting(data + written, chunk, wait, sent)) return false;
             written += sent;
-            if (sent < chunk) budget.Charge(wait);
+            if (sent > 0) {
+                movedAt = timer.Elapsed();
+                m_lineFreeAt = std::max(m_lineFreeAt, CurrentClock().Now()) +
+                               std::chrono::duration_cast<Clock::Steady::duration>(
+                                   CharacterTime(m_settings) * static_cast<long long>(sent));
+            }
+            if (sent < chunk) timer.Charge(wait);
         }
         return Succeed();
     }
@@ -360,7 +397,7 @@ class Win32Device final : public SerialDevice {
         return Fail(ErrnoOf(code), Name() + ": " + what + ": " + win32_detail::ErrorText(code) + ".");
     }
 
-    bool Gone(DWORD /*code*/) { return Fail(EIO, Name() + ": the line was hung up."); }
+    bool Gone(DWORD /*code*/) { return FailDisconnected(EIO); }
 
     bool TimedOut(std::size_t sent, std::size_t length) {
         return Fail(ETIMEDOUT, Name() + ": the write timed out after " + std::to_string(sent) +
@@ -423,6 +460,7 @@ class Win32Device final : public SerialDevice {
     SerialSettings m_settings;
     SerialTimeouts m_timeouts;
     std::optional<COMMTIMEOUTS> m_applied;
+    Clock::Steady m_lineFreeAt{};
     bool m_saidNoModemLines = false;
 };
 
