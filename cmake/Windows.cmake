@@ -3,6 +3,9 @@
 # them, and - when cross-building - the header-only libraries and GoogleTest for the target.
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+# The project's shared libraries export everything, as they do elsewhere (MinGW's linker does
+# so by itself; MSVC's needs telling).
+set(CMAKE_WINDOWS_EXPORT_ALL_SYMBOLS ON)
 # Windows before 7 lacks calls the serial and path code use.
 add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 NOMINMAX WIN32_LEAN_AND_MEAN)
 if(MINGW)
@@ -58,3 +61,14 @@ if(CMAKE_CROSSCOMPILING)
     set(${name}_DIR ${config_dir} CACHE PATH "" FORCE)
   endforeach()
 endif()
+
+# tillmate_windows_resources(<target> <description>): the program's icon and version block.
+enable_language(RC)
+function(tillmate_windows_resources target description)
+  set(TILLMATE_PROGRAM ${target})
+  set(TILLMATE_DESCRIPTION "${description}")
+  set(TILLMATE_ICON ${PROJECT_SOURCE_DIR}/app/resources/windows/tillmate.ico)
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/app/resources/windows/version.rc.in ${rc} @ONLY)
+  target_sources(${target} PRIVATE ${rc})
+endfunction()
