@@ -21,8 +21,8 @@
 #include "FuzzSupport.h"
 #include "ReplyScript.h"
 #include "SimulatedLoad.h"
-#include "TableFormat.h"
-#include "TableIo.h"
+#include "tables/TableFormat.h"
+#include "tables/TableIo.h"
 #include "TransferSession.h"
 #include "conv/Conversioni.h"
 #include "conv/LoadCfgPrnFile.h"
@@ -188,7 +188,7 @@ void KxdSeeds() {
 // ---- Tables of the command line.
 
 void TableSeeds() {
-    const auto& tables = tm_cli::Tables();
+    const auto& tables = tm_tables::Tables();
     // The target's document byte: nationality index twice, plus one for a loaded document.
     const struct {
         const char* nationality;
@@ -200,15 +200,15 @@ void TableSeeds() {
         auto doc = tm_fuzz::NewDocument(d.nationality);
         if (d.loaded) tm_fuzz::LoadFromSimulator(*doc);
         for (std::uint8_t t = 0; t < tables.size(); ++t) {
-            const tm_cli::TableIo& table = *tables[t];
+            const tm_tables::TableIo& table = *tables[t];
             if (!table.Present(doc->Data())) continue;
             const std::string name = table.Name() + "-" + d.nationality + (d.loaded ? "-loaded" : "");
             Seed("table-csv", name + ".csv",
                  Prefixed({t, d.which},
-                          TextBytes(tm_cli::ExportTable(table, doc->Data(), tm_cli::TableFormat::Csv))));
+                          TextBytes(tm_tables::ExportTable(table, doc->Data(), tm_tables::TableFormat::Csv))));
             Seed("table-json", name + ".json",
                  Prefixed({t, d.which},
-                          TextBytes(tm_cli::ExportTable(table, doc->Data(), tm_cli::TableFormat::Json))));
+                          TextBytes(tm_tables::ExportTable(table, doc->Data(), tm_tables::TableFormat::Json))));
         }
     }
 }

@@ -411,6 +411,7 @@ CNvrTransfer::SendResult CNvrTransfer::SendBlock(const unsigned char*& source, i
 }
 
 int CNvrTransfer::SendDataToKx400() {
+    m_Printer.SetLineLostMeaning(TransferString(kStrLineLostSend));
     try {
         m_Context.StopActivityBar();
         m_Context.ResetBars();
