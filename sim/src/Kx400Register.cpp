@@ -53,9 +53,7 @@ std::time_t WallSeconds() {
 }
 
 long LocalOffset(std::time_t at) {
-    std::tm local{};
-    localtime_r(&at, &local);
-    return local.tm_gmtoff;
+    return tm_platform::LocalUtcOffset(at);
 }
 
 std::string Hex(std::uint32_t value, int digits) {

@@ -151,6 +151,10 @@ void PtyServer::HangUp() {
     if (Open(&error)) m_reopen(m_path);
 }
 
+std::unique_ptr<LineServer> MakePtyServer(Kx400Register& reg) {
+    return std::make_unique<PtyServer>(reg);
+}
+
 void PtyServer::FlushOutput() {
     std::size_t done = 0;
     while (done < m_unsent.size()) {

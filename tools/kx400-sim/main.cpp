@@ -1,18 +1,19 @@
-// kx400-sim: serves a simulated Kx400 register on a pseudo-terminal. It prints the terminal's
-// device path on the first line of standard output; point Tillmate (or any serial program)
-// at that path. Everything else goes to standard error.
-
-#include <unistd.h>
+// kx400-sim: serves a simulated Kx400 register on a pseudo-terminal, or with --port on a
+// serial port (one end of a null-modem cable or of a virtual pair; the only way on Windows).
+// It prints the device path on the first line of standard output; point Tillmate (or any
+// serial program) at that path, or at the far end of the pair. Everything else goes to
+// standard error.
 
 #include <CLI/CLI.hpp>
 #include <atomic>
-#include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/Console.h"
 #include "platform/Paths.h"
 #include "platform/Windows1252.h"
 #include "sim/CommandSet.h"
@@ -20,7 +21,8 @@
 #include "sim/Kx400Register.h"
 #include "sim/LineBehaviour.h"
 #include "sim/MemoryFile.h"
-#include "sim/PtyServer.h"
+#include "sim/LineServer.h"
+#include "sim/PortServer.h"
 #include "sim/RegisterModel.h"
 
 namespace {
@@ -30,7 +32,7 @@ using namespace std::chrono_literals;
 
 std::atomic<bool> g_stop{false};
 
-void OnSignal(int) {
+void OnStopRequest() {
     g_stop = true;
 }
 
@@ -44,7 +46,7 @@ bool HasConfiguration(const fs::path& dir) {
 fs::path FindInstallDir(const std::string& given) {
     if (!given.empty()) return given;
     std::error_code ignored;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ignored);
+    const fs::path self = tm_platform::ProgramFile();
     if (!self.empty()) {
         for (const fs::path& candidate :
              {self.parent_path(), self.parent_path().parent_path() / "share" / "tillmate"})
@@ -89,14 +91,16 @@ std::string Stamp() {
 
 int main(int argc, char** argv) {
     CLI::App app{
-        "Serves a simulated Kx400 cash register on a pseudo-terminal and prints its device "
-        "path.\nOpen that path from Tillmate as the register's serial port."};
+        "Serves a simulated Kx400 cash register on a pseudo-terminal (or on a serial port "
+        "with --port) and prints its device path.\nOpen that path from Tillmate as the "
+        "register's serial port."};
     std::string nationalityText = "ITALY";
     std::string release;
     std::string upgradeRelease;
     std::string image;
     std::string installDir;
     std::string link;
+    std::string port;
     std::vector<std::string> faultTexts;
     bool pace = false;
     bool paceInput = false;
@@ -137,6 +141,9 @@ int main(int argc, char** argv) {
     app.add_option("--install-dir", installDir,
                    "Tillmate's installation directory, which holds CfgFile/ (default: found)");
     app.add_option("--link", link, "also make this path a symbolic link to the device");
+    app.add_option("--port", port,
+                   "serve on this serial port (\"COM5\", \"/dev/ttyUSB0\") instead of a "
+                   "pseudo-terminal: one end of a null-modem cable or of a virtual pair");
     app.add_flag("-v,--verbose", verbose, "log every command and fault on standard error");
     app.footer(
         "Faults:\n" + tm_sim::FaultRule::KindsHelp() +
@@ -209,9 +216,23 @@ int main(int argc, char** argv) {
                 std::cerr << Stamp() << " " << tm_platform::Win1252ToUtf8(text) << "\n";
         });
 
-    tm_sim::PtyServer server(reg);
+    std::unique_ptr<tm_sim::LineServer> served;
+    if (!port.empty()) {
+        served = std::make_unique<tm_sim::PortServer>(reg, port);
+    } else {
+        served = tm_sim::MakePtyServer(reg);
+        if (!served) {
+            std::cerr << "kx400-sim: this system has no pseudo-terminals; serve on a serial port "
+                         "with --port (for example one end of a virtual null-modem pair)\n";
+            return 2;
+        }
+    }
+    tm_sim::LineServer& server = *served;
     if (!server.Open(&problem)) {
-        std::cerr << "kx400-sim: cannot make a pseudo-terminal: " << problem << "\n";
+        std::cerr << "kx400-sim: "
+                  << (port.empty() ? "cannot make a pseudo-terminal: "
+                                   : "cannot serve on " + port + ": ")
+                  << problem << "\n";
         return 1;
     }
     if (!link.empty()) {
@@ -234,17 +255,13 @@ int main(int argc, char** argv) {
     for (const tm_sim::FaultRule& rule : reg.Faults())
         std::cerr << "kx400-sim: fault " << rule.Describe() << "\n";
 
-    struct sigaction action {};
-    action.sa_handler = OnSignal;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-    signal(SIGPIPE, SIG_IGN);
+    const tm_platform::InterruptCatcher stopRequests(OnStopRequest, true);
+    tm_platform::IgnoreBrokenPipes();
 
     int status = 0;
     while (!g_stop) {
         if (!server.Step(100ms)) {
-            std::cerr << "kx400-sim: the pseudo-terminal failed\n";
+            std::cerr << "kx400-sim: " << server.Failure() << "\n";
             status = 1;
             break;
         }

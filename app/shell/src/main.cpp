@@ -6,9 +6,6 @@
 //   tillmate --set-dump-password        read a new dump password from standard input and end
 //   tillmate --version | --help         say so and end
 
-#include <termios.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <cstdio>
@@ -17,6 +14,7 @@
 #include <string>
 
 #include "dialog/QtPrompt.h"
+#include "platform/Console.h"
 #include "shell/DocumentFactory.h"
 #include "shell/DumpPassword.h"
 #include "shell/InstallSettings.h"
@@ -61,19 +59,15 @@ constexpr const char kUsage[] =
 
 int RunSetDumpPassword(int argc, char** argv) {
     QCoreApplication core(argc, argv);
-    const bool terminal = isatty(STDIN_FILENO);
-    termios saved{};
+    const bool terminal = tm_platform::IsInteractiveConsole();
     if (terminal) {
         std::fprintf(stderr, "New dump password (at most 11 characters): ");
-        tcgetattr(STDIN_FILENO, &saved);
-        termios quiet = saved;
-        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+        tm_platform::SetConsoleEcho(false);
     }
     std::string password;
     std::getline(std::cin, password);
     if (terminal) {
-        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        tm_platform::SetConsoleEcho(true);
         std::fputc('\n', stderr);
     }
     if (password.empty() || password.size() > 11) {

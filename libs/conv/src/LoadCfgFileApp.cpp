@@ -152,7 +152,7 @@ int CLoadCfgFileApp::DebugAppCfgFile() {
 
 bool CLoadCfgFileApp::OpenStream(const std::string& path) {
     CloseStream();
-    m_pStream = std::fopen(FilePath(std::string(), path).c_str(), "rb");
+    m_pStream = tm_platform::OpenFile(FilePath(std::string(), path), "rb");
     return m_pStream != nullptr;
 }
 

@@ -252,7 +252,7 @@ int CLoadCfgPrnFile::LoadSection(const std::string& path, Section section) {
 
 bool CLoadCfgPrnFile::OpenStream(const std::string& path) {
     CloseStream();
-    m_pStream = std::fopen(FilePath(std::string(), path).c_str(), "rb");
+    m_pStream = tm_platform::OpenFile(FilePath(std::string(), path), "rb");
     return m_pStream != nullptr;
 }
 

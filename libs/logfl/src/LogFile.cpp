@@ -1,9 +1,5 @@
 #include "logfl/LogFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -11,6 +7,7 @@
 #include "FormatCheck.h"
 #include "logfl/LogFlStrings.h"
 #include "platform/Clock.h"
+#include "platform/Paths.h"
 
 using vllogfl::detail::FormatArg;
 using vllogfl::detail::FormatChecked;
@@ -51,7 +48,7 @@ int CLogFile::CreateLogFile(tm_platform::PromptOwner owner, const std::string& f
         m_hOwner = owner;
         m_strLogFileName = fileName;
         m_iLogOn = 0;
-        std::FILE* file = std::fopen(FilePath(fileName).c_str(), "w");
+        std::FILE* file = tm_platform::OpenFile(FilePath(fileName), "w");
         if (file != nullptr) {
             const bool closed = std::fclose(file) == 0;
             m_iLogOn = closed ? 1 : 0;
@@ -103,17 +100,7 @@ void CLogFile::WriteLine(const std::string& message) {
     // returns. A line that cannot be appended is dropped without a message.
     // The whole line goes out in one append write, so lines of other writers of the same
     // file cannot split it.
-    const int fd =
-        ::open(FilePath(m_strLogFileName).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return;
-    std::size_t done = 0;
-    while (done < line.size()) {
-        const ssize_t wrote = ::write(fd, line.data() + done, line.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) break;
-        done += static_cast<std::size_t>(wrote);
-    }
-    ::close(fd);
+    tm_platform::AppendToFile(FilePath(m_strLogFileName), line);
 }
 
 int CLogFile::InitDebugPrinter() {

@@ -37,6 +37,12 @@ bool Clock::SleepUnless(std::chrono::milliseconds duration, const StopCheck& sto
     }
 }
 
+long LocalUtcOffset(std::time_t at) {
+    std::tm local{};
+    localtime_r(&at, &local);
+    return static_cast<long>(timegm(&local) - at);
+}
+
 void SystemClock::Sleep(std::chrono::milliseconds duration) {
     if (duration.count() > 0) std::this_thread::sleep_for(duration);
 }

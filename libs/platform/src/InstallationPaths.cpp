@@ -1,11 +1,5 @@
 #include "platform/InstallationPaths.h"
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 #include <system_error>
 
 #include "platform/Paths.h"
@@ -29,8 +23,7 @@ bool UnderUsr(const fs::path& dir) {
 }  // namespace
 
 fs::path ProgramDir() {
-    std::error_code ignored;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ignored);
+    const fs::path self = ProgramFile();
     return self.empty() ? fs::path() : self.parent_path();
 }
 
@@ -56,11 +49,7 @@ bool InstallationWritable(const fs::path& installDir) {
     if (UnderUsr(installDir)) return false;
     std::error_code ignored;
     if (!fs::exists(installDir, ignored)) return true;
-#ifdef _WIN32
-    return ::_waccess(installDir.c_str(), 2) == 0;
-#else
-    return ::access(installDir.c_str(), W_OK) == 0;
-#endif
+    return CanWriteIn(installDir);
 }
 
 fs::path InstallationOutputFile(const std::string& installDir, std::string_view relative) {

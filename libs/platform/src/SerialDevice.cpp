@@ -42,7 +42,9 @@ bool IsDisconnectError(int code) {
         case ENXIO:
         case ENODEV:
         case EPIPE:
+#ifdef ESHUTDOWN  // not among the Windows C library's errors
         case ESHUTDOWN:
+#endif
             return true;
         default:
             return false;
@@ -86,7 +88,7 @@ std::unique_ptr<SerialDevice> OpenSerialDevice(const std::string& name, SerialEr
     }
     if (auto simulated = serial_detail::OpenSimulatedDevice(name, reason)) return simulated;
     if (reason.code != 0) return nullptr;
-    return serial_detail::OpenPosixDevice(name, reason);
+    return serial_detail::OpenSystemDevice(name, reason);
 }
 
 namespace serial_detail {

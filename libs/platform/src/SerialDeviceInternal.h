@@ -19,7 +19,8 @@ namespace tm_platform::serial_detail {
 inline constexpr std::uint8_t kXon = 0x11;
 inline constexpr std::uint8_t kXoff = 0x13;
 
-std::unique_ptr<SerialDevice> OpenPosixDevice(const std::string& name, SerialError& error);
+// The system's own ports: termios, or the Win32 communications calls on Windows.
+std::unique_ptr<SerialDevice> OpenSystemDevice(const std::string& name, SerialError& error);
 // Null with error.code 0 when name is no simulated port.
 std::unique_ptr<SerialDevice> OpenSimulatedDevice(const std::string& name, SerialError& error);
 

@@ -610,7 +610,7 @@ SerialSettings SettingsOf(int fd, const termios& line) {
 
 namespace serial_detail {
 
-std::unique_ptr<SerialDevice> OpenPosixDevice(const std::string& name, SerialError& error) {
+std::unique_ptr<SerialDevice> OpenSystemDevice(const std::string& name, SerialError& error) {
     const std::string path = name.find('/') == std::string::npos ? "/dev/" + name : name;
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {

@@ -11,33 +11,35 @@
 #include <vector>
 
 #include "platform/SerialDevice.h"
+#include "sim/LineServer.h"
 
 namespace tm_sim {
 
 class Kx400Register;
 
-class PtyServer {
+class PtyServer final : public LineServer {
   public:
     explicit PtyServer(Kx400Register& reg);
-    ~PtyServer();
+    ~PtyServer() override;
     PtyServer(const PtyServer&) = delete;
     PtyServer& operator=(const PtyServer&) = delete;
 
     // Creates the terminal; false with the reason in error.
-    bool Open(std::string* error = nullptr);
-    void Close();
+    bool Open(std::string* error = nullptr) override;
+    void Close() override;
     // The device path that programs open ("/dev/pts/7").
-    const std::string& DevicePath() const { return m_path; }
+    const std::string& DevicePath() const override { return m_path; }
 
     // Moves what has arrived to the register and what the register has sent to the terminal,
     // waiting at most wait for something to do. A register that reads in bursts has its
     // input left in the terminal until it reads. False when the terminal failed, or was hung
     // up and is not to be made again.
-    bool Step(std::chrono::milliseconds wait);
+    bool Step(std::chrono::milliseconds wait) override;
+    std::string Failure() const override { return "the pseudo-terminal failed"; }
 
     // After a hang-up (the register's hang-up fault) a new terminal is made and its path
     // given here; without it the server stays closed.
-    void SetReopenOnHangUp(std::function<void(const std::string& path)> newPath) {
+    void SetReopenOnHangUp(std::function<void(const std::string& path)> newPath) override {
         m_reopen = std::move(newPath);
     }
     int HangUps() const { return m_hangUps; }

@@ -8,22 +8,17 @@ namespace {
 
 std::atomic<bool> g_interrupted{false};
 
-extern "C" void OnInterrupt(int) {
+void OnInterrupt() {
     g_interrupted.store(true);
 }
 
 }  // namespace
 
-InterruptGuard::InterruptGuard() {
+InterruptGuard::InterruptGuard() : m_catcher(OnInterrupt) {
     g_interrupted.store(false);
-    struct sigaction action {};
-    action.sa_handler = OnInterrupt;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, &m_previous);
 }
 
 InterruptGuard::~InterruptGuard() {
-    sigaction(SIGINT, &m_previous, nullptr);
     g_interrupted.store(false);
 }
 

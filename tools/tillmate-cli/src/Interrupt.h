@@ -2,7 +2,7 @@
 // Ctrl+C as the stop request of a transfer: while a guard lives, SIGINT only raises a flag
 // that the transfer reads between blocks; outside, Ctrl+C ends the program as usual.
 
-#include <csignal>
+#include "platform/Console.h"
 
 namespace tm_cli {
 
@@ -19,7 +19,7 @@ class InterruptGuard {
     static void Raise();
 
   private:
-    struct sigaction m_previous {};
+    tm_platform::InterruptCatcher m_catcher;
 };
 
 }  // namespace tm_cli

@@ -63,6 +63,9 @@ private:
     std::vector<std::chrono::milliseconds> m_sleeps;
 };
 
+// Seconds the local time zone stands ahead of UTC at the given moment (summer time included).
+long LocalUtcOffset(std::time_t at);
+
 Clock& CurrentClock();
 // Installs clock (not owned); null puts the system clock back. Returns the previous one.
 Clock* SetClock(Clock* clock);
