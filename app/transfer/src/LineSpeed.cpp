@@ -5,6 +5,26 @@
 
 namespace tm_transfer {
 
+namespace {
+
+std::string MismatchText() {
+    return tm_platform::FormatTableText(TransferString(kStrBaudMismatch),
+                                        static_cast<int>(CPrintersKx400::kBaud38400),
+                                        static_cast<int>(CPrintersKx400::kBaud9600));
+}
+
+}  // namespace
+
+LineSpeed TrySwitchTo38400(CPrintersKx400& printer, TransferContext& context) {
+    if (!printer.SetKxTo400At38400()) return LineSpeed::At9600;
+    if (printer.SetPcTo38400()) {
+        context.PortTextChanged(printer.Get_m_strSerConfig());
+        return LineSpeed::At38400;
+    }
+    context.Log(MismatchText());
+    return LineSpeed::Mismatch;
+}
+
 int SwitchTo38400(CPrintersKx400& printer, TransferContext& context) {
     // A register that did not switch leaves both ends at 9600: the job goes on at 9600.
     if (!printer.SetKxTo400At38400()) return 1;
@@ -12,9 +32,7 @@ int SwitchTo38400(CPrintersKx400& printer, TransferContext& context) {
         context.PortTextChanged(printer.Get_m_strSerConfig());
         return 1;
     }
-    const std::string text = tm_platform::FormatTableText(
-        TransferString(kStrBaudMismatch), static_cast<int>(CPrintersKx400::kBaud38400),
-        static_cast<int>(CPrintersKx400::kBaud9600));
+    const std::string text = MismatchText();
     tm_platform::PromptRequest request;
     request.owner = context.Owner();
     request.caption = TransferString(kStrTillmateCaption);

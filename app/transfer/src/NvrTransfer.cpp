@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "transfer/LineSpeed.h"
 #include "transfer/PrintersKx400.h"
+#include "transfer/TransferDuration.h"
 #include "transfer/TransferStrings.h"
 
 namespace {
@@ -84,9 +85,24 @@ bool CNvrTransfer::AskStop(unsigned textId, unsigned captionId) {
 // Loading.
 
 int CNvrTransfer::LoadIndexFromKx400() {
-    if (Show(kStrLoadAsk, PromptIcon::Warning, PromptButtons::OkCancel, kStrLoadCaption) !=
-        PromptAnswer::Ok)
-        return 0;
+    // The image of an earlier load tells the size; before any load a nominal one serves.
+    const long expected =
+        m_Doc.m_CopiaNvr.GetSize() > 0 ? static_cast<long>(m_Doc.m_CopiaNvr.GetSize())
+                                       : kNominalImageBytes;
+    const unsigned long baud =
+        m_Context.Autoset38400() ? CPrintersKx400::kBaud38400 : CPrintersKx400::kBaud9600;
+    tm_platform::PromptRequest request;
+    request.owner = m_Context.Owner();
+    request.caption = TransferString(kStrLoadCaption);
+    request.text = TransferString(kStrLoadAsk) +
+                   ExpectedDurationLine(ImageTransferSeconds(expected, baud), baud);
+    request.icon = PromptIcon::Warning;
+    request.buttons = PromptButtons::OkCancel;
+    if (m_Context.Ask(request) != PromptAnswer::Ok) return 0;
+    return LoadIndex();
+}
+
+int CNvrTransfer::LoadIndex() {
     m_Doc.ReleaseNvr();
     try {
         unsigned long error = 0;
@@ -143,37 +159,121 @@ int CNvrTransfer::LoadIndexFromKx400() {
     }
 }
 
-unsigned char* CNvrTransfer::ReadNvramBlock(unsigned char* destination, int first, int last) {
+CNvrTransfer::BlockRead CNvrTransfer::ReadBlock(unsigned char* destination, int first,
+                                                int last) {
     const int length = last - first + 1;
-    if (length > kBlockSize) {
-        Show(kStrBlockTooLong, PromptIcon::Error);
-        return nullptr;
-    }
-    if (destination == nullptr) return nullptr;
-    if (length <= 0) return destination;
+    if (length > kBlockSize) return BlockRead::TooLong;
+    if (destination == nullptr) return BlockRead::Exchange;
+    if (length <= 0) return BlockRead::Done;
 
     unsigned long error = 0;
-    if (m_Printer.SyncCtsLine(&error, 0) != 0) {
-        Show(kStrCtsNotReady, PromptIcon::Error);
-        return nullptr;
-    }
+    if (m_Printer.SyncCtsLine(&error, 0) != 0) return BlockRead::NotReady;
 
     unsigned char frame[kReadFrameSize] = {kGs, kFrameRead};
     PutAddress(PutAddress(frame + 2, first), last);
     unsigned char reply[kBlockSize + kChecksumBytes] = {};
     unsigned long count = static_cast<unsigned long>(length + kChecksumBytes);
-    if (!m_Printer.SendCommandToComm(frame, sizeof frame, reply, &count, &error)) return nullptr;
+    if (!m_Printer.SendCommandToComm(frame, sizeof frame, reply, &count, &error))
+        return BlockRead::Exchange;
 
     // A short reply cannot be checked: it counts as a checksum error.
     const unsigned short sum = CConversioni::GetCheckSum(reply, static_cast<unsigned>(length));
     const unsigned short stated =
         static_cast<unsigned short>(reply[length] << 8 | reply[length + 1]);
-    if (count != static_cast<unsigned long>(length + kChecksumBytes) || sum != stated) {
-        Show(kStrBlockChecksumError, PromptIcon::Error);
+    if (count != static_cast<unsigned long>(length + kChecksumBytes) || sum != stated)
+        return BlockRead::Checksum;
+    std::memcpy(destination, reply, static_cast<std::size_t>(length));
+    return BlockRead::Done;
+}
+
+void CNvrTransfer::TellBlockFailure(BlockRead failure) {
+    switch (failure) {
+        case BlockRead::TooLong:
+            Show(kStrBlockTooLong, PromptIcon::Error);
+            break;
+        case BlockRead::NotReady:
+            Show(kStrCtsNotReady, PromptIcon::Error);
+            break;
+        case BlockRead::Checksum:
+            Show(kStrBlockChecksumError, PromptIcon::Error);
+            break;
+        case BlockRead::Done:
+        case BlockRead::Exchange:
+            break;
+    }
+}
+
+unsigned char* CNvrTransfer::ReadNvramBlock(unsigned char* destination, int first, int last) {
+    const BlockRead result = ReadBlock(destination, first, last);
+    if (result != BlockRead::Done) {
+        TellBlockFailure(result);
         return nullptr;
     }
-    std::memcpy(destination, reply, static_cast<std::size_t>(length));
-    return destination + length;
+    return last >= first ? destination + (last - first + 1) : destination;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading at 38400.
+
+int CNvrTransfer::PrepareReadSpeed() {
+    m_bReadAt38400 = false;
+    if (!m_Context.Autoset38400()) return 1;
+    const LineSpeed speed = TrySwitchTo38400(m_Printer, m_Context);
+    if (speed == LineSpeed::At9600) {
+        Log("[CTillmateView::LoadDataToKx400()] The Kx400 did not take 38400 baud: the data are "
+            "read at 9600");
+        return 1;
+    }
+    // The register is asked its model at the new speed, quietly: a register that took the
+    // command but not the speed must not cost the read.
+    if (speed == LineSpeed::At38400 && m_Printer.CheckModelPrinter(0, nullptr)) {
+        m_bReadAt38400 = true;
+        return 1;
+    }
+    Log("[CTillmateView::LoadDataToKx400()] 38400 baud could not be established: the data are "
+        "read at 9600");
+    // A register that switched while the port could not follow needs its time to return.
+    if (speed == LineSpeed::Mismatch)
+        tm_platform::CurrentClock().Sleep(std::chrono::milliseconds(kRecoveryPauseMs));
+    if (!ReturnPcTo9600(m_Printer, m_Context)) {
+        Show(kStrNot9600Error, PromptIcon::Error);
+        return 0;
+    }
+    return 1;
+}
+
+bool CNvrTransfer::LineLost(BlockRead failure) {
+    if (failure == BlockRead::NotReady) return true;
+    if (failure == BlockRead::TooLong || failure == BlockRead::Done) return false;
+    // A garbled or missing answer: the register may have fallen back to 9600 under the block.
+    unsigned long error = 0;
+    return m_Printer.SyncCtsLine(&error, 0) != 0;
+}
+
+int CNvrTransfer::RecoverReadSpeed() {
+    Log("[CTillmateView::LoadDataToKx400()] The Kx400 does not answer at 38400 baud: the line "
+        "is set again");
+    tm_platform::CurrentClock().Sleep(std::chrono::milliseconds(kRecoveryPauseMs));
+    if (!ReturnPcTo9600(m_Printer, m_Context)) {
+        Show(kStrNot9600Error, PromptIcon::Error);
+        return 0;
+    }
+    return PrepareReadSpeed();
+}
+
+unsigned char* CNvrTransfer::ReadNvramBlockRecovering(unsigned char* destination, int first,
+                                                      int last) {
+    for (int attempt = 1;; ++attempt) {
+        const BlockRead result = ReadBlock(destination, first, last);
+        if (result == BlockRead::Done)
+            return last >= first ? destination + (last - first + 1) : destination;
+        // Only a line lost at 38400 is tried again; any other failure ends the read, as at 9600.
+        if (!m_bReadAt38400 || attempt >= kSendAttempts || !LineLost(result)) {
+            TellBlockFailure(result);
+            return nullptr;
+        }
+        if (!RecoverReadSpeed()) return nullptr;
+    }
 }
 
 void CNvrTransfer::LoadFailed() {
@@ -203,6 +303,7 @@ int CNvrTransfer::LoadBlocks() {
     Log("--- [CTillmateView::LoadDataToKx400()] Log file for load data operation is "
         "initialized ---");
     Log("[CTillmateView::LoadDataToKx400()] Init load data from nvram Kx400");
+    if (!PrepareReadSpeed()) return 0;
 
     unsigned char* destination = m_Doc.m_CopiaNvr.GetpBuf();
     const int fullBlocks = size / kBlockSize;
@@ -215,7 +316,7 @@ int CNvrTransfer::LoadBlocks() {
                 i);
             return 0;
         }
-        destination = ReadNvramBlock(destination, address, address + kBlockSize - 1);
+        destination = ReadNvramBlockRecovering(destination, address, address + kBlockSize - 1);
         if (destination == nullptr) {
             Show(kStrLoadError, PromptIcon::Error);
             return 0;
@@ -226,7 +327,8 @@ int CNvrTransfer::LoadBlocks() {
 
     // The rest, when the image does not end on a block boundary.
     if (size % kBlockSize != 0) {
-        destination = ReadNvramBlock(destination, start + fullBlocks * kBlockSize, end - 1);
+        destination =
+            ReadNvramBlockRecovering(destination, start + fullBlocks * kBlockSize, end - 1);
         if (destination == nullptr) {
             Show(kStrLoadError, PromptIcon::Error);
             return 0;
@@ -354,14 +456,17 @@ CNvrTransfer::SendResult CNvrTransfer::SendBlock(const unsigned char*& source, i
 }
 
 int CNvrTransfer::SendDataToKx400() {
-    try {
-        m_Context.StopActivityBar();
-        m_Context.ResetBars();
-        if (Show(kStrSendAsk, PromptIcon::Warning, PromptButtons::OkCancel, kStrSendCaption) !=
-            PromptAnswer::Ok)
-            return 0;
+    m_Context.StopActivityBar();
+    m_Context.ResetBars();
+    if (Show(kStrSendAsk, PromptIcon::Warning, PromptButtons::OkCancel, kStrSendCaption) !=
+        PromptAnswer::Ok)
+        return 0;
+    return SendImage(SendSteps{});
+}
 
-        if (!PrepareImageForSend()) return FailSend();
+int CNvrTransfer::SendImage(SendSteps steps) {
+    try {
+        if (steps.prepare && !PrepareImageForSend()) return FailSend();
         m_Context.StartActivityBar();
         m_Context.StepBlockBar();
         Log("--- [CTillmateView::SendDataToKx400()] Log file for send data operation is "
@@ -408,7 +513,8 @@ int CNvrTransfer::SendDataToKx400() {
             if (result == SendResult::Failed) return FailSend();
         }
         m_Context.StopActivityBar();
-        Show(kStrSendDone, PromptIcon::Warning, PromptButtons::Ok, kStrSendCaption);
+        if (steps.announce)
+            Show(kStrSendDone, PromptIcon::Warning, PromptButtons::Ok, kStrSendCaption);
         m_Context.ResetBars();
         return 1;
     } catch (const CReleaseAssertion&) {
