@@ -87,8 +87,7 @@ bool CNvrTransfer::AskStop(unsigned textId, unsigned captionId) {
 int CNvrTransfer::LoadIndexFromKx400() {
     // The image of an earlier load tells the size; before any load a nominal one serves.
     const long expected =
-        m_Doc.m_CopiaNvr.GetSize() > 0 ? static_cast<long>(m_Doc.m_CopiaNvr.GetSize())
-                                       : kNominalImageBytes;
+        m_Doc.m_GestIndNvr.IsBound() ? m_Doc.m_GestIndNvr.GetImageSize() : kNominalImageBytes;
     const unsigned long baud =
         m_Context.Autoset38400() ? CPrintersKx400::kBaud38400 : CPrintersKx400::kBaud9600;
     tm_platform::PromptRequest request;
@@ -159,8 +158,7 @@ int CNvrTransfer::LoadIndex() {
     }
 }
 
-CNvrTransfer::BlockRead CNvrTransfer::ReadBlock(unsigned char* destination, int first,
-                                                int last) {
+CNvrTransfer::BlockRead CNvrTransfer::ReadBlock(unsigned char* destination, int first, int last) {
     const int length = last - first + 1;
     if (length > kBlockSize) return BlockRead::TooLong;
     if (destination == nullptr) return BlockRead::Exchange;

@@ -30,17 +30,16 @@ unsigned long CSafeSend::Baud() const {
 }
 
 double CSafeSend::ExpectedSeconds() const {
-    const long size = static_cast<long>(m_doc.m_CopiaNvr.GetSize());
+    const long size = m_doc.m_GestIndNvr.IsBound() ? m_doc.m_GestIndNvr.GetImageSize() : 0;
     const double once = ImageTransferSeconds(size > 0 ? size : kNominalImageBytes, Baud());
     return once * (1 + (m_options.backup ? 1 : 0) + (m_options.verify ? 1 : 0));
 }
 
 std::string CSafeSend::QuestionText() const {
-    std::string text =
-        m_options.restore
-            ? tm_platform::FormatTableText(SafeSendString(kStrRestoreAsk),
-                                           m_options.restoreFile.c_str())
-            : TransferString(kStrSendAsk);
+    std::string text = m_options.restore
+                           ? tm_platform::FormatTableText(SafeSendString(kStrRestoreAsk),
+                                                          m_options.restoreFile.c_str())
+                           : TransferString(kStrSendAsk);
     text += "\nExpected duration: " + DurationText(ExpectedSeconds(), Baud());
     if (m_options.backup || m_options.verify) {
         const unsigned parts = m_options.backup && m_options.verify ? kStrDurationBackupVerify
@@ -118,8 +117,8 @@ int CSafeSend::Verify() {
              PromptIcon::Error);
         return 0;
     }
-    const std::string done = m_options.restore ? SafeSendString(kStrRestoreDone)
-                                               : TransferString(kStrSendDone);
+    const std::string done =
+        m_options.restore ? SafeSendString(kStrRestoreDone) : TransferString(kStrSendDone);
     Show(m_options.restore ? SafeSendString(kStrRestoreCaption) : TransferString(kStrSendCaption),
          done + "\n" + verification.Report(), PromptIcon::Warning);
     return 1;

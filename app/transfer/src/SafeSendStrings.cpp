@@ -24,8 +24,8 @@ const tm_platform::StringTable& SafeSendStrings() {
         {kStrVerifyCaption, "Verify send"},
         {kStrVerified, "Verified: the register holds the %d bytes sent."},
         {kStrVerifyMismatch,
-         "Verification failed: %d bytes read back from the register in %d blocks differ from "
-         "the image sent."},
+         "Verification failed: %d bytes read back from the register differ from the image sent, "
+         "in blocks %s (sent -> register):"},
         {kStrVerifyReadError,
          "Verification failed: the register's memory could not be read back, so the send is not "
          "verified."},
@@ -33,7 +33,7 @@ const tm_platform::StringTable& SafeSendStrings() {
          "The verification was stopped before its end: the send is not verified."},
         {kStrRestoreFrom, "To undo the send, restore the register from the backup %s."},
         {kStrNoBackupMade, "No backup was made before this send."},
-        {kStrVerifyOutsideTables, "Outside the tables, blocks %s differ."},
+        {kStrVerifyOutsideTables, "The differences lie outside the tables."},
 
         {kStrRestoreCaption, "Restore register from backup"},
         {kStrRestoreAsk,

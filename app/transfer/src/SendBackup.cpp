@@ -23,8 +23,10 @@ constexpr std::size_t kStampLength = 15;  // YYYYMMDD-HHMMSS
 std::string Safe(const std::string& text) {
     std::string out;
     for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_') out += static_cast<char>(c);
-        else if (!out.empty() && out.back() != '_') out += '_';
+        if (std::isalnum(c) || c == '-' || c == '_')
+            out += static_cast<char>(c);
+        else if (!out.empty() && out.back() != '_')
+            out += '_';
     }
     while (!out.empty() && out.back() == '_') out.pop_back();
     const auto first = out.find_first_not_of('_');
@@ -58,8 +60,8 @@ BackupSettings BackupSettings::FromSettingTexts(const std::string& folder,
     return settings;
 }
 
-CSendBackup::CSendBackup(CPrintersKx400& printer, const CTillmateDoc& doc,
-                         TransferContext& context, BackupSettings settings, std::string port)
+CSendBackup::CSendBackup(CPrintersKx400& printer, const CTillmateDoc& doc, TransferContext& context,
+                         BackupSettings settings, std::string port)
     : m_printer(printer),
       m_doc(doc),
       m_context(context),
@@ -72,8 +74,7 @@ std::string CSendBackup::FileName(const std::tm& when, const std::string& port,
                                   const std::string& nationality) {
     char stamp[kStampLength + 1] = {};
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &when);
-    return std::string(kPrefix) + stamp + "-" + Safe(port) + "-" + Safe(nationality) +
-           kExtension;
+    return std::string(kPrefix) + stamp + "-" + Safe(port) + "-" + Safe(nationality) + kExtension;
 }
 
 void CSendBackup::Prune(const fs::path& folder, int keep) {
@@ -133,8 +134,8 @@ int CSendBackup::WriteAndCheck() {
             SafeSendString(kStrBackupFolderError), tm_platform::PathText(folder).c_str(),
             error ? error.message().c_str() : "it is not a folder"));
 
-    const std::string name = FileName(tm_platform::CurrentClock().LocalTime(), m_port,
-                                      m_doc.m_strNazionalita);
+    const std::string name =
+        FileName(tm_platform::CurrentClock().LocalTime(), m_port, m_doc.m_strNazionalita);
     fs::path path = folder / name;
     // A second backup within the same second gets a number rather than replacing the first.
     for (int n = 2; fs::exists(path, error); ++n)
@@ -142,16 +143,16 @@ int CSendBackup::WriteAndCheck() {
                          std::to_string(n) + kExtension);
     const std::string pathText = tm_platform::PathText(path);
     if (!m_backup->Save(path))
-        return Fail(tm_platform::FormatTableText(SafeSendString(kStrBackupWriteError),
-                                                 pathText.c_str()));
+        return Fail(
+            tm_platform::FormatTableText(SafeSendString(kStrBackupWriteError), pathText.c_str()));
 
     CTillmateDoc written(m_doc.GetEnvironment());
     const bool same = written.Open(path) && written.m_bNvrPresente &&
                       SameLayout(written.m_GestIndNvr, m_backup->m_GestIndNvr) &&
                       std::ranges::equal(ImageBytes(written.Data()), m_read);
     if (!same)
-        return Fail(tm_platform::FormatTableText(SafeSendString(kStrBackupReadError),
-                                                 pathText.c_str()));
+        return Fail(
+            tm_platform::FormatTableText(SafeSendString(kStrBackupReadError), pathText.c_str()));
     m_path = path;
     m_context.Log("[CSendBackup] The register's memory is kept in " + pathText);
     Prune(folder, m_settings.keep);

@@ -79,20 +79,17 @@ std::string CSendVerification::Report() const {
         case Outcome::Differs:
             break;
     }
-    std::string text =
-        tm_platform::FormatTableText(SafeSendString(kStrVerifyMismatch),
-                                     static_cast<int>(m_differing), static_cast<int>(m_blocks.size()));
+    std::string blocks;
+    for (std::size_t i = 0; i < m_blocks.size(); ++i)
+        blocks += (i ? ", " : "") + std::to_string(m_blocks[i]);
+    std::string text = tm_platform::FormatTableText(SafeSendString(kStrVerifyMismatch),
+                                                    static_cast<int>(m_differing), blocks.c_str());
     for (std::size_t i = 0; i < m_differences.size() && i < kReportLines; ++i)
-        text += "\n" + tm_tables::DifferenceLine(m_differences[i], "the image sent", "the register");
+        text +=
+            "\n" + tm_tables::DifferenceLine(m_differences[i], "the image sent", "the register");
     if (m_differences.size() > kReportLines)
         text += "\n... and " + std::to_string(m_differences.size() - kReportLines) + " more";
-    if (m_differences.empty()) {
-        std::string blocks;
-        for (std::size_t i = 0; i < m_blocks.size(); ++i)
-            blocks += (i ? ", " : "") + std::to_string(m_blocks[i]);
-        text += "\n" + tm_platform::FormatTableText(SafeSendString(kStrVerifyOutsideTables),
-                                                    blocks.c_str());
-    }
+    if (m_differences.empty()) text += "\n" + SafeSendString(kStrVerifyOutsideTables);
     return text;
 }
 

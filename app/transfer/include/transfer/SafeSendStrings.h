@@ -22,17 +22,17 @@ enum SafeSendStringId : unsigned {
     kStrPreviewNothing = 61811,
 
     kStrVerifyCaption = 61820,
-    kStrVerified = 61821,           // %d bytes
-    kStrVerifyMismatch = 61822,     // %d bytes, %d blocks
+    kStrVerified = 61821,        // %d bytes
+    kStrVerifyMismatch = 61822,  // %d bytes, %s block list
     kStrVerifyReadError = 61823,
     kStrVerifyStopped = 61824,
-    kStrRestoreFrom = 61825,        // %s backup
+    kStrRestoreFrom = 61825,  // %s backup
     kStrNoBackupMade = 61826,
-    kStrVerifyOutsideTables = 61827,  // %s block list
+    kStrVerifyOutsideTables = 61827,
 
     kStrRestoreCaption = 61830,
-    kStrRestoreAsk = 61831,           // %s file
-    kStrRestoreNoImage = 61832,       // %s file
+    kStrRestoreAsk = 61831,      // %s file
+    kStrRestoreNoImage = 61832,  // %s file
     kStrRestoreDone = 61833,
 
     kStrDurationBackup = 61840,

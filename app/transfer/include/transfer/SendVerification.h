@@ -22,8 +22,7 @@ class CSendVerification {
     // At most this many differences are listed in the report.
     static constexpr std::size_t kReportLines = 12;
 
-    CSendVerification(CPrintersKx400& printer, const CTillmateDoc& sent,
-                      TransferContext& context);
+    CSendVerification(CPrintersKx400& printer, const CTillmateDoc& sent, TransferContext& context);
 
     // Reads the register's memory back and compares it with the image of the document sent.
     Outcome Run();
