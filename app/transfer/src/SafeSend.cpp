@@ -128,6 +128,7 @@ int CSafeSend::Run() {
     m_context.StopActivityBar();
     m_context.ResetBars();
     m_backupPath.clear();
+    m_bWrote = m_bSent = false;
     if (!Ask()) return 0;
 
     CNvrTransfer transfer(m_printer, m_doc.Data(), m_context);
@@ -141,15 +142,19 @@ int CSafeSend::Run() {
         return 0;
     }
 
-    m_context.BeginPhase(TransferPhase::Send, BlockCount(m_doc.m_GestIndNvr.GetImageSize()));
+    // The send steps once before its first block and once after each whole block.
+    m_context.BeginPhase(TransferPhase::Send,
+                         m_doc.m_GestIndNvr.GetImageSize() / CNvrTransfer::kBlockSize + 1);
     CNvrTransfer::SendSteps steps;
     steps.prepare = false;
     steps.announce = !m_options.verify && !m_options.restore;
+    m_bWrote = true;
     if (!transfer.SendImage(steps)) {
         if (!m_backupPath.empty())
             Show(TransferString(kStrTillmateCaption), RestoreLine(), PromptIcon::Error);
         return 0;
     }
+    m_bSent = true;
     if (m_options.verify) return Verify();
     if (m_options.restore)
         Show(SafeSendString(kStrRestoreCaption), SafeSendString(kStrRestoreDone),

@@ -21,6 +21,10 @@ const tm_platform::StringTable& SafeSendStrings() {
          "The register already holds the programming of this document: no table, record or "
          "field differs.\nDo you want to send it anyway?"},
 
+        {kStrPreviewHeader,
+         "The send changes the register's programming in %d places (register -> document):"},
+        {kStrPreviewAsk, "Do you want to send these changes to the register?"},
+
         {kStrVerifyCaption, "Verify send"},
         {kStrVerified, "Verified: the register holds the %d bytes sent."},
         {kStrVerifyMismatch,

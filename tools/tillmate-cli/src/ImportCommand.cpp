@@ -9,8 +9,8 @@
 namespace tm_cli {
 
 using tm_tables::FindTable;
-using tm_tables::TableNames;
 using tm_tables::ImportSummary;
+using tm_tables::TableNames;
 
 CLI::App* ImportCommand::Setup(CLI::App& parent) {
     CLI::App* command = parent.add_subcommand(

@@ -37,6 +37,10 @@ class CSafeSend {
     // 1 when the image was sent (and, when asked, verified); 0 after the messages.
     int Run();
 
+    // Whether a block was written to the register (a failure before leaves it untouched).
+    bool Wrote() const { return m_bWrote; }
+    // Whether the whole image was accepted (the verification may still have failed).
+    bool Sent() const { return m_bSent; }
     // The backup this send made (empty without one).
     const std::filesystem::path& BackupPath() const { return m_backupPath; }
     // The question's text, with the time it all takes at the chosen speed.
@@ -58,6 +62,8 @@ class CSafeSend {
     SendPreviewUi& m_preview;
     SafeSendOptions m_options;
     std::filesystem::path m_backupPath;
+    bool m_bWrote = false;
+    bool m_bSent = false;
 };
 
 }  // namespace tm_transfer

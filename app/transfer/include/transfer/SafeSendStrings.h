@@ -20,6 +20,8 @@ enum SafeSendStringId : unsigned {
 
     kStrPreviewCaption = 61810,
     kStrPreviewNothing = 61811,
+    kStrPreviewHeader = 61812,  // %d differences
+    kStrPreviewAsk = 61813,
 
     kStrVerifyCaption = 61820,
     kStrVerified = 61821,        // %d bytes

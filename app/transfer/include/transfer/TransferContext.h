@@ -25,8 +25,8 @@ class TransferContext {
     virtual void StartActivityBar() = 0;
     virtual void StopActivityBar() = 0;
 
-    // A stage of the job begins that moves this many blocks; the block bar starts again.
-    virtual void BeginPhase(TransferPhase /*phase*/, int /*blocks*/) {}
+    // A stage of the job begins that steps the block bar this many times; the bar starts again.
+    virtual void BeginPhase(TransferPhase /*phase*/, int /*steps*/) {}
 
     // ---- The stop request, read between blocks; set by another thread.
     virtual bool StopRequested() = 0;
