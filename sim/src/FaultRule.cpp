@@ -16,7 +16,7 @@ struct KindRow {
     const char* help;
 };
 
-constexpr std::array<KindRow, 14> kKinds{{
+constexpr std::array<KindRow, 19> kKinds{{
     {FaultKind::CtsLow, "cts-low", "open",
      "CTS low for ms= (default 500) at line open or after a command"},
     {FaultKind::WrongModel, "wrong-model", "Cmodel",
@@ -34,6 +34,13 @@ constexpr std::array<KindRow, 14> kKinds{{
     {FaultKind::BadRelease, "bad-release", "Crelease", "Crelease answers text= (default X.YZ)"},
     {FaultKind::NewRelease, "new-release", "Crelease", "Crelease answers text= (default 2.30)"},
     {FaultKind::OldRelease, "old-release", "Crelease", "Crelease answers text= (default 1.10)"},
+    {FaultKind::Doubled, "doubled", "any", "the answer comes twice"},
+    {FaultKind::Trailing, "extra", "any", "count= meaningless bytes (default 3) after the answer"},
+    {FaultKind::BadCount, "bad-count", "Loadnumind",
+     "the index count answers value= entries (default 52930)"},
+    {FaultKind::LostWrite, "lost-write", "write", "a block write is ACKed but not stored"},
+    {FaultKind::HangUp, "hang-up", "read",
+     "the line hangs up after= bytes (default half the frame); a terminal is closed"},
 }};
 
 const KindRow& RowOf(FaultKind kind) {
@@ -171,8 +178,9 @@ std::optional<FaultRule> FaultRule::Parse(const std::string& text, std::string* 
         } else if (key == "count") {
             rule.count = *number;
         } else if (key == "value") {
-            if (*number > 255) {
-                Fail(error, "value= must be a byte");
+            if (rule.kind == FaultKind::BadCount ? *number > 0xFFFF : *number > 255) {
+                Fail(error, rule.kind == FaultKind::BadCount ? "value= must fit in 16 bits"
+                                                             : "value= must be a byte");
                 return std::nullopt;
             }
             rule.value = *number;

@@ -18,6 +18,8 @@ using Steady = Kx400Register::Steady;
 constexpr std::size_t kPrintedKept = 1000;
 constexpr std::size_t kDefaultPrintWidth = 40;
 constexpr std::uint8_t kGarbledHigh = 0x80;
+// What the index count says under a bad-count fault unless told: 52,930 entries.
+constexpr std::uint32_t kCorruptedIndexCount = 0xCEC2;
 
 // The default answer texts of the release faults.
 constexpr const char* kNotARelease = "X.YZ";
@@ -69,7 +71,9 @@ Kx400Register::Kx400Register(const RegisterOptions& options, CommandSet commands
       m_memoryFile(options.memoryFile),
       m_commands(std::move(commands)),
       m_faults(options.faults),
-      m_pace(options.paceOutput) {
+      m_pace(options.paceOutput),
+      m_line(options.line),
+      m_random(options.line.seed) {
     std::optional<MemoryFile> kept;
     if (!m_memoryFile.empty()) {
         std::error_code ignored;
@@ -146,10 +150,15 @@ void Kx400Register::LineOpened(const tm_platform::SerialSettings& pcSide) {
     m_connected = true;
     m_reconnectAt.reset();
     m_out.clear();
+    m_inbox.clear();
+    m_lastInDue = now;
+    m_nextRead = now;
+    m_lastTraffic = now;
     ResetParser();
     for (FaultRule* rule : Strike("open", std::nullopt, false)) {
         if (rule->kind == FaultKind::CtsLow) m_ctsLowUntil = now + rule->duration;
         if (rule->kind == FaultKind::Disconnect) Disconnect(now, rule->duration);
+        if (rule->kind == FaultKind::HangUp) Disconnect(now, std::chrono::milliseconds(0), true);
         Note("fault at open: " + rule->Describe());
     }
 }
@@ -161,6 +170,8 @@ void Kx400Register::LineClosed() {
     m_connected = true;
     m_reconnectAt.reset();
     m_out.clear();
+    m_inbox.clear();
+    m_hangUpPending = false;
     m_bank.clear();
     m_bankAnnounced = false;
     m_printStray = true;
@@ -171,10 +182,6 @@ void Kx400Register::PcSettingsChanged(const tm_platform::SerialSettings& pcSide)
     m_pcFormat = FormatOf(pcSide);
 }
 
-bool Kx400Register::PcMatches() const {
-    return !m_pcFormat || *m_pcFormat == m_format;
-}
-
 std::chrono::nanoseconds Kx400Register::ByteTime(std::uint32_t baud) const {
     return std::chrono::nanoseconds(10'000'000'000LL / std::max<std::uint32_t>(baud, 1));
 }
@@ -182,14 +189,39 @@ std::chrono::nanoseconds Kx400Register::ByteTime(std::uint32_t baud) const {
 void Kx400Register::Receive(std::span<const std::uint8_t> bytes) {
     const Steady now = tm_platform::CurrentClock().Now();
     Advance(now);
+    if (!m_connected) return;  // the cable is out
+    const std::uint32_t baud = m_pcFormat ? m_pcFormat->baudRate : m_format.baudRate;
+    const auto byteTime = std::chrono::duration_cast<Steady::duration>(ByteTime(baud));
     for (const std::uint8_t byte : bytes) {
-        if (!m_connected) return;  // the cable is out
-        if (!PcMatches()) {
+        const Steady due = m_line.paceInput ? std::max(now, m_lastInDue) + byteTime : now;
+        m_lastInDue = due;
+        m_inbox.push_back(InByte{byte, due, m_pcFormat});
+    }
+    TakeInput(now);
+}
+
+void Kx400Register::TakeInput(Steady now) {
+    if (m_inbox.empty() || m_inbox.front().due > now) return;
+    if (m_line.ReadsInBursts()) {
+        if (now < m_nextRead) return;
+        std::uniform_int_distribution<long long> pick(m_line.readPauseMin.count(),
+                                                      m_line.readPauseMax.count());
+        m_nextRead = now + std::chrono::milliseconds(pick(m_random));
+    }
+    while (!m_inbox.empty() && m_inbox.front().due <= now) {
+        if (!m_connected) {
+            m_inbox.clear();  // what was on the wire when the cable went out is lost
+            return;
+        }
+        const InByte in = m_inbox.front();
+        m_inbox.pop_front();
+        m_lastTraffic = now;
+        if (in.format && !(*in.format == m_format)) {
             // Bytes at another speed or framing are line noise to the register.
             if (m_in.frame != Frame::None || !m_pending.empty()) ResetParser();
             continue;
         }
-        ReceiveByte(byte, now);
+        ReceiveByte(in.byte, now);
     }
 }
 
@@ -318,11 +350,12 @@ void Kx400Register::ActOnInputFaults(Steady now) {
             in.ctsActed = true;
             m_ctsLowUntil = now + rule->duration;
         }
-        if (rule->kind == FaultKind::Disconnect && bigInput && !in.cutActed && lengthKnown) {
+        const bool cuts = rule->kind == FaultKind::Disconnect || rule->kind == FaultKind::HangUp;
+        if (cuts && bigInput && !in.cutActed && lengthKnown) {
             const std::size_t at = rule->after ? *rule->after : in.needed / 2;
             if (in.bytes.size() >= at) {
                 in.cutActed = true;
-                Disconnect(now, rule->duration);
+                Disconnect(now, rule->duration, rule->kind == FaultKind::HangUp);
                 return;
             }
         }
@@ -479,6 +512,8 @@ void Kx400Register::Complete(Steady now) {
     if (in.frame == Frame::BlockWrite && writeValid && store) {
         m_memory->Write(writeAddress, std::span<const std::uint8_t>(b.data() + 7, writeLength));
         SaveQuietly();
+    } else if (in.frame == Frame::BlockWrite && writeValid) {
+        what += " not stored";
     }
     bool programmed = false;
     const bool bankFrame = in.frame == Frame::BankProgram;
@@ -496,11 +531,14 @@ void Kx400Register::Complete(Steady now) {
     const std::uint8_t configByte = configures ? b[4] : 0;
     const std::vector<FaultRule*> struck = in.struck;
     std::chrono::milliseconds cutFor{0};
-    for (const FaultRule* rule : struck)
+    bool hangUp = false;
+    for (const FaultRule* rule : struck) {
         if (rule->kind == FaultKind::Disconnect) cutFor = rule->duration;
+        if (rule->kind == FaultKind::HangUp) hangUp = true;
+    }
     m_in = Incoming{};
 
-    Queue(reply, cutAfter, cutFor, now);
+    Queue(reply, cutAfter, cutFor, hangUp, now);
     if (formatAfter) m_format = *formatAfter;
     if (configures) ApplyConfigurationByte(configByte);
     if (busyAfter) m_ctsLowUntil = std::max(m_ctsLowUntil, now + *busyAfter);
@@ -521,6 +559,8 @@ void Kx400Register::ApplyReplyFaults(std::vector<std::uint8_t>& reply,
     const Incoming& in = m_in;
     const bool isModel = in.frame == Frame::Keyed && in.command->role == CommandRole::Model;
     const bool isRelease = in.frame == Frame::Keyed && in.command->role == CommandRole::Release;
+    const bool isIndexCount =
+        in.frame == Frame::Keyed && in.command->role == CommandRole::IndexCount;
     for (const FaultRule* rule : in.struck) {
         switch (rule->kind) {
             case FaultKind::WrongModel:
@@ -542,18 +582,28 @@ void Kx400Register::ApplyReplyFaults(std::vector<std::uint8_t>& reply,
                 reply = {kNak};
                 store = false;
                 break;
-            case FaultKind::Garbage: {
-                const std::size_t count =
-                    rule->count ? *rule->count : (reply.empty() ? 8 : reply.size());
-                reply.clear();
-                for (std::size_t i = 0; i < count; ++i) {
-                    m_garbageSeed = m_garbageSeed * 1664525u + 1013904223u;
-                    std::uint8_t byte = static_cast<std::uint8_t>(m_garbageSeed >> 24);
-                    if (byte == kAck) byte = 0xE7;  // never an acknowledgement by chance
-                    reply.push_back(byte);
-                }
+            case FaultKind::Garbage:
+                reply = Garbage(rule->count ? *rule->count : (reply.empty() ? 8 : reply.size()));
+                break;
+            case FaultKind::Doubled: {
+                const std::vector<std::uint8_t> once = reply;
+                reply.insert(reply.end(), once.begin(), once.end());
                 break;
             }
+            case FaultKind::Trailing: {
+                const std::vector<std::uint8_t> extra = Garbage(rule->count ? *rule->count : 3);
+                reply.insert(reply.end(), extra.begin(), extra.end());
+                break;
+            }
+            case FaultKind::BadCount:
+                if (isIndexCount) {
+                    const std::uint32_t n = rule->value ? *rule->value : kCorruptedIndexCount;
+                    reply = {static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)};
+                }
+                break;
+            case FaultKind::LostWrite:
+                if (in.frame == Frame::BlockWrite) store = false;
+                break;
             case FaultKind::ShortReply: {
                 const std::size_t keep =
                     rule->count ? *rule->count : (reply.empty() ? 0 : reply.size() - 1);
@@ -564,6 +614,7 @@ void Kx400Register::ApplyReplyFaults(std::vector<std::uint8_t>& reply,
                 reply.clear();
                 break;
             case FaultKind::Disconnect:
+            case FaultKind::HangUp:
                 if (in.frame != Frame::BlockWrite && in.frame != Frame::BankAnnounce) {
                     cutAfter = rule->after ? std::min<std::size_t>(*rule->after, reply.size())
                                            : reply.size() / 2;
@@ -597,15 +648,17 @@ void Kx400Register::ApplyReplyFaults(std::vector<std::uint8_t>& reply,
 
 void Kx400Register::Queue(const std::vector<std::uint8_t>& reply,
                           std::optional<std::size_t> cutAfter, std::chrono::milliseconds cutFor,
-                          Steady now) {
+                          bool hangUp, Steady now) {
     const std::chrono::nanoseconds byteTime = ByteTime(m_format.baudRate);
-    Steady due = m_pace ? std::max(now, m_lastDue) : now;
+    Steady due = now + m_line.replyDelay;
+    if (m_pace) due = std::max(due, m_lastDue);
     for (std::size_t i = 0; i <= reply.size(); ++i) {
         if (cutAfter && *cutAfter == i) {
             OutByte mark;
             mark.cut = true;
             mark.due = due;
             mark.cutFor = cutFor;
+            mark.hangUp = hangUp;
             m_out.push_back(mark);
         }
         if (i == reply.size()) break;
@@ -622,9 +675,10 @@ void Kx400Register::Transmit(std::vector<std::uint8_t>& toProgram) {
         const OutByte out = m_out.front();
         m_out.pop_front();
         if (out.cut) {
-            Disconnect(now, out.cutFor);
+            Disconnect(now, out.cutFor, out.hangUp);
             break;
         }
+        m_lastTraffic = now;
         // What leaves at another speed or framing than the program's reaches it garbled.
         const bool garbled = m_pcFormat && !(out.format == *m_pcFormat);
         toProgram.push_back(garbled ? static_cast<std::uint8_t>(~out.byte | kGarbledHigh)
@@ -635,6 +689,36 @@ void Kx400Register::Transmit(std::vector<std::uint8_t>& toProgram) {
 std::optional<Steady> Kx400Register::NextOutputTime() const {
     if (m_out.empty()) return std::nullopt;
     return m_out.front().due;
+}
+
+std::optional<Steady> Kx400Register::NextWakeTime() const {
+    std::optional<Steady> next;
+    auto consider = [&](Steady at) {
+        if (!next || at < *next) next = at;
+    };
+    if (!m_out.empty()) consider(m_out.front().due);
+    if (!m_inbox.empty())
+        consider(m_line.ReadsInBursts() ? std::max(m_inbox.front().due, m_nextRead)
+                                        : m_inbox.front().due);
+    if (!m_connected && m_reconnectAt) consider(*m_reconnectAt);
+    if (m_line.fallbackAfter.count() > 0 && !(m_format == LineFormat{}))
+        consider(m_lastTraffic + m_line.fallbackAfter);
+    return next;
+}
+
+bool Kx400Register::WantsInput(Steady now) const {
+    return !m_line.ReadsInBursts() || now >= m_nextRead;
+}
+
+std::optional<Steady> Kx400Register::NextReadTime() const {
+    if (!m_line.ReadsInBursts()) return std::nullopt;
+    return m_nextRead;
+}
+
+bool Kx400Register::TakeHangUp() {
+    const bool pending = m_hangUpPending;
+    m_hangUpPending = false;
+    return pending;
 }
 
 bool Kx400Register::Cts() {
@@ -655,21 +739,44 @@ void Kx400Register::Advance(Steady now) {
         Note("cable back in");
     }
     if (m_connected && !m_out.empty() && m_out.front().cut && m_out.front().due <= now) {
-        const std::chrono::milliseconds cutFor = m_out.front().cutFor;
+        const OutByte mark = m_out.front();
         m_out.pop_front();
-        Disconnect(now, cutFor);
+        Disconnect(now, mark.cutFor, mark.hangUp);
+    }
+    TakeInput(now);
+    const bool idle =
+        m_inbox.empty() && m_out.empty() && m_in.frame == Frame::None && m_pending.empty();
+    if (m_line.fallbackAfter.count() > 0 && idle && !(m_format == LineFormat{}) &&
+        now - m_lastTraffic >= m_line.fallbackAfter) {
+        m_format = LineFormat{};
+        Note("serial setting back to 9600 baud after " +
+             std::to_string(m_line.fallbackAfter.count()) + " ms of silence");
     }
 }
 
-void Kx400Register::Disconnect(Steady now, std::chrono::milliseconds duration) {
+void Kx400Register::Disconnect(Steady now, std::chrono::milliseconds duration, bool hangUp) {
     m_connected = false;
     m_out.clear();
+    m_inbox.clear();
     ResetParser();
-    if (duration.count() > 0)
+    if (duration.count() > 0 && !hangUp)
         m_reconnectAt = now + duration;
     else
         m_reconnectAt.reset();
-    Note("cable out");
+    if (hangUp) m_hangUpPending = true;
+    Note(hangUp ? "line hung up" : "cable out");
+}
+
+std::vector<std::uint8_t> Kx400Register::Garbage(std::size_t count) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        m_garbageSeed = m_garbageSeed * 1664525u + 1013904223u;
+        std::uint8_t byte = static_cast<std::uint8_t>(m_garbageSeed >> 24);
+        if (byte == kAck) byte = 0xE7;  // never an acknowledgement by chance
+        bytes.push_back(byte);
+    }
+    return bytes;
 }
 
 void Kx400Register::ResetParser() {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/Clock.h"
 #include "sim/Kx400Register.h"
@@ -87,16 +88,21 @@ tm_platform::SerialSettings PtyServer::ReadSettings() const {
 bool PtyServer::Step(std::chrono::milliseconds wait) {
     if (m_master < 0) return false;
     tm_platform::Clock& clock = tm_platform::CurrentClock();
+    const auto start = clock.Now();
     std::chrono::milliseconds timeout = wait;
     if (!m_unsent.empty()) timeout = std::min(timeout, std::chrono::milliseconds(1));
-    if (const auto next = m_register.NextOutputTime()) {
-        const auto now = clock.Now();
+    const bool reading = m_register.WantsInput(start);
+    auto wakeAt = [&](std::optional<tm_platform::Clock::Steady> at) {
+        if (!at) return;
         timeout =
-            *next <= now
+            *at <= start
                 ? 0ms
-                : std::min(timeout, std::chrono::ceil<std::chrono::milliseconds>(*next - now));
-    }
-    pollfd fd{m_master, POLLIN, 0};
+                : std::min(timeout, std::chrono::ceil<std::chrono::milliseconds>(*at - start));
+    };
+    wakeAt(m_register.NextWakeTime());
+    if (!reading) wakeAt(m_register.NextReadTime());
+    // Unread input stays in the terminal, where a program's writes find it waiting.
+    pollfd fd{m_master, static_cast<short>(reading ? POLLIN : 0), 0};
     const int ready = ::poll(&fd, 1, static_cast<int>(timeout.count()));
     if (ready < 0 && errno != EINTR) return false;
 
@@ -121,7 +127,7 @@ bool PtyServer::Step(std::chrono::milliseconds wait) {
         m_settings = now;
         m_register.PcSettingsChanged(m_settings);
     }
-    if (ready > 0 && (fd.revents & POLLIN)) {
+    if (reading && ready > 0 && (fd.revents & POLLIN)) {
         std::uint8_t buffer[4096];
         const ssize_t got = ::read(m_master, buffer, sizeof buffer);
         if (got > 0)
@@ -130,7 +136,19 @@ bool PtyServer::Step(std::chrono::milliseconds wait) {
     }
     m_register.Transmit(m_unsent);
     FlushOutput();
-    return true;
+    if (m_register.TakeHangUp()) HangUp();
+    return m_master >= 0;
+}
+
+void PtyServer::HangUp() {
+    ::close(m_master);
+    m_master = -1;
+    m_unsent.clear();
+    m_register.LineClosed();
+    ++m_hangUps;
+    if (!m_reopen) return;
+    std::string error;
+    if (Open(&error)) m_reopen(m_path);
 }
 
 void PtyServer::FlushOutput() {

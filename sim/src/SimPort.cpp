@@ -29,6 +29,7 @@ struct Host {
         RegisterOptions registerOptions;
         registerOptions.nationality = code;
         registerOptions.paceOutput = options.paceOutput;
+        registerOptions.line = options.line;
         registerOptions.faults = options.faults;
         if (options.persist) registerOptions.memoryFile = MemoryFile::DefaultPath(code);
         const RegisterModel model(code);

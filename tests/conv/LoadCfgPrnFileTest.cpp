@@ -33,8 +33,7 @@ std::string ReadText(const fs::path& path) {
     return text.str();
 }
 
-const fs::path kShippedDir =
-    fs::path(__FILE__).parent_path() / ".." / ".." / "app" / "resources" / "CfgFile";
+const fs::path kShippedDir = TILLMATE_CFG_DIR;
 
 // A work directory with CfgFile/ and DebugFile/, a recorder for the boxes, and the file that
 // a test writes.

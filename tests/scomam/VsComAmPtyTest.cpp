@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "ScomAmFixture.h"
+#include "SlowPty.h"
 
 using namespace std::chrono_literals;
 using namespace scomam_test;
@@ -94,6 +95,34 @@ TEST_F(ScomAmTest, TalksToARegisterOnAPseudoTerminal) {
     EXPECT_EQ(error.code, EBUSY);
     EXPECT_EQ(m_port.DeInitializePort(), 1);
     EXPECT_TRUE(tm_platform::OpenSerialDevice(device.Path(), &error)) << error.text;
+    EXPECT_TRUE(m_prompt.Entries().empty());
+}
+
+TEST_F(ScomAmTest, CommandsSentBackToBackAllReachARegisterThatReadsAtItsOwnPace) {
+    // A register that takes 32 bytes at a time with pauses of 20-200 ms between reads: every
+    // frame must reach it whole and in order, however soon the next one is written.
+    tm_platform::SystemClock realTime;
+    tm_platform::ScopedClock installed(realTime);
+    serial_test::SlowPty device;
+    ASSERT_TRUE(device.Ok());
+    device.Start({20ms, 200ms, 32});
+    ASSERT_EQ(m_port.InitThisObject(&m_owner, device.Path(), 1, LogPath(), &m_cfg), 1);
+    Bytes sent;
+    for (int i = 0; i < 12; ++i) {
+        // A clock frame (no reply), then a command whose reply is read: its input purge
+        // must leave the frame before it alone.
+        Bytes frame{0x1D, 0x43};
+        for (int digit = 0; digit < 10; ++digit) frame.push_back('0' + (i + digit) % 10);
+        ASSERT_EQ(m_port.SendCommandToComm(frame.data(), frame.size()), 1);
+        sent.insert(sent.end(), frame.begin(), frame.end());
+        unsigned char reply[1] = {};
+        unsigned long count = 0;
+        ASSERT_EQ(m_port.NewSendCommandToCom("Cmodel", reply, &count), 1);  // nobody answers
+        const Bytes& command = TestCommands().at("Cmodel");
+        sent.insert(sent.end(), command.begin(), command.end());
+    }
+    EXPECT_EQ(device.WaitFor(sent.size(), 30s), sent);
+    EXPECT_EQ(m_port.DeInitializePort(), 1);
     EXPECT_TRUE(m_prompt.Entries().empty());
 }
 

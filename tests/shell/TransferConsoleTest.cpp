@@ -188,7 +188,6 @@ class TransferConsoleTest : public QObject {
     void progressBarsMoveDuringAPacedLoad();
     void clockReadAt38400ReturnsTo9600();
     void upgradeCancelledClosesThePort();
-    void upgradeLengthensReadTimeoutsUntilThePortCloses();
     void consoleFollowsTheDataVersion();
     void testCommandWritesFourBufferFiles();
 
@@ -727,29 +726,6 @@ void TransferConsoleTest::upgradeCancelledClosesThePort() {
     QCOMPARE(Field(view, 1018), kPortNotInit);
     QCOMPARE(Field(view, 1027), QStringLiteral("No active thread..."));
     QVERIFY(!SimImage().empty());  // the port was closed
-}
-
-void TransferConsoleTest::upgradeLengthensReadTimeoutsUntilThePortCloses() {
-    DocumentHandle* document = NewItaly();
-    std::shared_ptr<CTillmateDoc> doc = document->Document().ProgramDocument();
-    doc->m_strComPort = "SIM";
-    JobSetup setup;
-    setup.doc = doc;
-    setup.jobSignals = JobSignals::Create();
-    CTransferJob job(setup);
-    QVERIFY(job.InitPortForJob());
-    _CalcTimeout timeout;
-    QVERIFY(job.Printer().GetCurrentTimeoutSystem(&timeout));
-    QCOMPARE(timeout, VsComAm::kDefaultTimeout);
-    job.LengthenReadTimeouts();
-    QVERIFY(job.Printer().GetCurrentTimeoutSystem(&timeout));
-    QCOMPARE(timeout, (_CalcTimeout{200, 50, 20000, 50}));
-    job.EndPortForJob();
-    QVERIFY(!job.Printer().IsPortOpen());
-    QVERIFY(job.InitPortForJob());
-    QVERIFY(job.Printer().GetCurrentTimeoutSystem(&timeout));
-    QCOMPARE(timeout, VsComAm::kDefaultTimeout);
-    job.EndPortForJob();
 }
 
 void TransferConsoleTest::consoleFollowsTheDataVersion() {

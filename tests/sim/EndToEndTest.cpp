@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -40,12 +41,25 @@ class SimulatorProcess {
             m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(out[1]);
-        char c = 0;
-        while (read(out[0], &c, 1) == 1 && c != '\n') m_path += c;
-        close(out[0]);
+        m_out = out[0];
+        m_path = NextLine(10s);
     }
     ~SimulatorProcess() { Stop(); }
     const std::string& DevicePath() const { return m_path; }
+    // The next line of its standard output (a new device path after a hang-up), or "".
+    std::string NextLine(std::chrono::milliseconds within) {
+        std::string line;
+        const auto end = std::chrono::steady_clock::now() + within;
+        while (std::chrono::steady_clock::now() < end) {
+            pollfd fd{m_out, POLLIN, 0};
+            if (poll(&fd, 1, 50) <= 0) continue;
+            char c = 0;
+            if (read(m_out, &c, 1) != 1) break;
+            if (c == '\n') return line;
+            line += c;
+        }
+        return std::string();
+    }
     // SIGTERM, then the exit status (-1 when it did not end normally).
     int Stop() {
         if (m_pid <= 0) return m_status;
@@ -54,11 +68,14 @@ class SimulatorProcess {
         waitpid(m_pid, &status, 0);
         m_pid = -1;
         m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (m_out >= 0) close(m_out);
+        m_out = -1;
         return m_status;
     }
 
   private:
     pid_t m_pid = -1;
+    int m_out = -1;
     std::string m_path;
     int m_status = -1;
 };
@@ -162,11 +179,47 @@ TEST_F(EndToEndTest, ModelReleaseClockAndOneBlockBothWays) {
     EXPECT_EQ(Bytes(kept->image.begin() + 2048, kept->image.begin() + 4096), written);
 }
 
-TEST_F(EndToEndTest, RefusesAFaultItDoesNotKnow) {
-    SimulatorProcess simulator(
-        {"--install-dir", simtest::ResourcesDir().string(), "--no-save", "--fault", "melt"});
-    EXPECT_TRUE(simulator.DevicePath().empty());
-    EXPECT_EQ(simulator.Stop(), 2);
+TEST_F(EndToEndTest, RefusesAFaultOrALineItDoesNotKnow) {
+    for (const std::vector<std::string>& wrong : {std::vector<std::string>{"--fault", "melt"},
+                                                  {"--read-pauses", "200-20"},
+                                                  {"--fault", "bad-count:value=65536"}}) {
+        SCOPED_TRACE(wrong.front() + " " + wrong.back());
+        std::vector<std::string> args{"--install-dir", simtest::ResourcesDir().string(),
+                                      "--no-save"};
+        args.insert(args.end(), wrong.begin(), wrong.end());
+        SimulatorProcess simulator(args);
+        EXPECT_TRUE(simulator.DevicePath().empty());
+        EXPECT_EQ(simulator.Stop(), 2);
+    }
+}
+
+TEST_F(EndToEndTest, ABusyRegisterThatHangsUpComesBackOnANewTerminal) {
+    SimulatorProcess simulator({"--install-dir", simtest::ResourcesDir().string(), "--no-save",
+                                "--read-pauses", "20-200", "--reply-delay", "30", "--pace",
+                                "--pace-input", "--fault", "hang-up:on=Crelease,after=2"});
+    ASSERT_FALSE(simulator.DevicePath().empty());
+    auto port = Open(simulator.DevicePath());
+    ASSERT_TRUE(port);
+    const tm_sim::CommandSet commands = simtest::ShippedCommands(10, m_data.Path());
+    const Bytes model = commands.Find(tm_sim::CommandRole::Model)->bytes;
+    const Bytes release = commands.Find(tm_sim::CommandRole::Release)->bytes;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Exchange(*port, model, 1).size(), 1u);
+    // Two bytes of the release, then the line is hung up.
+    std::size_t written = 0;
+    ASSERT_TRUE(port->Write(release.data(), release.size(), written));
+    Bytes reply(4);
+    std::size_t received = 0;
+    bool failed = false;
+    for (int i = 0; i < 3 && !failed; ++i) failed = !port->Read(reply.data(), 4, received);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(port->LastError(), EIO);
+    port->Close();
+    const std::string next = simulator.NextLine(5s);
+    ASSERT_FALSE(next.empty());  // a new terminal, though perhaps with the old one's number
+    auto again = Open(next);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(Exchange(*again, model, 1).size(), 1u);
+    EXPECT_EQ(simulator.Stop(), 0);
 }
 
 #endif

@@ -143,6 +143,11 @@ class RegisterLine {
         return Take();
     }
     Bytes Send(tm_sim::CommandRole role) { return Send(Command(role)); }
+    // Hands the bytes over in one piece, as a port writes a frame, and returns what came back.
+    Bytes SendAtOnce(const Bytes& bytes) {
+        m_register->Receive(bytes);
+        return Take();
+    }
     Bytes Take() {
         Bytes out;
         m_register->Transmit(out);

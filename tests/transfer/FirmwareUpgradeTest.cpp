@@ -654,14 +654,111 @@ TEST_F(FirmwareUpgradeTest, At38400ARetriedBankIsPrecededByThePauseAndBothEndsBa
     EXPECT_EQ(context->CountLogged(ResyncLine(5)), 4);
     EXPECT_EQ(CountSleeps(12000ms), 5);
     EXPECT_EQ(CountEvents("C0384XXnoP8bt"), 6);
-    // Each pause is followed by the PC at 9600 and both ends at 38400 again.
+    // Each pause is followed by the PC at 9600 and both ends at 38400 again, confirmed by the
+    // register's answer.
     const std::vector<std::string> expected{
         ResyncLine(1), kTag + "I am sleep for 12 sec. KX400 is 9600 baud",
-        kTag + "My com port is at 9600 baud", kTag + "The comunication is at 38400 baud"};
+        kTag + "My com port is at 9600 baud",
+        "[CTillmateView::SwitchTo38400()] The Kx400 answers at 38400 baud",
+        kTag + "The comunication is at 38400 baud"};
     const auto first =
         std::search(context->log.begin(), context->log.end(), expected.begin(), expected.end());
     EXPECT_NE(first, context->log.end());
     EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{kResetAsk, kDone}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Registers that are slow, busy or gone.
+
+TEST_F(FirmwareUpgradeTest, ABankProgrammedIsNeverSentAgainWhenTheRegisterFallsSilentAfterIt) {
+    Stage("2.10", false);
+    onEvent = [this](const std::string& event) {
+        if (event.rfind("bank program", 0) == 0) line->muteAfterNextAnswer = true;
+    };
+    prompt.QueueAnswer(PromptAnswer::Yes);
+    const auto start = clock.Now();
+
+    EXPECT_EQ(upgrade->UpgradeFirmWareKX400(WriteUpgradeFile(Spec())), 0);
+    EXPECT_EQ(Programmed(), std::vector<unsigned>{0});
+    EXPECT_EQ(CountEvents("bank program"), 1);
+    EXPECT_EQ(prompt.Texts(),
+              (std::vector<std::string>{
+                  kResetAsk,
+                  "The 0 bank flash was programmed but the Kx400 does not answer any more.\nReset "
+                  "your KX400 (tour-off and tour-on the device) and upgrade it again.",
+                  kFailed}));
+    EXPECT_TRUE(context->Logged("Impossible to restore the comunication with the device"));
+    // Two synchronisations of 16 model queries each, at the port's own time-outs.
+    EXPECT_LT(clock.Now() - start, 30s);
+}
+
+TEST_F(FirmwareUpgradeTest, OnlyTheProgrammingReplyIsWaitedForLong) {
+    Stage("2.10", false);
+    onEvent = [this](const std::string& event) {
+        // The register takes 15 s to program bank 1.
+        if (event.rfind("bank program 1", 0) == 0) line->delayNextAnswer = 15s;
+    };
+    prompt.QueueAnswer(PromptAnswer::Yes);
+    ASSERT_EQ(upgrade->UpgradeFirmWareKX400(WriteUpgradeFile(Spec())), 1)
+        << ::testing::PrintToString(prompt.Texts());
+    EXPECT_EQ(Programmed(), (std::vector<unsigned>{0, 1, 2, 3}));
+    _CalcTimeout timeout;
+    ASSERT_EQ(printer->GetCurrentTimeoutSystem(&timeout), 1);
+    EXPECT_EQ(timeout, VsComAm::kDefaultTimeout);
+    EXPECT_EQ(printer->GetIdleGapOverride(), 0u);
+}
+
+TEST_F(FirmwareUpgradeTest,
+       ARegisterBusyTwoSecondsAfterEachSwitchIsWaitedForAndBelievedOnlyOnceItAnswers) {
+    Stage("2.10", true);
+    restartAfterProgram = true;
+    AddFault("cts-low:on=C0384XXnoP8bt,ms=2000,times=0");
+    prompt.QueueAnswer(PromptAnswer::Yes);
+    const auto start = clock.Now();
+
+    ASSERT_EQ(upgrade->UpgradeFirmWareKX400(WriteUpgradeFile(Spec())), 1)
+        << ::testing::PrintToString(prompt.Texts());
+    EXPECT_EQ(Programmed(), (std::vector<unsigned>{0, 1, 2, 3}));
+    EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{kResetAsk, kDone}));
+    EXPECT_EQ(context->CountLogged(kTag + "The comunication is at 38400 baud"), 4);
+    // Beyond the register's own 12 s pauses, the busy register costs seconds, not minutes.
+    EXPECT_LT(clock.Now() - start - 4 * 12s, 60s);
+}
+
+TEST_F(FirmwareUpgradeTest, ARegisterStillBusyAfterThePauseIsWaitedForNotTakenToBeAt9600) {
+    Stage("2.10", true);
+    // Each program frame keeps the register busy 2 s beyond the 12 s pause.
+    AddFault("cts-low:on=program,ms=14000,times=0");
+    prompt.QueueAnswer(PromptAnswer::Yes);
+    ASSERT_EQ(upgrade->UpgradeFirmWareKX400(WriteUpgradeFile(Spec())), 1)
+        << ::testing::PrintToString(prompt.Texts());
+    EXPECT_EQ(Programmed(), (std::vector<unsigned>{0, 1, 2, 3}));
+    EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{kResetAsk, kDone}));
+    EXPECT_EQ(context->CountLogged(kTag + "The comunication is at 38400 baud"), 4);
+    EXPECT_EQ(printer->Get_m_ucBaudRate(), 38400u);
+    EXPECT_EQ(reg->Format().baudRate, 38400u);
+}
+
+TEST_F(FirmwareUpgradeTest, ARegisterThatAnswersAtNoSpeedEndsTheUpgradeWithOneMessage) {
+    Stage("2.10", true);
+    restartAfterProgram = true;
+    onEvent = [this](const std::string& event) {
+        if (event.rfind("bank program 0", 0) == 0) {
+            tap->restartPending = true;
+            line->muteAfterNextAnswer = true;
+        }
+    };
+    prompt.QueueAnswer(PromptAnswer::Yes);
+    const auto start = clock.Now();
+    EXPECT_EQ(upgrade->UpgradeFirmWareKX400(WriteUpgradeFile(Spec())), 0);
+    EXPECT_EQ(Programmed(), std::vector<unsigned>{0});
+    EXPECT_EQ(prompt.Texts(),
+              (std::vector<std::string>{
+                  kResetAsk,
+                  "Impossible to synchronize the CTS signal. Power down the Kx400 and try again.",
+                  kFailed}));
+    EXPECT_FALSE(context->Logged(kTag + "The comunication is at 38400 baud"));
+    EXPECT_LT(clock.Now() - start, 60s);
 }
 
 }  // namespace

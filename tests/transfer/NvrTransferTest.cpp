@@ -19,7 +19,6 @@ using tm_platform::PromptIcon;
 const std::string kLoadAsk = "Load NVRam operation is will to begin. Do you want to continue?";
 // The question of a document without an image yet, which expects an image of the usual size.
 const std::string kLoadAskNominal = kLoadAsk + "\nExpected duration: about 2 minutes at 9600 baud.";
-const std::string kLoadDone = "Load data from Kx400 succesfully completed.";
 const std::string kLoadError =
     "An error was occurred during the load data process.\nThe operation aborted.";
 const std::string kSendDone = "Send data from Kx400 succesfully completed.";
@@ -36,18 +35,7 @@ class NvrTransferTest : public RegisterStage {
   protected:
     // A document of this nationality and version with its tables sized as a new one has them.
     void PrepareDocument(int nationality, const std::string& version) {
-        doc.m_strDirApp = dir.Dir();
-        doc.m_nCodNazionalita = nationality;
-        doc.m_strVersione = version;
-        const bool groupA = CTillmateDocData::IsGroupA(nationality);
-        doc.m_pPlu.assign(groupA ? 300 : 600, RecPlu{});
-        doc.m_pSocieta.assign(groupA ? 10 : 0, RecSocieta{});
-        doc.m_pAliquoteIva.assign(5, RecAliquotaIva{});
-        doc.m_pClienti.assign(100, RecCliente{});
-        doc.m_pConvenzioni.assign(30, RecConvenzione{});
-        doc.m_pModificatori.assign(4, RecModificatore{});
-        doc.m_pOperatori.assign(15, RecOperatore{});
-        doc.m_pReparti.assign(20, RecReparto{});
+        SizeLikeNewDocument(doc, nationality, dir.Dir(), version);
     }
 
     // The register and the document of a nationality, the port open.
@@ -165,8 +153,11 @@ TEST_P(RoundTripTest, TheRegisterEndsWithTheDocumentsPreparedImage) {
     const std::vector<std::uint8_t> loaded = DocImage();
     EXPECT_EQ(loaded, RegisterImage());
     EXPECT_EQ(reg->Format().baudRate, c.autoset38400 ? 38400u : 9600u);
-    EXPECT_EQ(prompt.Last().request.text, kLoadDone);
-    EXPECT_EQ(prompt.Last().request.caption, "Load data from Kx400");
+    // The image alone is no document yet: the load is reported once it was converted.
+    ASSERT_EQ(prompt.Texts().size(), 1u);
+    EXPECT_EQ(prompt.Texts().front().rfind(kLoadAsk, 0), 0u);
+    // The load itself switched to 38400; the send finds the register there.
+    EXPECT_EQ(CountEvents("C0384XXnoP8bt"), c.autoset38400 ? 1 : 0);
     const int blocks = static_cast<int>((loaded.size() + 2047) / 2048);
     EXPECT_EQ(CountEvents("read "), blocks);
     EXPECT_EQ(context->totalSteps, 1 + static_cast<int>(loaded.size() / 2048));
@@ -199,7 +190,7 @@ TEST_P(RoundTripTest, TheRegisterEndsWithTheDocumentsPreparedImage) {
     const unsigned baud = c.autoset38400 ? 38400u : 9600u;
     EXPECT_EQ(reg->Format().baudRate, baud);
     EXPECT_EQ(printer->Get_m_ucBaudRate(), baud);
-    EXPECT_EQ(CountEvents("C0384XXnoP8bt"), c.autoset38400 ? 1 : 0);
+    EXPECT_EQ(CountEvents("C0384XXnoP8bt"), 0);
     EXPECT_EQ(context->portTexts.empty(), !c.autoset38400);
     // What the job does at its end: the PC back to 9600.
     EXPECT_EQ(printer->SetPcTo9600(), 1);
@@ -245,7 +236,7 @@ TEST_F(NvrTransferTest, AnImageOfWholeBlocksHasNoEmptyFinalBlock) {
     HandMadeImage(4096);
     ASSERT_EQ(transfer->LoadDataToKx400(), 1);
     EXPECT_EQ(CountEvents("read "), 2);
-    EXPECT_EQ(prompt.Last().request.text, kLoadDone);
+    EXPECT_TRUE(prompt.Texts().empty());
     events.clear();
     ASSERT_EQ(Send(), 1);
     EXPECT_EQ(CountEvents("write "), 2);
@@ -393,9 +384,8 @@ TEST_F(NvrTransferTest, ARegisterThatDoesNotTake38400IsLoadedWholeAt9600) {
         "read at 9600"));
     EXPECT_EQ(printer->Get_m_ucBaudRate(), 9600u);
     EXPECT_EQ(reg->Format().baudRate, 9600u);
-    // Only the question and the success: the failed speed cost the user nothing.
-    EXPECT_EQ(prompt.Texts().size(), 2u) << ::testing::PrintToString(prompt.Texts());
-    EXPECT_EQ(prompt.Last().request.text, kLoadDone);
+    // Only the question: the failed speed cost the user nothing.
+    EXPECT_EQ(prompt.Texts().size(), 1u) << ::testing::PrintToString(prompt.Texts());
 }
 
 TEST_F(NvrTransferTest, ARegisterBackAt9600MidLoadIsBroughtBackTo38400AndTheLoadCompletes) {
@@ -415,7 +405,7 @@ TEST_F(NvrTransferTest, ARegisterBackAt9600MidLoadIsBroughtBackTo38400AndTheLoad
         "[CTillmateView::LoadDataToKx400()] The Kx400 does not answer at 38400 baud: the line is "
         "set again"));
     EXPECT_EQ(reg->Format().baudRate, 38400u);
-    EXPECT_EQ(prompt.Last().request.text, kLoadDone);
+    EXPECT_EQ(prompt.Texts().size(), 1u) << ::testing::PrintToString(prompt.Texts());
 }
 
 TEST_F(NvrTransferTest, AtHighSpeedABadChecksumStillEndsTheLoad) {
@@ -508,8 +498,12 @@ TEST_F(SendTest, ARegisterBackAt9600IsBroughtTo38400AgainAndTheSendCompletes) {
             line->resetLineNow = true;
     };
     EXPECT_EQ(Send(), 1) << ::testing::PrintToString(prompt.Texts());
-    EXPECT_EQ(CountEvents("C0384XXnoP8bt"), 2);
-    EXPECT_EQ(CountPrompts(kNotSynchronised), 1);
+    // The load left the register at 38400: only the recovery switches it again.
+    EXPECT_EQ(CountEvents("C0384XXnoP8bt"), 1);
+    // The recovery found the register and said nothing: nothing was wrong in the end.
+    EXPECT_EQ(CountPrompts(kNotSynchronised), 0);
+    EXPECT_EQ(prompt.Last().request.text, kSendDone);
+    EXPECT_EQ(prompt.Entries().size(), 2u);  // the question and the success
     const auto sleeps = clock.Sleeps();
     EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), 8000ms), 1);
     EXPECT_EQ(context->portTexts,

@@ -126,18 +126,22 @@ TEST_F(PrintersKx400Test, AConfigurationWithoutTheModelOptionFailsEveryCheck) {
     EXPECT_EQ(prompt.Entries().size(), 17u);
 }
 
-TEST_F(PrintersKx400Test, AnUnreadableLineStateEndsAtOnce) {
+TEST_F(PrintersKx400Test, AVanishedPortEndsAtOnceWithOneMessageNamingIt) {
     MakeRegister(10);
     AddFault("disconnect:on=open");
     OpenPort(10);
+    printer->SetLineLostMeaning("The register's memory may be partly written; send again.");
     EXPECT_EQ(Sync(), 1);
     EXPECT_EQ(error, VsComAm::ERROR_COM_DEVICE_ON_CTS);
     EXPECT_EQ(CountPortLog(kTryLine), 1);
-    ASSERT_EQ(prompt.Entries().size(), 2u);
-    EXPECT_EQ(prompt.Entries()[0].request.text,
-              "General error on CTS data signal. Data transfert process aborted.");
-    EXPECT_EQ(prompt.Entries()[1].request.text,
-              "Impossible to synchronize the CTS signal. Power down the Kx400 and try again.");
+    EXPECT_EQ(prompt.Texts(),
+              std::vector<std::string>{"TSIM: the device was disconnected (Input/output error).\n"
+                                       "The register's memory may be partly written; send again."});
+    EXPECT_TRUE(printer->FailureTold());
+    // Said once: what follows on the lost line adds nothing.
+    EXPECT_EQ(printer->GetReleaseSwKx400(), "ERROR");
+    EXPECT_TRUE(printer->FailureTold());
+    EXPECT_EQ(prompt.Entries().size(), 1u);
 }
 
 TEST_F(PrintersKx400Test, SettingTheClockSendsTheLocalTimeAsTenDigits) {
@@ -156,7 +160,10 @@ TEST_F(PrintersKx400Test, SettingTheClockSendsTheLocalTimeAsTenDigits) {
     EXPECT_EQ(EventsStartingWith("clock set"), std::vector<std::string>{"clock set 0302260905"});
     EXPECT_EQ(CountEvents("Dataoraread"), 1);  // read back
     ASSERT_EQ(prompt.Entries().size(), 1u);
-    EXPECT_EQ(prompt.Last().request.text, "Data and time are succesfully initialized.");
+    EXPECT_EQ(prompt.Last().request.text,
+              "Data and time are succesfully initialized.\nThe Kx400 clock now reads 03-02-26 "
+              "09:05.");
+    EXPECT_EQ(printer->ClockReadBack(), "03-02-26 09:05");
     EXPECT_EQ(prompt.Last().request.caption, "Set Data/Time");
     EXPECT_EQ(printer->GetRealTimeClockData(), "03-02-26 09:05");
 }

@@ -96,7 +96,14 @@ class TestLinePeer : public tm_platform::SerialPeer {
         m_peer.SettingsChanged(settings);
     }
     void Received(std::span<const std::uint8_t> bytes) override {
-        m_peer.Received(bytes);
+        if (alterNextFrame) {
+            std::vector<std::uint8_t> frame(bytes.begin(), bytes.end());
+            alterNextFrame(frame);
+            alterNextFrame = nullptr;
+            m_peer.Received(frame);
+        } else {
+            m_peer.Received(bytes);
+        }
         if (resetLineNow) {
             resetLineNow = false;
             std::lock_guard guard(m_lock);
@@ -107,10 +114,37 @@ class TestLinePeer : public tm_platform::SerialPeer {
     void Transmit(std::vector<std::uint8_t>& toProgram) override {
         const std::size_t before = toProgram.size();
         m_peer.Transmit(toProgram);
+        if (mute) {
+            toProgram.resize(before);
+            return;
+        }
+        if (muteAfterNextAnswer && toProgram.size() > before) {
+            muteAfterNextAnswer = false;
+            mute = true;
+        }
+        if (delayNextAnswer.count() > 0 && toProgram.size() > before) {
+            m_held.assign(toProgram.begin() + static_cast<std::ptrdiff_t>(before), toProgram.end());
+            toProgram.resize(before);
+            m_releaseAt = tm_platform::CurrentClock().Now() + delayNextAnswer;
+            delayNextAnswer = {};
+        }
+        if (!m_held.empty()) {
+            if (tm_platform::CurrentClock().Now() < m_releaseAt) return;
+            toProgram.insert(toProgram.end(), m_held.begin(), m_held.end());
+            m_held.clear();
+        }
         if (!noiseBeforeNextAnswer.empty() && toProgram.size() > before) {
             toProgram.insert(toProgram.begin() + static_cast<std::ptrdiff_t>(before),
                              noiseBeforeNextAnswer.begin(), noiseBeforeNextAnswer.end());
             noiseBeforeNextAnswer.clear();
+        }
+        if (alterNextAnswer && toProgram.size() > before) {
+            std::vector<std::uint8_t> answer(
+                toProgram.begin() + static_cast<std::ptrdiff_t>(before), toProgram.end());
+            alterNextAnswer(answer);
+            alterNextAnswer = nullptr;
+            toProgram.resize(before);
+            toProgram.insert(toProgram.end(), answer.begin(), answer.end());
         }
     }
     bool Cts() override { return m_peer.Cts(); }
@@ -119,12 +153,23 @@ class TestLinePeer : public tm_platform::SerialPeer {
     // Set from the register's event sink; acted on once the frame has been taken.
     bool resetLineNow = false;
     std::vector<std::uint8_t> noiseBeforeNextAnswer;
+    // Changes the next answer on its way (a line that corrupts what carries no checksum).
+    std::function<void(std::vector<std::uint8_t>&)> alterNextAnswer;
+    // Changes the next bytes the program sends on their way to the register.
+    std::function<void(std::vector<std::uint8_t>&)> alterNextFrame;
+    // The register's answers never reach the program (from after the next one).
+    bool mute = false;
+    bool muteAfterNextAnswer = false;
+    // The next answer reaches the program this long after the register gave it.
+    std::chrono::milliseconds delayNextAnswer{0};
 
   private:
     tm_sim::Kx400Register& m_register;
     std::mutex& m_lock;
     tm_sim::RegisterPeer m_peer;
     tm_platform::SerialSettings m_settings;
+    std::vector<std::uint8_t> m_held;
+    tm_platform::Clock::Steady m_releaseAt{};
 };
 
 // A job context that keeps what the job showed: its log lines, the block steps, the activity
@@ -169,7 +214,44 @@ class RecordingContext : public tm_transfer::BasicTransferContext {
     int totalSteps = 0;
     int resets = 0;
     std::optional<int> stopAtStep;
+    // The user presses Stop at this time of the clock.
+    std::optional<tm_platform::Clock::Steady> stopAtTime;
+
+    bool StopRequested() override {
+        if (stopAtTime && tm_platform::CurrentClock().Now() >= *stopAtTime) {
+            stopAtTime.reset();
+            RequestStop();
+        }
+        return BasicTransferContext::StopRequested();
+    }
 };
+
+// Gives a document's record set the tables a new document of this nationality has.
+inline void SizeLikeNewDocument(CTillmateDocData& doc, int nationality, const std::string& dir,
+                                const std::string& version) {
+    doc.m_strDirApp = dir;
+    doc.m_nCodNazionalita = nationality;
+    doc.m_strVersione = version;
+    const bool groupA = CTillmateDocData::IsGroupA(nationality);
+    doc.m_pPlu.assign(groupA ? 300 : 600, RecPlu{});
+    doc.m_pSocieta.assign(groupA ? 10 : 0, RecSocieta{});
+    doc.m_pAliquoteIva.assign(5, RecAliquotaIva{});
+    doc.m_pClienti.assign(100, RecCliente{});
+    doc.m_pConvenzioni.assign(30, RecConvenzione{});
+    doc.m_pModificatori.assign(4, RecModificatore{});
+    doc.m_pOperatori.assign(15, RecOperatore{});
+    doc.m_pReparti.assign(20, RecReparto{});
+}
+
+// Rewrites the address of one entry of a raw address index (5 bytes an entry: id, address).
+inline void MoveIndexEntry(std::vector<std::uint8_t>& raw, unsigned id, unsigned address) {
+    for (std::size_t at = 0; at + 5 <= raw.size(); at += 5) {
+        if ((raw[at] << 8 | raw[at + 1]) != static_cast<int>(id)) continue;
+        raw[at + 2] = static_cast<std::uint8_t>(address >> 16);
+        raw[at + 3] = static_cast<std::uint8_t>(address >> 8);
+        raw[at + 4] = static_cast<std::uint8_t>(address);
+    }
+}
 
 // The simulated register of one nationality and release on the port "TSIM", and the
 // program's side: configuration, port object and a document shell sized for the

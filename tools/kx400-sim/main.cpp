@@ -18,6 +18,7 @@
 #include "sim/CommandSet.h"
 #include "sim/FaultRule.h"
 #include "sim/Kx400Register.h"
+#include "sim/LineBehaviour.h"
 #include "sim/MemoryFile.h"
 #include "sim/PtyServer.h"
 #include "sim/RegisterModel.h"
@@ -56,6 +57,25 @@ fs::path FindInstallDir(const std::string& given) {
     return fs::path();
 }
 
+// Points link at the device: only an earlier link is replaced, never a file that happens to
+// have the name. 0, or the exit status.
+int MakeLink(const std::string& link, const std::string& device) {
+    std::error_code problem;
+    const auto status = fs::symlink_status(link, problem);
+    if (fs::exists(status) && !fs::is_symlink(status)) {
+        std::cerr << "kx400-sim: " << link << " exists and is not a link; not replaced\n";
+        return 2;
+    }
+    if (fs::is_symlink(status)) fs::remove(link, problem);
+    fs::create_symlink(device, link, problem);
+    if (problem) {
+        std::cerr << "kx400-sim: cannot make the link " << link << ": " << problem.message()
+                  << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 std::string Stamp() {
     const std::time_t now = std::time(nullptr);
     std::tm parts{};
@@ -79,6 +99,11 @@ int main(int argc, char** argv) {
     std::string link;
     std::vector<std::string> faultTexts;
     bool pace = false;
+    bool paceInput = false;
+    std::string readPauses;
+    unsigned replyDelay = 0;
+    unsigned fallbackAfter = 0;
+    std::uint32_t seed = 1;
     bool noSave = false;
     bool reset = false;
     bool verbose = false;
@@ -99,6 +124,16 @@ int main(int argc, char** argv) {
                    "a fault to show, kind[:key=value,...]; may be given several times");
     app.add_flag("-p,--pace", pace,
                  "send answers at the line rate of the current speed (10 bits a byte)");
+    app.add_flag("--pace-input", paceInput,
+                 "take the program's bytes no faster than the line rate they were sent at");
+    app.add_option("--read-pauses", readPauses,
+                   "read the program's bytes in bursts, pausing MS or MIN-MAX ms between reads "
+                   "(e.g. 20-200); what is not read yet waits in the terminal");
+    app.add_option("--reply-delay", replyDelay, "wait this many ms before each answer");
+    app.add_option("--fallback-after", fallbackAfter,
+                   "go back to 9600 baud after this many ms of silence on the line");
+    app.add_option("--seed", seed, "seed of the read pauses, to repeat a run")
+        ->capture_default_str();
     app.add_option("--install-dir", installDir,
                    "Tillmate's installation directory, which holds CfgFile/ (default: found)");
     app.add_option("--link", link, "also make this path a symbolic link to the device");
@@ -106,7 +141,8 @@ int main(int argc, char** argv) {
     app.footer(
         "Faults:\n" + tm_sim::FaultRule::KindsHelp() +
         "Example: kx400-sim -n ESPANA -f nak-silence:on=write,block=2,times=4\n"
-        "A pseudo-terminal has no modem lines: CTS faults show only on the built-in port SIM.");
+        "A pseudo-terminal has no modem lines: CTS faults show only on the built-in port SIM.\n"
+        "After a hang-up a new terminal is made; its path is printed as a new line.");
     CLI11_PARSE(app, argc, argv);
 
     const auto nationality = tm_sim::RegisterModel::ParseNationality(nationalityText);
@@ -119,6 +155,17 @@ int main(int argc, char** argv) {
     options.release = release;
     options.upgradeRelease = upgradeRelease;
     options.paceOutput = pace;
+    options.line.paceInput = paceInput;
+    options.line.replyDelay = std::chrono::milliseconds(replyDelay);
+    options.line.fallbackAfter = std::chrono::milliseconds(fallbackAfter);
+    options.line.seed = seed;
+    if (!readPauses.empty()) {
+        std::string problem;
+        if (!tm_sim::LineBehaviour::ParsePauses(readPauses, options.line, &problem)) {
+            std::cerr << "kx400-sim: --read-pauses: " << problem << "\n";
+            return 2;
+        }
+    }
     if (!noSave)
         options.memoryFile =
             image.empty() ? tm_sim::MemoryFile::DefaultPath(*nationality) : fs::path(image);
@@ -168,28 +215,22 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!link.empty()) {
-        // Only an earlier link is replaced, never a file that happens to have the name.
-        std::error_code problem;
-        const auto status = fs::symlink_status(link, problem);
-        if (fs::exists(status) && !fs::is_symlink(status)) {
-            std::cerr << "kx400-sim: " << link << " exists and is not a link; not replaced\n";
-            return 2;
-        }
-        if (fs::is_symlink(status)) fs::remove(link, problem);
-        fs::create_symlink(server.DevicePath(), link, problem);
-        if (problem) {
-            std::cerr << "kx400-sim: cannot make the link " << link << ": " << problem.message()
-                      << "\n";
-            return 1;
-        }
+        if (const int failed = MakeLink(link, server.DevicePath())) return failed;
     }
     std::cout << server.DevicePath() << std::endl;
+    server.SetReopenOnHangUp([&](const std::string& path) {
+        std::cerr << Stamp() << " kx400-sim: hung up; the register is now on " << path << "\n";
+        if (!link.empty()) MakeLink(link, path);
+        std::cout << path << std::endl;
+    });
     std::cerr << "kx400-sim: " << tm_sim::RegisterModel::NationalityName(*nationality)
               << " register, model " << int(reg.Model().ModelCode()) << ", release "
               << reg.Release() << ", memory "
               << (options.memoryFile.empty() ? std::string("not kept")
                                              : tm_platform::PathText(options.memoryFile))
               << (pace ? ", paced" : "") << "\n";
+    if (const std::string line = options.line.Describe(); !line.empty())
+        std::cerr << "kx400-sim: the register " << line << "\n";
     for (const tm_sim::FaultRule& rule : reg.Faults())
         std::cerr << "kx400-sim: fault " << rule.Describe() << "\n";
 

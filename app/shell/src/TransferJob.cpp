@@ -13,7 +13,8 @@
 #include "transfer/FirmwareUpgrade.h"
 #include "transfer/LineSpeed.h"
 #include "transfer/NvrTransfer.h"
-#include "transfer/ReleaseVersion.h"
+#include "transfer/RegisterLoad.h"
+#include "transfer/RegisterRelease.h"
 #include "transfer/TransferStrings.h"
 
 using tm_dialog::RunOnGuiThread;
@@ -88,50 +89,14 @@ int CTransferJob::EndLoad() {
     return 0;
 }
 
-void CTransferJob::AfterLoad(int overlap) {
-    CTillmateDocData& data = m_Doc.Data();
-    if (overlap) {
-        // The document keeps its own records over the register's image.
-        if (!data.m_bMessaggiPresenti) data.LoadMessaggiFromNvr();
-        if (data.HasRegFatture()) {
-            if (data.m_RegFatture.HasBuffer())
-                data.SaveRegFattureToNvr();
-            else
-                data.LoadRegFattureFromNvr();
-        }
-        return;
-    }
-    data.ConvertNvrToDoc();
-    data.LoadMessaggiFromNvr();
-    if (data.HasRegFatture()) data.LoadRegFattureFromNvr();
-}
-
 int CTransferJob::LoadJob() {
     // The console was disabled, m_bIdle cleared and the job text shown before the worker
-    // started, so that nothing can slip in between.
-    if (!InitPortForJob()) {
-        m_Doc.m_bNvrPresente = 0;
-        return EndLoad();
-    }
+    // started, so that nothing can slip in between. The document changes only once the whole
+    // load (conversion included) has succeeded.
+    if (!InitPortForJob()) return EndLoad();
 
-    const std::string release = m_ComAm.GetReleaseSwKx400();
-    const std::string version =
-        tm_transfer::DataVersionFromRelease(release, m_Doc.m_nCodNazionalita, Owner());
-    if (version == tm_transfer::kVersionError) {
-        if (!m_Context.Killed()) tm_transfer::ShowReleaseNotManaged(Owner());
-        return EndLoad();
-    }
-    if (version == tm_transfer::kVersionStopByUser) return EndLoad();
-    m_Doc.m_strVersione = version;
-    if (!tm_transfer::CheckReleaseCompatibility(m_Doc.m_strVersione, release,
-                                                m_Doc.m_nCodNazionalita, Owner()))
-        return EndLoad();
-
-    CNvrTransfer transfer(m_ComAm, m_Doc.Data(), m_Context);
-    if (!transfer.LoadIndexFromKx400()) {
-        m_Doc.m_bNvrPresente = 0;
-        return EndLoad();
-    }
+    CRegisterLoad load(m_ComAm, m_Doc.Data(), m_Context);
+    if (!load.CheckRelease() || !load.LoadIndex()) return EndLoad();
     const QPointer<CTransferConsole> console = m_setup.console;
     tm_shell::GuiTransferContext* context = &m_Context;
     const int overlap = RunOnGuiThread([console, context]() -> int {
@@ -139,15 +104,18 @@ int CTransferJob::LoadJob() {
         return console->AskOverlap();
     });
     m_Context.StartActivityBar();
-    if (!transfer.LoadDataToKx400()) {
-        m_Doc.m_bNvrPresente = 0;
-        return EndLoad();
-    }
+    if (!load.LoadImage()) return EndLoad();
 
     EndPortForJob();
     ClearJobText();
-    AfterLoad(overlap);
-    m_Doc.m_bNvrPresente = 1;
+    // The pages show the document's records: they change on the GUI thread.
+    const bool converted = RunOnGuiThread([&load, overlap]() -> bool {
+        if (!load.Convert(overlap != 0)) return false;
+        load.Commit();
+        return true;
+    });
+    if (!converted) return 0;
+    load.ReportDone();
     return 1;
 }
 
@@ -157,9 +125,8 @@ int CTransferJob::LoadJob() {
 int CTransferJob::SendJob() {
     int result = 0;
     if (InitPortForJob()) {
-        const std::string release = m_ComAm.GetReleaseSwKx400();
-        if (tm_transfer::CheckReleaseCompatibility(m_Doc.m_strVersione, release,
-                                                   m_Doc.m_nCodNazionalita, Owner())) {
+        if (tm_transfer::CheckRegisterRelease(m_ComAm, m_Doc.m_strVersione, m_Doc.m_nCodNazionalita,
+                                              Owner())) {
             CNvrTransfer transfer(m_ComAm, m_Doc.Data(), m_Context);
             result = transfer.SendDataToKx400();
         }
@@ -175,8 +142,6 @@ int CTransferJob::SendJob() {
 int CTransferJob::UpgradeJob() {
     int result = 0;
     if (InitPortForJob()) {
-        LengthenReadTimeouts();
-
         const QPointer<CTransferConsole> console = m_setup.console;
         tm_shell::GuiTransferContext* context = &m_Context;
         std::string file = m_Doc.m_strUpgradeFile;
@@ -200,16 +165,6 @@ int CTransferJob::UpgradeJob() {
     EndPortForJob();
     ClearJobText();
     return result;
-}
-
-void CTransferJob::LengthenReadTimeouts() {
-    // Programming a bank takes long; the next conversation opens the port with the values at
-    // open again.
-    _CalcTimeout timeout;
-    if (!m_ComAm.GetCurrentTimeoutSystem(&timeout)) return;
-    timeout.ReadConstant *= kUpgradeReadConstantFactor;
-    timeout.ReadMultiplier *= kUpgradeReadMultiplierFactor;
-    m_ComAm.SetNewTimeoutSystem(timeout);
 }
 
 // ---------------------------------------------------------------------------------------------

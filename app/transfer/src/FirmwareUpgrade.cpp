@@ -103,19 +103,57 @@ std::string CFirmwareUpgrade::FileReleaseText(const std::string& releaseSw) {
 // ---------------------------------------------------------------------------------------------
 // One bank.
 
+int CFirmwareUpgrade::ProgramAndReadReply(const unsigned char* frame, unsigned long length,
+                                          unsigned char* reply, unsigned long* count,
+                                          unsigned long* error) {
+    _CalcTimeout normal;
+    m_Printer.GetCurrentTimeoutSystem(&normal);
+    _CalcTimeout patient = normal;
+    patient.ReadConstant *= kProgramReplyReadConstantFactor;
+    patient.ReadMultiplier *= kProgramReplyReadMultiplierFactor;
+    const std::uint32_t gapBefore = m_Printer.GetIdleGapOverride();
+    m_Printer.SetNewTimeoutSystem(patient);
+    // The register says nothing while it programs: the quiet line must not end the read.
+    m_Printer.SetIdleGapOverride(patient.ReadConstant + 3 * patient.ReadMultiplier);
+    const int sent = m_Printer.SendCommandToComm(frame, length, reply, count, error);
+    // Every other read of the upgrade (the model queries of each synchronisation) keeps the
+    // port's own rule.
+    m_Printer.SetIdleGapOverride(gapBefore);
+    m_Printer.SetNewTimeoutSystem(normal);
+    return sent;
+}
+
 int CFirmwareUpgrade::SendFlashBank(const unsigned char* bank, int size, unsigned short checksum,
                                     int number, int* result) {
     CConversioni::MYThrow(bank != nullptr && result != nullptr && size > 0 && size % 2 == 0 &&
                               static_cast<std::uint32_t>(size) <= kMaxBankSize && number >= 0 &&
                               number <= kMaxBankNumber,
                           kModule, kClass, "SendFlashBank()");
+    // A stop, or a port that went away, ends the bank whatever step it cut short.
+    auto cutShort = [this, result]() {
+        if (m_Context.StopRequested()) {
+            *result = kBankStopped;
+            return true;
+        }
+        if (m_Printer.LineLost()) {
+            *result = kBankLineLost;
+            return true;
+        }
+        return false;
+    };
     if (m_Context.StopRequested()) {
         *result = kBankStopped;
         return 0;
     }
     unsigned long error = 0;
-    if (m_Printer.SyncCtsLine(&error, 0) != 0) {
-        *result = kBankNoCts;
+    int synced = 0;
+    {
+        // Retries follow a failed synchronisation: the last try's failure is the one shown.
+        CPrintersKx400::Quiet quiet(m_Printer);
+        synced = m_Printer.SyncCtsLine(&error, 0) == 0;
+    }
+    if (!synced) {
+        if (!cutShort()) *result = kBankNoCts;
         return 0;
     }
 
@@ -125,10 +163,12 @@ int CFirmwareUpgrade::SendFlashBank(const unsigned char* bank, int size, unsigne
                                       static_cast<unsigned char>(words >> 8)};
     if (!m_Printer.SendCommandToComm(announce, sizeof announce)) {
         LogNumber("Error to send the command to send %d-flash bank", number);
+        if (!cutShort()) *result = kBankUnexpectedReply;
         return 0;
     }
     if (!m_Printer.SendCommandToComm(bank, static_cast<unsigned long>(size))) {
         LogNumber("Error to send %d-flash bank", number);
+        if (!cutShort()) *result = kBankUnexpectedReply;
         return 0;
     }
     if (m_Context.StopRequested()) {
@@ -141,8 +181,11 @@ int CFirmwareUpgrade::SendFlashBank(const unsigned char* bank, int size, unsigne
                                      static_cast<unsigned char>(number)};
     unsigned char reply[1] = {0};
     unsigned long count = 1;
-    if (!m_Printer.SendCommandToComm(program, sizeof program, reply, &count, &error)) {
+    if (!ProgramAndReadReply(program, sizeof program, reply, &count, &error)) {
         LogNumber("Error to send the command for programming the %d-flash bank", number);
+        const std::string system = m_Printer.SystemErrorText();
+        if (!system.empty()) Log(system);
+        if (!cutShort()) *result = kBankUnexpectedReply;
         return 0;
     }
     // No reply at all is an unexplained reply.
@@ -174,10 +217,14 @@ int CFirmwareUpgrade::SendFlashBank(const unsigned char* bank, int size, unsigne
     if (*result != kBankProgrammed) return 0;
 
     // At 9600 the register answers again at once; at 38400 the caller brings both ends back.
-    if (!m_Context.Autoset38400() && m_Printer.SyncCtsLine(&error, 0) != 0 &&
-        m_Printer.SyncCtsLine(&error, 0) != 0) {
-        Log("Impossible to restore the comunication with the device");
-        return 0;
+    if (!m_Context.Autoset38400()) {
+        CPrintersKx400::Quiet quiet(m_Printer);
+        if (m_Printer.SyncCtsLine(&error, 0) != 0 && m_Printer.SyncCtsLine(&error, 0) != 0) {
+            Log("Impossible to restore the comunication with the device");
+            // The bank is in the register: it is never sent again.
+            if (!cutShort()) *result = kBankSilentAfterProgram;
+            return 0;
+        }
     }
     return 1;
 }
@@ -320,8 +367,13 @@ CFirmwareUpgrade::Outcome CFirmwareUpgrade::LoadBanks(const std::string& path,
 bool CFirmwareUpgrade::ProgramBanks(const Firmware& firmware) {
     const bool at38400 = m_Context.Autoset38400();
     if (at38400 && !SwitchTo38400(m_Printer, m_Context)) {
-        Show(TransferString(kStrBaud38400Error), PromptIcon::Error, PromptButtons::Ok,
-             kStrTillmateCaption);
+        if (m_Context.StopRequested()) {
+            EndStopped(0);
+            return false;
+        }
+        if (!m_Printer.FailureTold())
+            Show(TransferString(kStrBaud38400Error), PromptIcon::Error, PromptButtons::Ok,
+                 kStrTillmateCaption);
         m_Context.ResetBars();
         return false;
     }
@@ -339,11 +391,22 @@ bool CFirmwareUpgrade::ProgramBanks(const Firmware& firmware) {
             std::string ended;  // the box of a bank that ends the upgrade
             switch (result) {
                 case kBankStopped:
+                    EndStopped(b);
+                    return false;
+                case kBankLineLost:
+                    // The lost line was said with what it means for the firmware.
                     m_Context.StopActivityBar();
-                    Log(TransferString(kStrUpgradeResetReminder));
-                    ShowLogBox(TransferString(kStrUpgradeResetReminder));
                     LogBadError(b);
                     return false;
+                case kBankSilentAfterProgram: {
+                    m_Context.StopActivityBar();
+                    const std::string text =
+                        tm_platform::FormatTableText(TransferString(kStrUpgradeLostAfterBank), b);
+                    Log(text);
+                    ShowLogBox(text);
+                    LogBadError(b);
+                    return false;
+                }
                 case kBankNotDeleted:
                 case kBankNotProgrammed:
                     Log(TransferString(kStrUpgradeBankBroken));
@@ -354,11 +417,16 @@ bool CFirmwareUpgrade::ProgramBanks(const Firmware& firmware) {
                 case kBankChecksumError:
                     ended = TransferString(kStrUpgradeChecksumError);
                     break;
+                case kBankNoCts:
+                    // The register never became ready: the synchronisation's own words.
+                    Log(TransferString(kStrUpgradeGenericError));
+                    ended = TransferString(kStrCtsNotSynchronized);
+                    break;
                 default:
                     ended = TransferString(kStrUpgradeGenericError);
                     break;
             }
-            Log(ended);
+            if (result != kBankNoCts) Log(ended);
             if (tries >= kTriesPerBank) {
                 m_Context.StopActivityBar();
                 ShowLogBox(ended);
@@ -376,12 +444,23 @@ bool CFirmwareUpgrade::ProgramBanks(const Firmware& firmware) {
     return true;
 }
 
+void CFirmwareUpgrade::EndStopped(int bank) {
+    m_Context.StopActivityBar();
+    Log(TransferString(kStrUpgradeResetReminder));
+    ShowLogBox(TransferString(kStrUpgradeResetReminder));
+    LogBadError(bank);
+}
+
 bool CFirmwareUpgrade::ResyncAt38400(int tryNumber, int bank) {
     LogNumber(
         "[CTillmateView::UpgradeFirmWareKX400] I am preparing for send the same bank. This is the "
         "%d try.",
         tryNumber);
-    tm_platform::CurrentClock().Sleep(std::chrono::milliseconds(kResyncPauseMs));
+    // The register restarts at 9600 after a program frame; the pause ends on a stop.
+    if (!m_Printer.PauseUnlessStopped(std::chrono::milliseconds(kResyncPauseMs))) {
+        EndStopped(bank);
+        return false;
+    }
     Log("[CTillmateView::UpgradeFirmWareKX400] I am sleep for 12 sec. KX400 is 9600 baud");
     if (!ReturnPcTo9600(m_Printer, m_Context)) {
         Show(TransferString(kStrNot9600Error), PromptIcon::Error, PromptButtons::Ok,
@@ -392,13 +471,23 @@ bool CFirmwareUpgrade::ResyncAt38400(int tryNumber, int bank) {
     }
     Log("[CTillmateView::UpgradeFirmWareKX400] My com port is at 9600 baud");
     if (!SwitchTo38400(m_Printer, m_Context)) {
-        Show(TransferString(kStrBaud38400Error), PromptIcon::Error, PromptButtons::Ok,
-             kStrTillmateCaption);
+        if (m_Context.StopRequested()) {
+            EndStopped(bank);
+            return false;
+        }
+        // A register found at neither speed was said so; a PC port that could not follow
+        // gets the 38400 message.
+        if (!m_Printer.FailureTold())
+            Show(TransferString(kStrBaud38400Error), PromptIcon::Error, PromptButtons::Ok,
+                 kStrTillmateCaption);
         m_Context.ResetBars();
         LogBadError(bank);
         return false;
     }
-    Log("[CTillmateView::UpgradeFirmWareKX400] The comunication is at 38400 baud");
+    // Only a speed the register confirmed is logged.
+    Log(m_Printer.Get_m_ucBaudRate() == CPrintersKx400::kBaud38400
+            ? "[CTillmateView::UpgradeFirmWareKX400] The comunication is at 38400 baud"
+            : "[CTillmateView::UpgradeFirmWareKX400] The comunication is at 9600 baud");
     return true;
 }
 

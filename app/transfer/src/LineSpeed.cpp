@@ -5,34 +5,25 @@
 
 namespace tm_transfer {
 
-namespace {
-
-std::string MismatchText() {
-    return tm_platform::FormatTableText(TransferString(kStrBaudMismatch),
-                                        static_cast<int>(CPrintersKx400::kBaud38400),
-                                        static_cast<int>(CPrintersKx400::kBaud9600));
-}
-
-}  // namespace
-
-LineSpeed TrySwitchTo38400(CPrintersKx400& printer, TransferContext& context) {
-    if (!printer.SetKxTo400At38400()) return LineSpeed::At9600;
-    if (printer.SetPcTo38400()) {
-        context.PortTextChanged(printer.Get_m_strSerConfig());
-        return LineSpeed::At38400;
-    }
-    context.Log(MismatchText());
-    return LineSpeed::Mismatch;
-}
-
 int SwitchTo38400(CPrintersKx400& printer, TransferContext& context) {
-    // A register that did not switch leaves both ends at 9600: the job goes on at 9600.
-    if (!printer.SetKxTo400At38400()) return 1;
-    if (printer.SetPcTo38400()) {
-        context.PortTextChanged(printer.Get_m_strSerConfig());
-        return 1;
+    switch (printer.MoveTo38400()) {
+        case CPrintersKx400::SpeedSwitch::Both38400:
+            context.Log("[CTillmateView::SwitchTo38400()] The Kx400 answers at 38400 baud");
+            context.PortTextChanged(printer.Get_m_strSerConfig());
+            return 1;
+        case CPrintersKx400::SpeedSwitch::Both9600:
+            // A register that did not switch leaves both ends at 9600: the job goes on there.
+            context.Log("[CTillmateView::SwitchTo38400()] The Kx400 answers at 9600 baud");
+            context.PortTextChanged(printer.Get_m_strSerConfig());
+            return 1;
+        case CPrintersKx400::SpeedSwitch::Unreachable:
+            return 0;
+        case CPrintersKx400::SpeedSwitch::PcFailed:
+            break;
     }
-    const std::string text = MismatchText();
+    const std::string text = tm_platform::FormatTableText(
+        TransferString(kStrBaudMismatch), static_cast<int>(CPrintersKx400::kBaud38400),
+        static_cast<int>(CPrintersKx400::kBaud9600));
     tm_platform::PromptRequest request;
     request.owner = context.Owner();
     request.caption = TransferString(kStrTillmateCaption);

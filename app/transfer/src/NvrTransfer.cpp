@@ -84,6 +84,23 @@ bool CNvrTransfer::AskStop(unsigned textId, unsigned captionId) {
 // ---------------------------------------------------------------------------------------------
 // Loading.
 
+void CNvrTransfer::LogSystemError(const char* where) {
+    const std::string text = m_Printer.SystemErrorText();
+    if (!text.empty()) Log(std::string("[CTillmateView::") + where + "] " + text);
+}
+
+void CNvrTransfer::ShowTransferError(unsigned textId) {
+    if (m_Printer.LineLost()) return;
+    tm_platform::PromptRequest request;
+    request.owner = m_Context.Owner();
+    request.caption = TransferString(kStrTillmateCaption);
+    request.text = TransferString(textId);
+    const std::string system = m_Printer.SystemErrorText();
+    if (!system.empty()) request.text += "\n" + system;
+    request.icon = PromptIcon::Error;
+    m_Context.Ask(request);
+}
+
 int CNvrTransfer::LoadIndexFromKx400() {
     // The image of an earlier load tells the size; before any load a nominal one serves.
     const long expected =
@@ -103,59 +120,66 @@ int CNvrTransfer::LoadIndexFromKx400() {
 
 int CNvrTransfer::LoadIndex() {
     m_Doc.ReleaseNvr();
-    try {
-        unsigned long error = 0;
-        if (m_Printer.SyncCtsLine(&error, 0) != 0) return 0;
-
-        unsigned char reply[kReplyRoom] = {};
-        unsigned long count = 0;
-        if (!m_Printer.NewSendCommandToCom(kCmdIndexCount, reply, &count)) return 0;
-        if (count != kIndexCountBytes) {
-            Show(kStrIndexCountError, PromptIcon::None, PromptButtons::OkCancel);
-            return 0;
+    while (true) {
+        IndexResult result = IndexResult::Ended;
+        try {
+            result = LoadIndexOnce();
+        } catch (const CReleaseAssertion&) {
+            result = IndexResult::Ended;
         }
-        const int entries = reply[0] * 256 + reply[1];
-        const int rawSize = entries * CKx400GestIndNvr::kEntrySize;
-        CKx400GestIndNvr& index = m_Doc.m_GestIndNvr;
-        if (!index.InitCKx400GestIndNvr(m_Context.Owner(), m_Doc.m_strDirApp, rawSize)) {
-            m_Doc.ReleaseNvr();
-            return 0;
-        }
-        m_Doc.m_GestMessaggi.InitMessaggi(m_Context.Owner(), m_Doc.m_strDirApp);
-
-        if (m_Printer.SyncCtsLine(&error, 0) != 0) {
-            m_Doc.ReleaseNvr();
-            return 0;
-        }
-        const unsigned char frame[] = {kGs, kFrameIndex};
-        count = static_cast<unsigned long>(rawSize);
-        // The index carries no checksum: all of it must come, or none of it is trusted.
-        if (!m_Printer.SendCommandToComm(frame, sizeof frame, index.GetRawBlock(), &count,
-                                         &error) ||
-            count != static_cast<unsigned long>(rawSize)) {
-            Show(kStrIndexReadAborted, PromptIcon::Error);
-            m_Doc.ReleaseNvr();
-            return 0;
-        }
-
-        if (!index.CreateStructInd()) {
-            m_Doc.ReleaseNvr();
-            return 0;
-        }
-        if (!m_Doc.m_CopiaNvr.InitANewBufferSize(static_cast<unsigned>(index.GetImageSize()), 0)) {
-            Show(kStrImageAllocError, PromptIcon::Error);
-            m_Doc.ReleaseNvr();
-            return 0;
-        }
-        if (!m_Doc.BindNvr()) {
-            m_Doc.ReleaseNvr();
-            return 0;
-        }
-        return 1;
-    } catch (const CReleaseAssertion&) {
+        if (result == IndexResult::Loaded) return 1;
         m_Doc.ReleaseNvr();
-        return 0;
+        // A stop cut the index short: the question, and on "go on" the index from its count.
+        if (result != IndexResult::Interrupted || AskStop(kStrLoadStopAsk, kStrLoadStopCaption))
+            return 0;
     }
+}
+
+CNvrTransfer::IndexResult CNvrTransfer::LoadIndexOnce() {
+    auto ended = [this] {
+        return m_Context.StopRequested() ? IndexResult::Interrupted : IndexResult::Ended;
+    };
+    unsigned long error = 0;
+    if (m_Printer.SyncCtsLine(&error, 0) != 0) return ended();
+
+    unsigned char reply[kReplyRoom] = {};
+    unsigned long count = 0;
+    const bool sent = m_Printer.NewSendCommandToCom(kCmdIndexCount, reply, &count) != 0;
+    if (!sent && m_Context.StopRequested()) return IndexResult::Interrupted;
+    if (!sent || count != kIndexCountBytes) {
+        LogSystemError("LoadIndexFromKx400()");
+        if (!m_Printer.LineLost())
+            Show(kStrIndexCountError, PromptIcon::None, PromptButtons::OkCancel);
+        return IndexResult::Ended;
+    }
+    const int entries = reply[0] * 256 + reply[1];
+    const int rawSize = entries * CKx400GestIndNvr::kEntrySize;
+    CKx400GestIndNvr& index = m_Doc.m_GestIndNvr;
+    if (!index.InitCKx400GestIndNvr(m_Context.Owner(), m_Doc.m_strDirApp, rawSize))
+        return IndexResult::Ended;
+    m_Doc.m_GestMessaggi.InitMessaggi(m_Context.Owner(), m_Doc.m_strDirApp);
+
+    if (m_Printer.SyncCtsLine(&error, 0) != 0) return ended();
+    const unsigned char frame[] = {kGs, kFrameIndex};
+    count = static_cast<unsigned long>(rawSize);
+    // The index carries no checksum: all of it must come, or none of it is trusted. A count
+    // that does not match the register's index ends the read when the line goes quiet.
+    const bool read =
+        m_Printer.SendCommandToComm(frame, sizeof frame, index.GetRawBlock(), &count, &error) != 0;
+    if (!read && m_Context.StopRequested()) return IndexResult::Interrupted;
+    if (!read || count != static_cast<unsigned long>(rawSize)) {
+        LogSystemError("LoadIndexFromKx400()");
+        ShowTransferError(kStrIndexReadAborted);
+        return IndexResult::Ended;
+    }
+
+    if (!index.CreateStructInd()) return IndexResult::Ended;
+    if (!m_Doc.m_CopiaNvr.InitANewBufferSize(static_cast<unsigned>(index.GetImageSize()), 0)) {
+        Show(kStrImageAllocError, PromptIcon::Error);
+        return IndexResult::Ended;
+    }
+    if (!m_Doc.BindNvr()) return IndexResult::Ended;
+    return IndexResult::Loaded;
 }
 
 CNvrTransfer::BlockRead CNvrTransfer::ReadBlock(unsigned char* destination, int first, int last) {
@@ -171,8 +195,10 @@ CNvrTransfer::BlockRead CNvrTransfer::ReadBlock(unsigned char* destination, int 
     PutAddress(PutAddress(frame + 2, first), last);
     unsigned char reply[kBlockSize + kChecksumBytes] = {};
     unsigned long count = static_cast<unsigned long>(length + kChecksumBytes);
-    if (!m_Printer.SendCommandToComm(frame, sizeof frame, reply, &count, &error))
+    if (!m_Printer.SendCommandToComm(frame, sizeof frame, reply, &count, &error)) {
+        LogSystemError("ReadNvramBlock()");
         return BlockRead::Exchange;
+    }
 
     // A short reply cannot be checked: it counts as a checksum error.
     const unsigned short sum = CConversioni::GetCheckSum(reply, static_cast<unsigned>(length));
@@ -190,7 +216,8 @@ void CNvrTransfer::TellBlockFailure(BlockRead failure) {
             Show(kStrBlockTooLong, PromptIcon::Error);
             break;
         case BlockRead::NotReady:
-            Show(kStrCtsNotReady, PromptIcon::Error);
+            if (!m_Context.StopRequested() && !m_Printer.LineLost())
+                Show(kStrCtsNotReady, PromptIcon::Error);
             break;
         case BlockRead::Checksum:
             Show(kStrBlockChecksumError, PromptIcon::Error);
@@ -216,23 +243,26 @@ unsigned char* CNvrTransfer::ReadNvramBlock(unsigned char* destination, int firs
 int CNvrTransfer::PrepareReadSpeed() {
     m_bReadAt38400 = false;
     if (!m_Context.Autoset38400()) return 1;
-    const LineSpeed speed = TrySwitchTo38400(m_Printer, m_Context);
-    if (speed == LineSpeed::At9600) {
-        Log("[CTillmateView::LoadDataToKx400()] The Kx400 did not take 38400 baud: the data are "
-            "read at 9600");
-        return 1;
+    switch (m_Printer.MoveTo38400()) {
+        case CPrintersKx400::SpeedSwitch::Both38400:
+            m_Context.PortTextChanged(m_Printer.Get_m_strSerConfig());
+            m_bReadAt38400 = true;
+            return 1;
+        case CPrintersKx400::SpeedSwitch::Both9600:
+            m_Context.PortTextChanged(m_Printer.Get_m_strSerConfig());
+            Log("[CTillmateView::LoadDataToKx400()] 38400 baud could not be established: the "
+                "data are read at 9600");
+            return 1;
+        case CPrintersKx400::SpeedSwitch::Unreachable:
+            return 0;
+        case CPrintersKx400::SpeedSwitch::PcFailed:
+            break;
     }
-    // The register is asked its model at the new speed, quietly: a register that took the
-    // command but not the speed must not cost the read.
-    if (speed == LineSpeed::At38400 && m_Printer.CheckModelPrinter(0, nullptr)) {
-        m_bReadAt38400 = true;
-        return 1;
-    }
-    Log("[CTillmateView::LoadDataToKx400()] 38400 baud could not be established: the data are "
+    // The register went to 38400 and the port could not follow: once the register is back at
+    // its power-on speed, the read goes on at 9600.
+    Log("[CTillmateView::LoadDataToKx400()] The port did not take 38400 baud: the data are "
         "read at 9600");
-    // A register that switched while the port could not follow needs its time to return.
-    if (speed == LineSpeed::Mismatch)
-        tm_platform::CurrentClock().Sleep(std::chrono::milliseconds(kRecoveryPauseMs));
+    if (!m_Printer.PauseUnlessStopped(std::chrono::milliseconds(kRecoveryPauseMs))) return 0;
     if (!ReturnPcTo9600(m_Printer, m_Context)) {
         Show(kStrNot9600Error, PromptIcon::Error);
         return 0;
@@ -240,10 +270,11 @@ int CNvrTransfer::PrepareReadSpeed() {
     return 1;
 }
 
-bool CNvrTransfer::LineLost(BlockRead failure) {
+bool CNvrTransfer::LostAtSpeed(BlockRead failure) {
     if (failure == BlockRead::NotReady) return true;
     if (failure == BlockRead::TooLong || failure == BlockRead::Done) return false;
     // A garbled or missing answer: the register may have fallen back to 9600 under the block.
+    CPrintersKx400::Quiet quiet(m_Printer);
     unsigned long error = 0;
     return m_Printer.SyncCtsLine(&error, 0) != 0;
 }
@@ -251,7 +282,7 @@ bool CNvrTransfer::LineLost(BlockRead failure) {
 int CNvrTransfer::RecoverReadSpeed() {
     Log("[CTillmateView::LoadDataToKx400()] The Kx400 does not answer at 38400 baud: the line "
         "is set again");
-    tm_platform::CurrentClock().Sleep(std::chrono::milliseconds(kRecoveryPauseMs));
+    if (!m_Printer.PauseUnlessStopped(std::chrono::milliseconds(kRecoveryPauseMs))) return 0;
     if (!ReturnPcTo9600(m_Printer, m_Context)) {
         Show(kStrNot9600Error, PromptIcon::Error);
         return 0;
@@ -261,17 +292,25 @@ int CNvrTransfer::RecoverReadSpeed() {
 
 unsigned char* CNvrTransfer::ReadNvramBlockRecovering(unsigned char* destination, int first,
                                                       int last) {
-    for (int attempt = 1;; ++attempt) {
-        const BlockRead result = ReadBlock(destination, first, last);
+    for (int attempt = 1; m_bReadAt38400 && attempt < kSendAttempts; ++attempt) {
+        BlockRead result = BlockRead::Done;
+        {
+            // The look is quiet: a register that fell back is brought back, not reported.
+            CPrintersKx400::Quiet quiet(m_Printer);
+            result = ReadBlock(destination, first, last);
+        }
         if (result == BlockRead::Done)
             return last >= first ? destination + (last - first + 1) : destination;
+        if (m_Context.StopRequested() || m_Printer.LineLost()) return nullptr;
         // Only a line lost at 38400 is tried again; any other failure ends the read, as at 9600.
-        if (!m_bReadAt38400 || attempt >= kSendAttempts || !LineLost(result)) {
+        if (!LostAtSpeed(result)) {
             TellBlockFailure(result);
             return nullptr;
         }
-        if (!RecoverReadSpeed()) return nullptr;
+        if (m_Context.StopRequested() || m_Printer.LineLost() || !RecoverReadSpeed())
+            return nullptr;
     }
+    return ReadNvramBlock(destination, first, last);
 }
 
 void CNvrTransfer::LoadFailed() {
@@ -287,6 +326,27 @@ int CNvrTransfer::LoadDataToKx400() {
     }
     if (!result) LoadFailed();
     return result;
+}
+
+bool CNvrTransfer::ReadBlockOrStop(unsigned char*& destination, int first, int last, int block) {
+    while (true) {
+        if (m_Context.StopRequested() && AskStop(kStrLoadStopAsk, kStrLoadStopCaption)) {
+            LogNumber(
+                "[CTillmateView::LoadDataToKx400()] Process load data stopped by user at: "
+                "%d-esimo data packet",
+                block);
+            return false;
+        }
+        unsigned char* next = ReadNvramBlockRecovering(destination, first, last);
+        if (next != nullptr) {
+            destination = next;
+            return true;
+        }
+        // A stop cut the read short: the question above, and on "go on" the same block.
+        if (m_Context.StopRequested()) continue;
+        ShowTransferError(kStrLoadError);
+        return false;
+    }
 }
 
 int CNvrTransfer::LoadBlocks() {
@@ -307,32 +367,16 @@ int CNvrTransfer::LoadBlocks() {
     const int fullBlocks = size / kBlockSize;
     for (int i = 0; i < fullBlocks; ++i) {
         const int address = start + i * kBlockSize;
-        if (m_Context.StopRequested() && AskStop(kStrLoadStopAsk, kStrLoadStopCaption)) {
-            LogNumber(
-                "[CTillmateView::LoadDataToKx400()] Process load data stopped by user at: "
-                "%d-esimo data packet",
-                i);
-            return 0;
-        }
-        destination = ReadNvramBlockRecovering(destination, address, address + kBlockSize - 1);
-        if (destination == nullptr) {
-            Show(kStrLoadError, PromptIcon::Error);
-            return 0;
-        }
+        if (!ReadBlockOrStop(destination, address, address + kBlockSize - 1, i)) return 0;
         m_Context.StepBlockBar();
         LogNumber("[CTillmateView::LoadDataToKx400()] Block data: %d succesfully load", i);
     }
 
     // The rest, when the image does not end on a block boundary.
-    if (size % kBlockSize != 0) {
-        destination =
-            ReadNvramBlockRecovering(destination, start + fullBlocks * kBlockSize, end - 1);
-        if (destination == nullptr) {
-            Show(kStrLoadError, PromptIcon::Error);
-            return 0;
-        }
-    }
-    Show(kStrLoadDone, PromptIcon::Warning, PromptButtons::Ok, kStrLoadCaption);
+    if (size % kBlockSize != 0 &&
+        !ReadBlockOrStop(destination, start + fullBlocks * kBlockSize, end - 1, fullBlocks))
+        return 0;
+    // The load is reported good only once its conversion into the document succeeded.
     return 1;
 }
 
@@ -359,17 +403,25 @@ const unsigned char* CNvrTransfer::CommandToSendNVRKx400Data(const unsigned char
     }
     unsigned char reply[1] = {0};
     unsigned long count = 1;
-    if (!m_Printer.SendCommandToComm(
-            frame, static_cast<unsigned long>(length + kWriteFrameOverhead), reply, &count, &error))
+    if (!m_Printer.SendCommandToComm(frame,
+                                     static_cast<unsigned long>(length + kWriteFrameOverhead),
+                                     reply, &count, &error)) {
+        LogSystemError("CommandToSendNVRKx400Data");
         return nullptr;
-    if (reply[0] == kAck) return source + length;
+    }
+    if (count == 1 && reply[0] == kAck) return source + length;
 
     LogNumber("[CTillmateView::CommandToSendNVRKx400Data] Ack ERROR the value returned is: %d",
               reply[0]);
     for (int position = 0; position < kAckSearchBytes; ++position) {
         unsigned char byte = 0xFF;
         unsigned long one = 1;
-        if (!m_Printer.ReadBytes(&byte, &one, &error)) break;
+        if (!m_Printer.ReadBytes(&byte, &one, &error)) {
+            LogSystemError("CommandToSendNVRKx400Data");
+            // A stop or a lost line is no reason to send the block again.
+            if (m_Context.StopRequested() || m_Printer.LineLost()) return nullptr;
+            break;
+        }
         if (one == 1 && byte == kAck) {
             // The register took the block; what came before its ACK was line noise.
             LogNumber("[CTillmateView::CommandToSendNVRKx400Data] Ack found at position %d",
@@ -409,45 +461,60 @@ int CNvrTransfer::SwitchTo38400() {
 
 int CNvrTransfer::FailSend() {
     m_Context.StopActivityBar();
-    Show(kStrSendError, PromptIcon::Error);
+    ShowTransferError(kStrSendError);
     m_Context.ResetBars();
     return 0;
 }
 
-int CNvrTransfer::RecoverAt9600(bool examine9600) {
-    tm_platform::CurrentClock().Sleep(std::chrono::milliseconds(kRecoveryPauseMs));
+CNvrTransfer::SendResult CNvrTransfer::RecoverAt9600(bool examine9600) {
+    if (!m_Printer.PauseUnlessStopped(std::chrono::milliseconds(kRecoveryPauseMs)))
+        return SendResult::Interrupted;
     const int back = tm_transfer::ReturnPcTo9600(m_Printer, m_Context);
     if (!back && examine9600) {
         m_Context.StopActivityBar();
         Show(kStrNot9600Error, PromptIcon::Error);
         m_Context.ResetBars();
-        return 0;
+        return SendResult::Ended;
     }
     if (!SwitchTo38400()) {
+        if (m_Context.StopRequested()) return SendResult::Interrupted;
         m_Context.StopActivityBar();
-        Show(kStrBaud38400Error, PromptIcon::Error);
+        if (!m_Printer.FailureTold()) Show(kStrBaud38400Error, PromptIcon::Error);
         m_Context.ResetBars();
-        return 0;
+        return SendResult::Ended;
     }
-    return 1;
+    return SendResult::Accepted;
 }
 
 CNvrTransfer::SendResult CNvrTransfer::SendBlock(const unsigned char*& source, int& address,
                                                  int length, bool examine9600) {
     for (int attempt = 1; attempt <= kSendAttempts; ++attempt) {
         const unsigned char* next = CommandToSendNVRKx400Data(source, address, length);
-        if (next == nullptr) return SendResult::Failed;
+        if (next == nullptr) {
+            if (m_Context.StopRequested()) return SendResult::Interrupted;
+            return SendResult::Failed;
+        }
         if (next != source) {
             source = next;
             address += length;
             return SendResult::Accepted;
         }
-        // Resend. At 38400 a register that no longer answers has fallen back to 9600: bring
-        // both ends to 38400 again before the next attempt.
+        // Resend. At 38400 a register that no longer answers has fallen back to 9600 (or is
+        // busy): find it and bring both ends to 38400 again before the next attempt. The look
+        // is quiet: the recovery says what is wrong if it fails.
         if (attempt < kSendAttempts && m_Context.Autoset38400()) {
             unsigned long error = 0;
-            if (m_Printer.SyncCtsLine(&error, 0) != 0 && !RecoverAt9600(examine9600))
-                return SendResult::Stopped;
+            int synced = 0;
+            {
+                CPrintersKx400::Quiet quiet(m_Printer);
+                synced = m_Printer.SyncCtsLine(&error, 0) == 0;
+            }
+            if (!synced) {
+                if (m_Context.StopRequested()) return SendResult::Interrupted;
+                if (m_Printer.LineLost()) return SendResult::Ended;
+                const SendResult recovered = RecoverAt9600(examine9600);
+                if (recovered != SendResult::Accepted) return recovered;
+            }
         }
     }
     return SendResult::Failed;
@@ -473,7 +540,7 @@ int CNvrTransfer::SendImage(SendSteps steps) {
 
         if (m_Context.Autoset38400() && !SwitchTo38400()) {
             m_Context.StopActivityBar();
-            Show(kStrBaud38400Error, PromptIcon::Error);
+            if (!m_Printer.FailureTold()) Show(kStrBaud38400Error, PromptIcon::Error);
             m_Context.ResetBars();
             return 0;
         }
@@ -487,28 +554,33 @@ int CNvrTransfer::SendImage(SendSteps steps) {
             return FailSend();
 
         const int fullBlocks = size / kBlockSize;
-        for (int i = 0; i < fullBlocks; ++i) {
-            if (m_Context.StopRequested() && AskStop(kStrSendStopAsk, kStrSendStopCaption)) {
-                LogNumber(
-                    "[CTillmateView::SendDataToKx400()] Process send data stopped by user at: "
-                    "%d-esimo data packet",
-                    i);
-                m_Context.StopActivityBar();
-                m_Context.ResetBars();
-                return 0;
+        const int rest = size - fullBlocks * kBlockSize;
+        for (int i = 0; i < fullBlocks || (i == fullBlocks && rest > 0); ++i) {
+            const bool last = i == fullBlocks;
+            // The final block has no stop question of its own, unless a stop cut it short.
+            bool interrupted = false;
+            while (true) {
+                if ((!last || interrupted) && m_Context.StopRequested() &&
+                    AskStop(kStrSendStopAsk, kStrSendStopCaption)) {
+                    LogNumber(
+                        "[CTillmateView::SendDataToKx400()] Process send data stopped by user "
+                        "at: %d-esimo data packet",
+                        i);
+                    m_Context.StopActivityBar();
+                    m_Context.ResetBars();
+                    return 0;
+                }
+                const SendResult result =
+                    SendBlock(source, address, last ? rest : kBlockSize, !last);
+                interrupted = result == SendResult::Interrupted;
+                if (interrupted) continue;
+                if (result == SendResult::Ended) return 0;
+                if (result == SendResult::Failed) return FailSend();
+                break;
             }
-            const SendResult result = SendBlock(source, address, kBlockSize, true);
-            if (result == SendResult::Stopped) return 0;
-            if (result == SendResult::Failed) return FailSend();
+            if (last) break;
             m_Context.StepBlockBar();
             LogNumber("[CTillmateView::SendDataToKx400()] Block data: %d succesfully send", i);
-        }
-
-        const int rest = size - fullBlocks * kBlockSize;
-        if (rest > 0) {
-            const SendResult result = SendBlock(source, address, rest, false);
-            if (result == SendResult::Stopped) return 0;
-            if (result == SendResult::Failed) return FailSend();
         }
         m_Context.StopActivityBar();
         if (steps.announce)

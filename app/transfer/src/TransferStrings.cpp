@@ -34,6 +34,9 @@ const tm_platform::StringTable& TransferStrings() {
         {kStrLoadError,
          "An error was occurred during the load data process.\nThe operation aborted."},
         {kStrLoadDone, "Load data from Kx400 succesfully completed."},
+        {kStrLoadNotConverted,
+         "The data read from the Kx400 do not make a valid document (its address index does not "
+         "suit them). The document was not changed."},
 
         {kStrSendCaption, "Send data to Kx400"},
         {kStrSendAsk,
@@ -104,6 +107,21 @@ const tm_platform::StringTable& TransferStrings() {
         {kStrUpgradeGenericError, "Default case. Generic comunication problem. Operation aborted!"},
         {kStrUpgradeDone, "Upgrade operation succesfully completed."},
         {kStrUpgradeFailed, "Upgrade operation not succesfully completed."},
+        {kStrUpgradeLostAfterBank,
+         "The %d bank flash was programmed but the Kx400 does not answer any more.\nReset your "
+         "KX400 (tour-off and tour-on the device) and upgrade it again."},
+        {kStrLineLostDefault, "The transfer was not completed."},
+        {kStrLineLostLoad,
+         "Nothing was loaded and the document was not changed. Connect the Kx400 again and load "
+         "again."},
+        {kStrLineLostSend, "The register's memory may be partly written; send again."},
+        {kStrLineLostUpgrade,
+         "The register's firmware may be partly written: reset your KX400 (tour-off and tour-on "
+         "the device) and upgrade it again."},
+        {kStrLineLostClock, "The register's clock was not read or set."},
+        {kStrClockNotSet,
+         "The Kx400 clock reads %s after it was set to %s.\nThe clock was not set."},
+        {kStrClockReadBack, "The Kx400 clock now reads %s."},
     };
     return table;
 }

@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <atomic>
 #include <numeric>
 #include <thread>
@@ -20,6 +21,20 @@ std::tm Clock::LocalTime() {
     std::tm local{};
     localtime_r(&seconds, &local);
     return local;
+}
+
+bool Clock::SleepUnless(std::chrono::milliseconds duration, const StopCheck& stop) {
+    if (!stop) {
+        Sleep(duration);
+        return true;
+    }
+    const Steady end = Now() + duration;
+    while (true) {
+        if (stop()) return false;
+        const Steady now = Now();
+        if (now >= end) return true;
+        Sleep(std::min(kStopLook, std::chrono::ceil<std::chrono::milliseconds>(end - now)));
+    }
 }
 
 void SystemClock::Sleep(std::chrono::milliseconds duration) {
@@ -45,6 +60,24 @@ void ManualClock::Sleep(std::chrono::milliseconds duration) {
     m_sleeps.push_back(duration);
     m_steady += duration;
     m_wall += duration;
+}
+
+bool ManualClock::SleepUnless(std::chrono::milliseconds duration, const StopCheck& stop) {
+    std::chrono::milliseconds slept{0};
+    bool stopped = false;
+    while (true) {
+        if (stop && stop()) {
+            stopped = true;
+            break;
+        }
+        if (slept >= duration) break;
+        const auto step = stop ? std::min(kStopLook, duration - slept) : duration - slept;
+        Advance(step);
+        slept += step;
+    }
+    std::lock_guard lock(m_lock);
+    m_sleeps.push_back(slept);
+    return !stopped;
 }
 
 void ManualClock::Advance(std::chrono::milliseconds duration) {
@@ -73,6 +106,8 @@ Clock& CurrentClock() {
     return clock ? *clock : DefaultClock();
 }
 
-Clock* SetClock(Clock* clock) { return g_installed.exchange(clock); }
+Clock* SetClock(Clock* clock) {
+    return g_installed.exchange(clock);
+}
 
 }  // namespace tm_platform

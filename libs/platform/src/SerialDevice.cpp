@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "SerialDeviceInternal.h"
 
@@ -25,6 +26,27 @@ bool SerialDevice::Succeed() {
 
 void SerialDevice::Notice(const std::string& text) {
     if (m_notices) m_notices(text);
+}
+
+bool SerialDevice::FailStopped() {
+    return Fail(ECANCELED, Name() + ": stopped on request.");
+}
+
+bool SerialDevice::FailDisconnected(int code) {
+    return Fail(code, Name() + ": the device was disconnected (" + std::strerror(code) + ").");
+}
+
+bool IsDisconnectError(int code) {
+    switch (code) {
+        case EIO:
+        case ENXIO:
+        case ENODEV:
+        case EPIPE:
+        case ESHUTDOWN:
+            return true;
+        default:
+            return false;
+    }
 }
 
 std::string CheckSerialSettings(const SerialSettings& settings) {
@@ -84,6 +106,7 @@ TransferLimits ReadLimits(const SerialTimeouts& timeouts, std::size_t length, Cl
     }
     if (timeouts.readInterval != 0 && timeouts.readInterval != kSerialReadAtOnce)
         limits.interval = std::chrono::milliseconds(timeouts.readInterval);
+    if (timeouts.readIdleGap != 0) limits.idleGap = std::chrono::milliseconds(timeouts.readIdleGap);
     return limits;
 }
 
@@ -95,6 +118,8 @@ TransferLimits WriteLimits(const SerialTimeouts& timeouts, std::size_t length, C
             std::uint64_t{timeouts.writeTotalMultiplier} * std::uint64_t{length};
         limits.deadline = now + std::chrono::milliseconds(total);
     }
+    if (timeouts.writeIdleGap != 0)
+        limits.idleGap = std::chrono::milliseconds(timeouts.writeIdleGap);
     return limits;
 }
 

@@ -28,6 +28,7 @@ struct TransferLimits {
     bool atOnce = false;                                // return with what is there
     std::optional<Clock::Steady> deadline;              // none: no total limit
     std::optional<std::chrono::milliseconds> interval;  // longest gap between two bytes
+    std::optional<std::chrono::milliseconds> idleGap;   // longest quiet, from the start on
 };
 TransferLimits ReadLimits(const SerialTimeouts& timeouts, std::size_t length, Clock::Steady now);
 TransferLimits WriteLimits(const SerialTimeouts& timeouts, std::size_t length, Clock::Steady now);

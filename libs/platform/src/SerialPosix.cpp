@@ -1,7 +1,9 @@
 // The termios backend: real ports, USB adapters and pseudo-terminals. The port is held
-// exclusively (flock plus TIOCEXCL), runs raw, and every transfer is bounded by the total
-// time-outs measured on CurrentClock(); poll() does the waiting. XON/XOFF on output is done
-// here rather than in the kernel so that the line can tell when output is held.
+// exclusively (flock plus TIOCEXCL), runs raw, and every transfer is bounded by its time-outs
+// measured on CurrentClock(); poll() does the waiting, in slices short enough to see a stop
+// request. A write hands the whole frame to the port in one call, so that a USB adapter is
+// not asked once per byte; CTS flow is the driver's. XON/XOFF on output is done here rather
+// than in the kernel so that the line can tell when output is held.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -30,8 +32,11 @@ using Ms = std::chrono::milliseconds;
 // Received bytes wait in the line's own queue up to this much; beyond it they stay in the
 // kernel until the program reads.
 constexpr std::size_t kInputQueueLimit = 64 * 1024;
-// How often a write looks whether its bytes have left the port.
-constexpr Ms kDrainStep = 1ms;
+// With XON/XOFF done here, a write hands the port this much at a time and looks for an XOFF
+// in between, so that a held line stops within a few characters as it did byte by byte.
+constexpr std::size_t kXonXoffSlice = 16;
+// The shortest look at a draining transmit queue.
+constexpr Ms kShortestDrainStep = 1ms;
 
 std::string ErrnoText(int code) {
     return std::strerror(code);
@@ -65,29 +70,99 @@ int PollMilliseconds(Ms wait) {
     return static_cast<int>(std::clamp<Ms::rep>(wait.count(), 0, INT_MAX));
 }
 
-// Time left of a transfer. Measured on CurrentClock(); waits that ran their full length count
-// too, so a clock that stands still (a manual test clock) cannot make a real wait endless.
-class Budget {
-  public:
-    explicit Budget(std::optional<Clock::Steady> deadline)
-        : m_deadline(deadline), m_start(CurrentClock().Now()) {}
+// How long one character takes on the line: start bit, data bits, parity, stop bits.
+std::chrono::nanoseconds CharacterTime(const SerialSettings& settings) {
+    const long long bits = 1 + settings.dataBits + (settings.parity == SerialParity::None ? 0 : 1) +
+                           (settings.stopBits == SerialStopBits::One ? 1 : 2);
+    return std::chrono::nanoseconds(bits * 1'000'000'000LL /
+                                    std::max<std::uint32_t>(settings.baudRate, 1));
+}
 
-    bool Bounded() const { return m_deadline.has_value(); }
-    Ms Left() const {
-        if (!m_deadline) return Ms::max();
-        const auto total = *m_deadline - m_start;
-        const auto elapsed =
-            std::max<Clock::Steady::duration>(CurrentClock().Now() - m_start, m_charged);
-        if (elapsed >= total) return Ms(0);
-        return std::chrono::ceil<Ms>(total - elapsed);
+// Every flag the line depends on, set explicitly rather than inherited from whoever used the
+// port before: raw bytes both ways, the receiver on, modem-status lines ignored for
+// carrier, DTR dropped when the port is closed (a register that switched speed goes back to
+// its power-on speed), and flow control only where it was asked for. XON/XOFF on output is
+// done by this backend (IXON stays off); IXANY is never wanted. The speed bits are left to the
+// caller.
+void SetLineFlags(termios& line, const SerialSettings& settings) {
+    line.c_iflag = settings.xonXoffInput ? IXOFF : 0;
+    line.c_oflag = 0;
+    line.c_lflag = 0;
+    line.c_cflag &= static_cast<tcflag_t>(CBAUD | CIBAUD);
+    line.c_cflag |= CLOCAL | CREAD | HUPCL;
+    static constexpr tcflag_t kSizes[] = {CS5, CS6, CS7, CS8};
+    line.c_cflag |= kSizes[std::clamp<int>(settings.dataBits, 5, 8) - 5];
+    switch (settings.parity) {
+        case SerialParity::Odd:
+            line.c_cflag |= PARENB | PARODD;
+            break;
+        case SerialParity::Even:
+            line.c_cflag |= PARENB;
+            break;
+        case SerialParity::Mark:
+            line.c_cflag |= PARENB | CMSPAR | PARODD;
+            break;
+        case SerialParity::Space:
+            line.c_cflag |= PARENB | CMSPAR;
+            break;
+        default:
+            break;
     }
-    bool Expired() const { return Bounded() && Left() <= Ms(0); }
+    // With 5-bit characters CSTOPB gives one and a half stop bits.
+    if (settings.stopBits != SerialStopBits::One) line.c_cflag |= CSTOPB;
+    if (settings.ctsOutputFlow || settings.rtsControl == SerialRtsControl::Handshake)
+        line.c_cflag |= CRTSCTS;
+    line.c_cc[VMIN] = 0;
+    line.c_cc[VTIME] = 0;
+    line.c_cc[VSTART] = serial_detail::kXon;
+    line.c_cc[VSTOP] = serial_detail::kXoff;
+}
+
+// Time spent in one transfer, measured on CurrentClock(). Waits that ran their full length
+// count too, so a clock that stands still (a manual test clock) cannot make a real wait
+// endless.
+class WaitTimer {
+  public:
+    WaitTimer(std::optional<Clock::Steady> deadline, Clock::Steady start) : m_start(start) {
+        if (deadline) m_total = std::chrono::ceil<Ms>(*deadline - start);
+    }
+
+    Ms Elapsed() const {
+        const auto measured = std::chrono::floor<Ms>(CurrentClock().Now() - m_start);
+        return std::max(measured, m_charged);
+    }
+    bool Bounded() const { return m_total.has_value(); }
+    Ms Left() const {
+        if (!m_total) return Ms::max();
+        const Ms elapsed = Elapsed();
+        return elapsed >= *m_total ? Ms(0) : *m_total - elapsed;
+    }
     void Charge(Ms waited) { m_charged += waited; }
 
   private:
-    std::optional<Clock::Steady> m_deadline;
     Clock::Steady m_start;
-    Clock::Steady::duration m_charged{0};
+    std::optional<Ms> m_total;
+    Ms m_charged{0};
+};
+
+// One write on its way out: how much the port took, how much has left, and when either last
+// moved.
+struct Outgoing {
+    Outgoing(const serial_detail::TransferLimits& limits, Clock::Steady start, std::size_t size)
+        : timer(limits.deadline, start), idleGap(limits.idleGap), length(size) {}
+
+    void Moved(std::size_t nowAccepted, std::size_t nowLeft) {
+        if (nowAccepted > accepted || nowLeft > left) progressAt = timer.Elapsed();
+        accepted = std::max(accepted, nowAccepted);
+        left = std::max(left, nowLeft);
+    }
+
+    WaitTimer timer;
+    std::optional<Ms> idleGap;
+    std::size_t length;
+    std::size_t accepted = 0;
+    std::size_t left = 0;
+    Ms progressAt{0};
 };
 
 std::string OpenFailureText(const std::string& name, int code) {
@@ -126,7 +201,7 @@ class PosixDevice final : public SerialDevice {
     bool GetSettings(SerialSettings& settings) override {
         if (!Usable()) return false;
         termios line{};
-        if (tcgetattr(m_fd, &line) != 0) return SystemFailure("the line settings cannot be read");
+        if (tcgetattr(m_fd, &line) != 0) return IoFailure("the line settings cannot be read");
         settings = m_settings;
         return Succeed();
     }
@@ -136,32 +211,8 @@ class PosixDevice final : public SerialDevice {
         const std::string problem = CheckSerialSettings(settings);
         if (!problem.empty()) return Fail(EINVAL, Name() + ": " + problem + ".");
         termios line{};
-        if (tcgetattr(m_fd, &line) != 0) return SystemFailure("the line settings cannot be read");
-        line.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS);
-        static constexpr tcflag_t kSizes[] = {CS5, CS6, CS7, CS8};
-        line.c_cflag |= kSizes[settings.dataBits - 5];
-        switch (settings.parity) {
-            case SerialParity::Odd:
-                line.c_cflag |= PARENB | PARODD;
-                break;
-            case SerialParity::Even:
-                line.c_cflag |= PARENB;
-                break;
-            case SerialParity::Mark:
-                line.c_cflag |= PARENB | CMSPAR | PARODD;
-                break;
-            case SerialParity::Space:
-                line.c_cflag |= PARENB | CMSPAR;
-                break;
-            default:
-                break;
-        }
-        // With 5-bit characters CSTOPB gives one and a half stop bits.
-        if (settings.stopBits != SerialStopBits::One) line.c_cflag |= CSTOPB;
-        if (settings.ctsOutputFlow || settings.rtsControl == SerialRtsControl::Handshake)
-            line.c_cflag |= CRTSCTS;
-        line.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
-        if (settings.xonXoffInput) line.c_iflag |= IXOFF;
+        if (tcgetattr(m_fd, &line) != 0) return IoFailure("the line settings cannot be read");
+        SetLineFlags(line, settings);
         speed_t constant = B0;
         const bool standard = StandardConstant(settings.baudRate, constant);
         if (standard) {
@@ -170,7 +221,7 @@ class PosixDevice final : public SerialDevice {
             cfsetospeed(&line, constant);
         }
         if (tcsetattr(m_fd, TCSANOW, &line) != 0)
-            return SystemFailure("the line settings cannot be applied");
+            return IoFailure("the line settings cannot be applied");
         if (!standard) {
             if (const int code = serial_detail::SetLineSpeed(m_fd, settings.baudRate); code != 0)
                 return Fail(code, Name() + ": baud rate " + std::to_string(settings.baudRate) +
@@ -207,8 +258,7 @@ class PosixDevice final : public SerialDevice {
     bool GetProperties(SerialProperties& properties) override {
         if (!Usable()) return false;
         termios line{};
-        if (tcgetattr(m_fd, &line) != 0)
-            return SystemFailure("the port's properties cannot be read");
+        if (tcgetattr(m_fd, &line) != 0) return IoFailure("the port's properties cannot be read");
         properties.driver = "termios";
         properties.path = m_path;
         properties.maxBaudRate = 0;  // termios does not say
@@ -217,17 +267,19 @@ class PosixDevice final : public SerialDevice {
 
     bool GetCts(bool& high) override {
         if (!Usable()) return false;
+        if (m_noModemLines) {
+            high = true;
+            return Succeed();
+        }
         int lines = 0;
         if (ioctl(m_fd, TIOCMGET, &lines) != 0) {
             if (errno == ENOTTY || errno == EINVAL) {
-                if (!m_saidNoModemLines) {
-                    m_saidNoModemLines = true;
-                    Notice(Name() + " has no modem lines: CTS reads as high.");
-                }
+                m_noModemLines = true;
+                Notice(Name() + " has no modem lines: CTS reads as high.");
                 high = true;
                 return Succeed();
             }
-            return SystemFailure("the CTS line cannot be read");
+            return IoFailure("the CTS line cannot be read");
         }
         high = (lines & TIOCM_CTS) != 0;
         return Succeed();
@@ -255,82 +307,107 @@ class PosixDevice final : public SerialDevice {
         if (!Usable()) return false;
         const int which = input && output ? TCIOFLUSH : input ? TCIFLUSH : output ? TCOFLUSH : -1;
         if (which >= 0 && tcflush(m_fd, which) != 0)
-            return SystemFailure("the port's queues cannot be purged");
+            return IoFailure("the port's queues cannot be purged");
         if (input) m_input.clear();
+        if (output) m_lineFreeAt = CurrentClock().Now();
         return Succeed();
     }
 
     bool Read(std::uint8_t* data, std::size_t length, std::size_t& received) override {
         received = 0;
         if (!Usable()) return false;
+        if (StopRequested()) return FailStopped();
+        // The time-outs count from when the line is free: bytes just handed to a terminal
+        // that does not say what is still in flight reach the far end only at the line's
+        // rate, as from a port that sends them first.
+        const auto start = CurrentClock().Now();
+        const auto lineFree = std::max(start, m_lineFreeAt);
         const serial_detail::TransferLimits limits =
-            serial_detail::ReadLimits(m_timeouts, length, CurrentClock().Now());
-        const Budget total(limits.deadline);
-        auto lastByte = CurrentClock().Now();
+            serial_detail::ReadLimits(m_timeouts, length, lineFree);
+        WaitTimer timer(limits.deadline, start);
+        Ms quietSince = std::chrono::ceil<Ms>(lineFree - start);  // then the last byte
         while (true) {
             if (!Pump()) return false;
             const std::size_t got =
                 serial_detail::DrainQueue(m_input, data + received, length - received);
             received += got;
-            if (got > 0) lastByte = CurrentClock().Now();
+            if (got > 0) quietSince = timer.Elapsed();
             if (received == length || limits.atOnce) return Succeed();
-            Ms wait = total.Left();
-            if (total.Bounded() && wait <= Ms(0)) return Succeed();
+            Ms wait = std::min(timer.Left(), kSerialStopLook);
+            if (wait <= Ms(0)) return Succeed();  // the total time-out ran out
+            const Ms quiet = timer.Elapsed() - quietSince;
             if (limits.interval && received > 0) {
-                const auto gap = CurrentClock().Now() - lastByte;
-                if (gap >= *limits.interval) return Succeed();
-                wait = std::min(wait, std::chrono::ceil<Ms>(*limits.interval - gap));
+                if (quiet >= *limits.interval) return Succeed();
+                wait = std::min(wait, *limits.interval - quiet);
             }
-            const int ready = WaitFor(POLLIN, wait == Ms::max() ? -1 : PollMilliseconds(wait));
+            if (limits.idleGap) {
+                if (quiet >= *limits.idleGap) return Succeed();
+                wait = std::min(wait, *limits.idleGap - quiet);
+            }
+            if (StopRequested()) return FailStopped();
+            const int ready = WaitFor(POLLIN, PollMilliseconds(wait));
             if (ready < 0) return false;
-            if (ready == 0) return Succeed();  // the time-out ran out
+            if (ready == 0) timer.Charge(wait);
         }
     }
 
     bool Write(const std::uint8_t* data, std::size_t length, std::size_t& written) override {
         written = 0;
         if (!Usable()) return false;
-        Budget budget(
-            serial_detail::WriteLimits(m_timeouts, length, CurrentClock().Now()).deadline);
+        if (StopRequested()) return FailStopped();
+        const auto start = CurrentClock().Now();
+        Outgoing out(serial_detail::WriteLimits(m_timeouts, length, start), start, length);
+        const bool xonXoff = m_settings.xonXoffOutput;
         const bool toggle =
             m_settings.rtsControl == SerialRtsControl::Toggle && !m_settings.ctsOutputFlow;
         if (toggle) SetRts(true);
-        std::size_t accepted = 0;
+        const std::size_t slice = xonXoff ? kXonXoffSlice : length;
         bool ok = true;
-        while (ok && accepted < length) {
-            if (m_settings.xonXoffOutput) {
+        while (ok && out.accepted < length) {
+            if (xonXoff) {
                 if (!Pump()) {
                     ok = false;
                     break;
                 }
                 if (m_held) {
-                    ok = AwaitBudget(budget, POLLIN, accepted, length);
+                    ok = AwaitWrite(out, POLLIN);
                     continue;
                 }
             }
-            const ssize_t sent = ::write(m_fd, data + accepted, length - accepted);
+            const std::size_t chunk = std::min(slice, length - out.accepted);
+            const ssize_t sent = ::write(m_fd, data + out.accepted, chunk);
             if (sent > 0) {
-                accepted += static_cast<std::size_t>(sent);
+                const auto now = CurrentClock().Now();
+                m_lineFreeAt = std::max(m_lineFreeAt, now) +
+                               std::chrono::duration_cast<Clock::Steady::duration>(
+                                   CharacterTime(m_settings) * static_cast<long long>(sent));
+                out.Moved(out.accepted + static_cast<std::size_t>(sent), out.left);
+                if (xonXoff && out.accepted < length) ok = AwaitDrain(out);
             } else if (sent < 0 && errno == EINTR) {
                 continue;
             } else if (sent < 0 && errno == EAGAIN) {
-                ok = AwaitBudget(budget, POLLOUT | (m_settings.xonXoffOutput ? POLLIN : 0),
-                                 accepted, length);
+                ok = AwaitWrite(out, POLLOUT | (xonXoff ? POLLIN : 0));
             } else {
-                ok = SystemFailure("the write failed");
+                ok = sent < 0 ? IoFailure("the write failed") : FailDisconnected(EIO);
             }
         }
-        if (ok) ok = AwaitDrain(budget, accepted, length);
+        if (ok) ok = AwaitDrain(out);
+        // Earlier writes have left the port or dropped their rest, so whatever still waits in
+        // the transmit queue is this call's own.
         const std::size_t queued = ok ? 0 : OutputQueued();
-        if (!ok && queued > 0) tcflush(m_fd, TCOFLUSH);  // what did not leave in time is dropped
-        written = accepted - std::min(accepted, queued);
+        if (!ok && queued > 0) tcflush(m_fd, TCOFLUSH);
+        written = out.accepted - std::min(out.accepted, queued);
         if (toggle) SetRts(false);
         return ok ? Succeed() : false;
     }
 
     bool Close() override {
         if (m_fd < 0) return Fail(EBADF, Name() + " is not open.");
-        tcsetattr(m_fd, TCSANOW, &m_original);
+        // The port goes back as it was found, except that closing drops DTR: a register left
+        // at a higher speed returns to its power-on speed even if the port had -hupcl.
+        termios restore = m_original;
+        restore.c_cflag |= HUPCL;
+        tcsetattr(m_fd, TCSANOW, &restore);
         ioctl(m_fd, TIOCNXCL);
         const int fd = m_fd;
         m_fd = -1;
@@ -346,8 +423,10 @@ class PosixDevice final : public SerialDevice {
   private:
     bool Usable() { return m_fd >= 0 ? true : Fail(EBADF, Name() + " is not open."); }
 
-    bool SystemFailure(const std::string& what) {
+    // A failed system call: a device that went away is said as such.
+    bool IoFailure(const std::string& what) {
         const int code = errno;
+        if (IsDisconnectError(code)) return FailDisconnected(code);
         return Fail(code, Name() + ": " + what + ": " + ErrnoText(code) + ".");
     }
 
@@ -373,10 +452,10 @@ class PosixDevice final : public SerialDevice {
                     m_settings.xonXoffOutput, m_input, m_held);
                 continue;
             }
-            if (got == 0) return HungUp() ? Fail(EIO, Name() + ": the line was hung up.") : true;
+            if (got == 0) return HungUp() ? FailDisconnected(EIO) : true;
             if (errno == EAGAIN) return true;
             if (errno == EINTR) continue;
-            return SystemFailure("the read failed");
+            return IoFailure("the read failed");
         }
         return true;
     }
@@ -387,53 +466,75 @@ class PosixDevice final : public SerialDevice {
         return ::poll(&entry, 1, 0) > 0 && (entry.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
     }
 
-    // poll() on the port: 1 ready, 0 timed out, -1 failed (the error is set).
+    // poll() on the port: 1 ready, 0 timed out, -1 failed (the error is set). A hang-up
+    // fails at once.
     int WaitFor(short events, int milliseconds) {
         pollfd entry{m_fd, events, 0};
         while (true) {
             const int result = ::poll(&entry, 1, milliseconds);
             if (result < 0 && errno == EINTR) continue;
             if (result < 0) {
-                SystemFailure("waiting on the port failed");
+                IoFailure("waiting on the port failed");
                 return -1;
             }
             if (result == 0) return 0;
             if ((entry.revents & events) == 0 &&
                 (entry.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-                Fail(EIO, Name() + ": the line was hung up.");
+                FailDisconnected(EIO);
                 return -1;
             }
             return 1;
         }
     }
 
-    // Waits for the port within the write budget; false (timed out or failed) ends the write.
-    bool AwaitBudget(Budget& budget, short events, std::size_t accepted, std::size_t length) {
-        if (budget.Expired()) return TimedOut(accepted, length);
-        const Ms left = budget.Left();
-        const int ready = WaitFor(events, left == Ms::max() ? -1 : PollMilliseconds(left));
+    // Whether a write may wait any longer, and for how long at most: false (with the error
+    // set) when its time is up, its bytes stopped moving or a stop was asked for.
+    bool WriteMayWait(const Outgoing& out, Ms& wait) {
+        if (StopRequested()) return FailStopped();
+        wait = std::min(out.timer.Left(), kSerialStopLook);
+        if (wait <= Ms(0)) return TimedOut(out);
+        if (out.idleGap) {
+            const Ms still = out.timer.Elapsed() - out.progressAt;
+            if (still >= *out.idleGap) return TimedOut(out);
+            wait = std::min(wait, *out.idleGap - still);
+        }
+        return true;
+    }
+
+    // Waits for the port to take more (or for an XON); false ends the write.
+    bool AwaitWrite(Outgoing& out, short events) {
+        Ms wait{0};
+        if (!WriteMayWait(out, wait)) return false;
+        const int ready = WaitFor(events, PollMilliseconds(wait));
         if (ready < 0) return false;
-        if (ready == 0) {
-            budget.Charge(left);
-            return TimedOut(accepted, length);
-        }
+        if (ready == 0) out.timer.Charge(wait);
         return true;
     }
 
-    // Written means gone from the port, as on a line without a transmit buffer.
-    bool AwaitDrain(Budget& budget, std::size_t accepted, std::size_t length) {
-        while (OutputQueued() > 0) {
-            if (budget.Expired()) return TimedOut(accepted - OutputQueued(), length);
-            const Ms step = std::min(kDrainStep, budget.Left());
-            ::poll(nullptr, 0, PollMilliseconds(step));
-            budget.Charge(step);
+    // Written means gone from the port, as on a line without a transmit buffer. The queue is
+    // looked at about when it should have emptied at the line's rate, not byte by byte.
+    bool AwaitDrain(Outgoing& out) {
+        while (true) {
+            const std::size_t queued = OutputQueued();
+            out.Moved(out.accepted, out.accepted - std::min(out.accepted, queued));
+            if (queued == 0) return true;
+            Ms wait{0};
+            if (!WriteMayWait(out, wait)) return false;
+            const auto needed =
+                std::chrono::ceil<Ms>(CharacterTime(m_settings) * static_cast<long long>(queued));
+            wait = std::clamp(needed, kShortestDrainStep, std::max(wait, kShortestDrainStep));
+            pollfd entry{m_fd, 0, 0};  // wakes only for a hang-up
+            const int result = ::poll(&entry, 1, PollMilliseconds(wait));
+            if (result > 0 && (entry.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+                return FailDisconnected(EIO);
+            out.timer.Charge(wait);
         }
-        return true;
     }
 
-    bool TimedOut(std::size_t sent, std::size_t length) {
+    bool TimedOut(const Outgoing& out) {
+        const std::size_t sent = out.accepted - std::min(out.accepted, OutputQueued());
         return Fail(ETIMEDOUT, Name() + ": the write timed out after " + std::to_string(sent) +
-                                   " of " + std::to_string(length) + " bytes.");
+                                   " of " + std::to_string(out.length) + " bytes.");
     }
 
     std::string m_path;
@@ -443,7 +544,8 @@ class PosixDevice final : public SerialDevice {
     SerialTimeouts m_timeouts;
     std::deque<std::uint8_t> m_input;
     bool m_held = false;
-    bool m_saidNoModemLines = false;
+    bool m_noModemLines = false;
+    Clock::Steady m_lineFreeAt{};  // when what was written should have left at the line's rate
 };
 
 SerialSettings SettingsOf(int fd, const termios& line) {
@@ -514,20 +616,19 @@ std::unique_ptr<SerialDevice> OpenPosixDevice(const std::string& name, SerialErr
         const int code = errno;
         return refuse(code, OpenFailureText(name, code));
     }
-    // Raw bytes both ways, keeping the port's speed, framing and flow control.
+    // Raw bytes both ways at the port's own speed and framing; no flow control until the
+    // program asks for it.
+    SerialSettings settings = SettingsOf(fd, original);
+    settings.ctsOutputFlow = false;
+    settings.xonXoffOutput = false;
+    settings.xonXoffInput = false;
+    settings.rtsControl = SerialRtsControl::Enable;
     termios raw = original;
-    raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
-                                          ICRNL | IXON | IXANY);
-    raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-    raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
-    raw.c_cflag |= CLOCAL | CREAD;
-    raw.c_cc[VMIN] = 0;
-    raw.c_cc[VTIME] = 0;
+    SetLineFlags(raw, settings);
     if (tcsetattr(fd, TCSANOW, &raw) != 0) {
         const int code = errno;
         return refuse(code, OpenFailureText(name, code));
     }
-    const SerialSettings settings = SettingsOf(fd, original);
     return std::make_unique<PosixDevice>(name, path, fd, original, settings);
 }
 

@@ -20,8 +20,10 @@ namespace {
 using namespace std::chrono_literals;
 using serial_detail::TransferLimits;
 
-// How long a waiting simulated line sleeps before it looks at the far end again.
+// How long a waiting simulated line sleeps before it looks at the far end (and at a stop
+// request) again.
 constexpr std::chrono::milliseconds kPollStep = 10ms;
+static_assert(kPollStep <= kSerialStopLook);
 
 std::string FoldCase(const std::string& text) {
     std::string folded(text);
@@ -123,25 +125,31 @@ class SimulatedDevice final : public SerialDevice {
     bool Read(std::uint8_t* data, std::size_t length, std::size_t& received) override {
         received = 0;
         if (!Connected()) return false;
+        if (StopRequested()) return FailStopped();
         Clock& clock = CurrentClock();
         const TransferLimits limits = serial_detail::ReadLimits(m_timeouts, length, clock.Now());
-        auto lastByte = clock.Now();
+        auto quietSince = clock.Now();  // the read's start, then its last byte
         while (true) {
             Pump();
             const std::size_t got =
                 serial_detail::DrainQueue(m_input, data + received, length - received);
             received += got;
             const auto now = clock.Now();
-            if (got > 0) lastByte = now;
+            if (got > 0) quietSince = now;
             if (received == length || limits.atOnce) return Succeed();
-            if (limits.interval && received > 0 && now - lastByte >= *limits.interval)
+            if (limits.interval && received > 0 && now - quietSince >= *limits.interval)
                 return Succeed();
-            auto step = std::chrono::duration_cast<std::chrono::milliseconds>(kPollStep);
+            if (limits.idleGap && now - quietSince >= *limits.idleGap) return Succeed();
+            auto step = kPollStep;
             if (limits.deadline) {
                 if (now >= *limits.deadline) return Succeed();
                 step = std::min(
                     step, std::chrono::ceil<std::chrono::milliseconds>(*limits.deadline - now));
             }
+            if (limits.idleGap)
+                step = std::min(step, std::chrono::ceil<std::chrono::milliseconds>(
+                                          quietSince + *limits.idleGap - now));
+            if (StopRequested()) return FailStopped();
             clock.Sleep(step);
             if (!Connected()) return false;
         }
@@ -150,25 +158,37 @@ class SimulatedDevice final : public SerialDevice {
     bool Write(const std::uint8_t* data, std::size_t length, std::size_t& written) override {
         written = 0;
         if (!Connected()) return false;
+        if (StopRequested()) return FailStopped();
         Clock& clock = CurrentClock();
         const TransferLimits limits = serial_detail::WriteLimits(m_timeouts, length, clock.Now());
+        auto movedAt = clock.Now();
         while (written < length) {
             if (!MayTransmit()) {
                 const auto now = clock.Now();
-                if (limits.deadline && now >= *limits.deadline)
+                const bool late = limits.deadline && now >= *limits.deadline;
+                const bool still = limits.idleGap && now - movedAt >= *limits.idleGap;
+                if (late || still)
                     return Fail(ETIMEDOUT, Name() + ": the write timed out after " +
                                                std::to_string(written) + " of " +
                                                std::to_string(length) + " bytes.");
-                auto step = std::chrono::duration_cast<std::chrono::milliseconds>(kPollStep);
+                auto step = kPollStep;
                 if (limits.deadline)
                     step = std::min(
                         step, std::chrono::ceil<std::chrono::milliseconds>(*limits.deadline - now));
+                if (limits.idleGap)
+                    step = std::min(step, std::chrono::ceil<std::chrono::milliseconds>(
+                                              movedAt + *limits.idleGap - now));
+                if (StopRequested()) return FailStopped();
                 clock.Sleep(step);
                 if (!Connected()) return false;
                 continue;
             }
-            m_peer->Received(std::span<const std::uint8_t>(data + written, 1));
-            ++written;
+            // Bytes that the far end may take pass in one piece, as a driver takes a frame.
+            std::size_t run = 1;
+            if (!m_settings.ctsOutputFlow && !m_settings.xonXoffOutput) run = length - written;
+            m_peer->Received(std::span<const std::uint8_t>(data + written, run));
+            written += run;
+            movedAt = clock.Now();
         }
         return Succeed();
     }
@@ -187,8 +207,7 @@ class SimulatedDevice final : public SerialDevice {
 
     bool Connected() {
         if (!Usable()) return false;
-        if (!m_peer->Connected())
-            return Fail(EIO, Name() + ": the device does not answer on the line.");
+        if (!m_peer->Connected()) return FailDisconnected(EIO);
         return true;
     }
 

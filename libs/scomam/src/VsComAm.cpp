@@ -69,6 +69,7 @@ int VsComAm::InitComPort(unsigned int flowControl) {
         return 0;
     }
     m_hComPort->SetNoticeSink([this](const std::string& notice) { LogToFile("\n" + notice); });
+    m_hComPort->SetCancel(m_stop);
     unsigned long error = 0;
     if (!GetDefaultConfig(flowControl, &error)) {
         // A half-configured port is not kept: another program may want it. The line goes
@@ -205,6 +206,10 @@ int VsComAm::SetTimeoutSystem(unsigned long baudRate, unsigned long* error) {
     timeouts.readTotalConstant = q * m_CalcTimeout.ReadMultiplier + m_CalcTimeout.ReadConstant;
     timeouts.writeTotalMultiplier = m_CalcTimeout.WriteMultiplier;
     timeouts.writeTotalConstant = q * m_CalcTimeout.WriteMultiplier + m_CalcTimeout.WriteConstant;
+    // A frame goes out in one call, so a stalled line is noticed when nothing has left for
+    // as long as one byte was allowed: the stall clock then takes over as it did per byte.
+    timeouts.writeIdleGap = timeouts.writeTotalConstant + timeouts.writeTotalMultiplier;
+    timeouts.readIdleGap = IdleGapNow(baudRate);
     m_toutSet = timeouts;
     if (!m_hComPort->SetTimeouts(m_toutSet)) {
         *error = ERROR_TIMEOUTS_NOT_SET;
@@ -213,6 +218,55 @@ int VsComAm::SetTimeoutSystem(unsigned long baudRate, unsigned long* error) {
         return 0;
     }
     return 1;
+}
+
+std::uint32_t VsComAm::IdleGapFor(unsigned long baudRate) {
+    // Ten bits a character, rounded up to whole milliseconds.
+    const unsigned long rate = baudRate == 0 ? 1 : baudRate;
+    return kIdleGapBaseMs +
+           static_cast<std::uint32_t>((kIdleGapCharacters * 10UL * 1000UL + rate - 1) / rate);
+}
+
+std::uint32_t VsComAm::IdleGapNow(unsigned long baudRate) const {
+    return m_uiIdleGapOverride != 0 ? m_uiIdleGapOverride : IdleGapFor(baudRate);
+}
+
+int VsComAm::SetIdleGapOverride(std::uint32_t milliseconds) {
+    m_uiIdleGapOverride = milliseconds;
+    if (!m_hComPort) return 1;  // taken up when the time-outs are next set
+    tm_platform::SerialSettings state;
+    if (!m_hComPort->GetSettings(state)) return 0;
+    m_toutSet.readIdleGap = IdleGapNow(state.baudRate);
+    return m_hComPort->SetTimeouts(m_toutSet) ? 1 : 0;
+}
+
+// ---- Stop requests and the system's own errors.
+
+void VsComAm::SetCancel(tm_platform::StopCheck stop) {
+    m_stop = std::move(stop);
+    if (m_hComPort) m_hComPort->SetCancel(m_stop);
+}
+
+int VsComAm::PauseUnlessStopped(std::chrono::milliseconds duration) {
+    return tm_platform::CurrentClock().SleepUnless(duration, m_stop) ? 1 : 0;
+}
+
+void VsComAm::ClearSystemError() {
+    m_iLastSystemError = 0;
+    m_strLastSystemErrorText.clear();
+}
+
+void VsComAm::KeepSystemError(int code, std::string text) {
+    m_iLastSystemError = code;
+    m_strLastSystemErrorText = std::move(text);
+}
+
+void VsComAm::KeepPortError() {
+    if (!m_hComPort) {
+        KeepSystemError(EBADF, m_strSerName + " is not open.");
+        return;
+    }
+    KeepSystemError(m_hComPort->LastError(), m_hComPort->LastErrorText());
 }
 
 // ---- Settings.

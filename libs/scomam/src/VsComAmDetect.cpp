@@ -170,7 +170,7 @@ int VsComAm::GetStatusPrinter(int show) {
         LogToFile(FormatTableText(ResourceText(kStrCtsLowBusy),
                                   static_cast<int>(ERROR_MS_CTS_LOW_PRN_BUSY)));
         if (test == kReadinessTests) return 0;
-        tm_platform::CurrentClock().Sleep(kReadinessPause);
+        if (!PauseUnlessStopped(kReadinessPause)) return 0;
     }
     return 0;
 }
@@ -201,12 +201,11 @@ int VsComAm::SendCommandDefConfigPrn(const unsigned char* bytes, unsigned long l
         LogToFile("Not recived ACK acnoledge after configuration command");
         return 0;
     }
-    tm_platform::Clock& clock = tm_platform::CurrentClock();
     for (int test = 0; test < kReadyAfterConfigTests; ++test) {
-        clock.Sleep(kConfigPause);
+        if (!PauseUnlessStopped(kConfigPause)) return 0;
         if (Get_CTS_StatusLine(&error)) return 1;
     }
-    clock.Sleep(kConfigPause);
+    if (!PauseUnlessStopped(kConfigPause)) return 0;
     LogToFile("\nError: device not ready agter reset command recived");
     return 0;
 }
@@ -234,7 +233,7 @@ int VsComAm::NewSendCommandDefConfigPrn(const std::string& command, unsigned int
     }
     *status = 0;
     LogToFile("SetComPort(..) sucessfully terminated");
-    tm_platform::CurrentClock().Sleep(kAfterConfigPause);
+    PauseUnlessStopped(kAfterConfigPause);  // a stop only cuts the settling short
     return 1;
 }
 
@@ -247,13 +246,11 @@ int VsComAm::SetAutomaticComPort(const std::string& command, const std::atomic<b
         return 0;
     NewSendCommandToCom(command);
     SetComPort(bytes[kSettingByte]);
-    tm_platform::Clock& clock = tm_platform::CurrentClock();
     for (int attempt = 0; attempt < kAutomaticAttempts; ++attempt) {
-        if (stop != nullptr && stop->load()) {
+        if ((stop != nullptr && stop->load()) || !PauseUnlessStopped(kAutomaticPause)) {
             LogToFile("\nSetAutomaticComPort() -> Stopped by the caller");
             return 0;
         }
-        clock.Sleep(kAutomaticPause);
         if (GetModelPrinter(0)) return 1;
     }
     LogToFile("\nSetAutomaticComPort() -> Impossible to comunicate with device");

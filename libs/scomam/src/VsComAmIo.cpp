@@ -23,8 +23,14 @@ constexpr std::size_t kCommandBufferSize = CLoadCfgPrnFile::kMaxCommandBytes + 1
 }  // namespace
 
 int VsComAm::Get_CTS_StatusLine(unsigned long* error) {
+    ClearSystemError();
+    return CtsLine(error);
+}
+
+int VsComAm::CtsLine(unsigned long* error) {
     bool high = false;
     if (!m_hComPort || !m_hComPort->GetCts(high)) {
+        KeepPortError();
         *error = ERROR_COM_DEVICE_ON_CTS;
         return 0;
     }
@@ -37,28 +43,49 @@ int VsComAm::Get_CTS_StatusLine(unsigned long* error) {
 }
 
 int VsComAm::WriteByte(unsigned char byte, unsigned long* error) {
-    if (m_dcbSet.ctsOutputFlow && !Get_CTS_StatusLine(error)) return 0;
-    if (m_dcbSet.xonXoffOutput && m_hComPort) {
+    unsigned long written = 0;
+    return WriteFrame(&byte, 1, &written, error);
+}
+
+int VsComAm::WriteFrame(const unsigned char* bytes, unsigned long length, unsigned long* written,
+                        unsigned long* error) {
+    *written = 0;
+    if (m_dcbSet.ctsOutputFlow && !CtsLine(error)) return 0;
+    auto xoffHeld = [this] {
         tm_platform::SerialStatus status;
-        if (m_hComPort->GetStatus(status) && status.xoffHeld) {
+        return m_dcbSet.xonXoffOutput && m_hComPort && m_hComPort->GetStatus(status) &&
+               status.xoffHeld;
+    };
+    if (xoffHeld()) {
+        *error = ERROR_XOFF_RECIVED;
+        return 0;
+    }
+    std::size_t sent = 0;
+    const bool ok = m_hComPort && m_hComPort->Write(bytes, length, sent);
+    *written = static_cast<unsigned long>(sent);
+    if (ok) return 1;
+    KeepPortError();
+    // Bytes that stopped moving: a line held by the device keeps its own code for the stall
+    // clock.
+    if (m_iLastSystemError == ETIMEDOUT) {
+        bool cts = true;
+        if (m_dcbSet.ctsOutputFlow && m_hComPort->GetCts(cts) && !cts) {
+            *error = ERROR_MS_CTS_LOW_PRN_BUSY;
+            return 0;
+        }
+        if (xoffHeld()) {
             *error = ERROR_XOFF_RECIVED;
             return 0;
         }
     }
-    std::size_t written = 0;
-    if (m_hComPort && m_hComPort->Write(&byte, 1, written)) return 1;
-    // The byte did not leave (a failed call, or the write time-out ran out).
     *error = ERROR_WRITE_FAILED;
-    if (m_hComPort) {
-        m_hComPort->Purge(true, true);
-        tm_platform::SerialStatus cleared;
-        m_hComPort->GetStatus(cleared);
-    }
+    // A reply to a torn frame means nothing. Only the input goes: what earlier writes handed
+    // to the port is still on its way to the device, and the write dropped its own rest.
+    if (m_hComPort) m_hComPort->Purge(true, false);
     return 0;
 }
 
 int VsComAm::WriteToCom(const unsigned char* bytes, unsigned long length) {
-    if (m_hComPort) m_hComPort->Purge(false, true);
     tm_platform::Clock& clock = tm_platform::CurrentClock();
     bool stalled = false;
     tm_platform::Clock::Steady deadline{};
@@ -66,12 +93,11 @@ int VsComAm::WriteToCom(const unsigned char* bytes, unsigned long length) {
     unsigned long sent = 0;
     while (sent < length) {
         unsigned long error = 0;
-        if (WriteByte(bytes[sent], &error)) {
-            ++sent;
-            stalled = false;
-            continue;
-        }
-        const int code = static_cast<int>(error);
+        unsigned long moved = 0;
+        const int ok = WriteFrame(bytes + sent, length - sent, &moved, &error);
+        sent += std::min(moved, length - sent);
+        if (ok || sent == length) return 1;
+        if (moved > 0) stalled = false;  // it moved before it stopped: a stall of its own
         const int count = static_cast<int>(sent);
         const char byte = static_cast<char>(bytes[sent]);
         if (error == ERROR_COM_DEVICE_ON_CTS) {
@@ -79,12 +105,19 @@ int VsComAm::WriteToCom(const unsigned char* bytes, unsigned long length) {
                 std::string("\nWriteToCom() Errore: WriteByte() -> ERROR_COM_DEVICE_ON_CTS = %d "
                             "dopo %d byte di dati inviati alla stampante. Byte non inviato: %c. "
                             "Processo trasmissione dati abortito"),
-                code, count, byte));
+                static_cast<int>(error), count, byte));
+            if (!m_strLastSystemErrorText.empty()) LogToFile("\n" + m_strLastSystemErrorText);
             return 0;
         }
-        if (error == ERROR_WRITE_FAILED && m_hComPort) {
-            tm_platform::SerialStatus cleared;
-            m_hComPort->GetStatus(cleared);
+        if (error == ERROR_WRITE_FAILED && m_iLastSystemError != ETIMEDOUT) {
+            // Waiting does not mend it: the device went away, or a stop was asked for.
+            LogToFile(tm_platform::FormatTableText(
+                std::string("\nWriteToCom() Errore: Write() -> errore di sistema %d dopo %d byte "
+                            "di dati inviati alla stampante. Byte non inviato: %c. Processo "
+                            "trasmissione dati abortito"),
+                m_iLastSystemError, count, byte));
+            LogToFile("\n" + m_strLastSystemErrorText);
+            return 0;
         }
         const auto now = clock.Now();
         if (!stalled) {
@@ -97,18 +130,21 @@ int VsComAm::WriteToCom(const unsigned char* bytes, unsigned long length) {
             const char* detail =
                 "\nWriteToCom() Errore: WriteByte() -> WAIT_TIMEOUT GetLastError() = %d dopo %d "
                 "byte di dati inviati alla stampante. Byte non inviato: %c";
+            int code = m_iLastSystemError;
             if (error == ERROR_MS_CTS_LOW_PRN_BUSY) {
                 state = "\nStampante in Busy alle ore: ";
                 detail =
                     "\nWriteToCom() Stampante in Busy. Errore: WriteByte() -> "
                     "ERROR_MS_CTS_LOW_PRN_BUSY = %d dopo %d byte di dati inviati alla stampante. "
                     "Byte non inviato: %c";
+                code = static_cast<int>(error);
             } else if (error == ERROR_XOFF_RECIVED) {
                 state = "\nXOFF ricevuto alle ore: ";
                 detail =
                     "\nWriteToCom() XOFF ricevuto alle ore:. Errore: WriteByte() -> "
                     "ERROR_XOFF_RECIVED = %d dopo %d byte di dati inviati alla stampante. Byte "
                     "non inviato: %c";
+                code = static_cast<int>(error);
             }
             LogToFile(state + TimeText());
             LogToFile(tm_platform::FormatTableText(std::string(detail), code, count, byte));
@@ -118,23 +154,38 @@ int VsComAm::WriteToCom(const unsigned char* bytes, unsigned long length) {
             LogToFile(
                 "\n BREAK TRASMISSIONE. Interrotto trasmissione dati per Time Out alle ore: " +
                 TimeText());
+            KeepSystemError(ETIMEDOUT, m_strSerName + ": the device stayed busy; the write was " +
+                                           "given up after " + std::to_string(sent) + " of " +
+                                           std::to_string(length) + " bytes.");
+            LogToFile("\n" + m_strLastSystemErrorText);
             return 0;
         }
-        clock.Sleep(kStallRetryPause);
+        if (!PauseUnlessStopped(kStallRetryPause)) {
+            KeepSystemError(ECANCELED, m_strSerName + ": stopped on request.");
+            LogToFile(tm_platform::FormatTableText(
+                std::string("\nWriteToCom() Interrotto su richiesta dopo %d byte di dati inviati "
+                            "alla stampante"),
+                count));
+            return 0;
+        }
     }
     return 1;
 }
 
 int VsComAm::ReadBytes(unsigned char* buffer, unsigned long* count, unsigned long* error) {
+    ClearSystemError();
     std::size_t received = 0;
     if (m_hComPort && m_hComPort->Read(buffer, *count, received)) {
         *count = static_cast<unsigned long>(received);
         return 1;
     }
-    *error = static_cast<unsigned long>(PortError());
+    KeepPortError();
+    *error = static_cast<unsigned long>(m_iLastSystemError);
     *count = static_cast<unsigned long>(received);
+    // What came is of no use now. The output is left alone: bytes written earlier are still
+    // on their way to the device.
     if (m_hComPort) {
-        m_hComPort->Purge(true, true);
+        m_hComPort->Purge(true, false);
         tm_platform::SerialStatus cleared;
         m_hComPort->GetStatus(cleared);
     }
@@ -142,6 +193,7 @@ int VsComAm::ReadBytes(unsigned char* buffer, unsigned long* count, unsigned lon
 }
 
 int VsComAm::SendCommandToComm(const unsigned char* bytes, unsigned long length) {
+    ClearSystemError();
     if (!WriteToCom(bytes, length)) {
         LogToFile(static_cast<unsigned int>(kStrGenericDeviceError));
         return 0;

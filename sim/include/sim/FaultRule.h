@@ -26,6 +26,11 @@ enum class FaultKind {
     BadRelease,         // "Crelease" answers a text that is no release
     NewRelease,         // ... a release newer than any the program knows
     OldRelease,         // ... a release older than any the program knows
+    Doubled,            // the answer sent twice
+    Trailing,           // the answer followed by bytes that mean nothing
+    BadCount,           // the index count answered with a wrong number
+    LostWrite,          // a block write acknowledged but not stored
+    HangUp,             // the line hung up part way through (a terminal is closed)
 };
 
 struct FaultRule {
@@ -41,7 +46,7 @@ struct FaultRule {
         0};                              // CTS low / disconnected for; 0 disconnect = until closed
     std::optional<std::uint32_t> after;  // bytes of the frame (in) or answer (out) before it acts
     std::optional<std::uint32_t> count;  // garbage bytes, or bytes left of a short answer
-    std::optional<std::uint32_t> value;  // the model code of WrongModel
+    std::optional<std::uint32_t> value;  // the model code of WrongModel, the count of BadCount
     std::string text;                    // the release text of the release faults
 
     // How many matching occurrences were seen and struck so far.

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/SerialDevice.h"
 #include "sim/CommandSet.h"
 #include "sim/FaultRule.h"
+#include "sim/LineBehaviour.h"
 #include "sim/NvrMemory.h"
 #include "sim/RegisterModel.h"
 
@@ -35,6 +37,8 @@ struct RegisterOptions {
     std::filesystem::path memoryFile;
     // Answers leave at the line rate (10 bits a byte) instead of all at once.
     bool paceOutput = false;
+    // How the register reads, answers and falls back (plain: at once, always).
+    LineBehaviour line;
     std::vector<FaultRule> faults;
 };
 
@@ -106,6 +110,17 @@ class Kx400Register {
     void Transmit(std::vector<std::uint8_t>& toProgram);
     // When the next byte leaves, if any waits.
     std::optional<Steady> NextOutputTime() const;
+    // When the register next has something to do on its own (a byte to send or to take, a
+    // fall back to 9600), if ever.
+    std::optional<Steady> NextWakeTime() const;
+    // Whether the register reads its input now; a transport that can leave bytes unread
+    // (a terminal) reads for it only then.
+    bool WantsInput(Steady now) const;
+    // When a register that reads in bursts reads next.
+    std::optional<Steady> NextReadTime() const;
+    // True once after a hang-up fault acted: the transport closes the line.
+    bool TakeHangUp();
+    const LineBehaviour& Line() const { return m_line; }
     bool Cts();
     bool Connected();
 
@@ -127,6 +142,14 @@ class Kx400Register {
         LineFormat format;
         bool cut = false;                     // the cable goes out here
         std::chrono::milliseconds cutFor{0};  // ... for this long (0: until the line closes)
+        bool hangUp = false;                  // ... and the line is hung up
+    };
+
+    // A byte of the program's on its way in.
+    struct InByte {
+        std::uint8_t byte = 0;
+        Steady due{};
+        std::optional<LineFormat> format;  // the program's framing when it sent it
     };
 
     struct Incoming {
@@ -140,6 +163,7 @@ class Kx400Register {
         bool cutActed = false;
     };
 
+    void TakeInput(Steady now);
     void ReceiveByte(std::uint8_t byte, Steady now);
     void Match(Steady now);
     void Identify(const DeviceCommand* command, Frame frame, Steady now);
@@ -151,11 +175,12 @@ class Kx400Register {
     void ApplyReplyFaults(std::vector<std::uint8_t>& reply, std::optional<std::size_t>& cutAfter,
                           bool& store);
     void Queue(const std::vector<std::uint8_t>& reply, std::optional<std::size_t> cutAfter,
-               std::chrono::milliseconds cutFor, Steady now);
+               std::chrono::milliseconds cutFor, bool hangUp, Steady now);
     void Print(std::uint8_t byte);
     void FlushPrintLine();
     void Advance(Steady now);
-    void Disconnect(Steady now, std::chrono::milliseconds duration);
+    void Disconnect(Steady now, std::chrono::milliseconds duration, bool hangUp = false);
+    std::vector<std::uint8_t> Garbage(std::size_t count);
     void ResetParser();
     std::vector<FaultRule*> Strike(const std::string& key, std::optional<std::uint32_t> block,
                                    bool answers);
@@ -167,7 +192,6 @@ class Kx400Register {
     void Note(const std::string& text);
     void SaveQuietly();
     std::chrono::nanoseconds ByteTime(std::uint32_t baud) const;
-    bool PcMatches() const;
 
     RegisterModel m_model;
     std::string m_upgradeRelease;
@@ -191,6 +215,14 @@ class Kx400Register {
     bool m_connected = true;
     std::optional<Steady> m_reconnectAt;  // none while out: back when the line closes
     std::uint32_t m_garbageSeed = 0x2545F491u;
+
+    LineBehaviour m_line;
+    std::deque<InByte> m_inbox;
+    Steady m_lastInDue{};
+    Steady m_nextRead{};
+    Steady m_lastTraffic{};
+    std::mt19937 m_random;
+    bool m_hangUpPending = false;
 
     PrintedLine::Alignment m_alignment = PrintedLine::Alignment::Left;
     std::string m_printLine;

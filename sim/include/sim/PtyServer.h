@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,22 @@ class PtyServer {
     const std::string& DevicePath() const { return m_path; }
 
     // Moves what has arrived to the register and what the register has sent to the terminal,
-    // waiting at most wait for something to do. False when the terminal failed.
+    // waiting at most wait for something to do. A register that reads in bursts has its
+    // input left in the terminal until it reads. False when the terminal failed, or was hung
+    // up and is not to be made again.
     bool Step(std::chrono::milliseconds wait);
+
+    // After a hang-up (the register's hang-up fault) a new terminal is made and its path
+    // given here; without it the server stays closed.
+    void SetReopenOnHangUp(std::function<void(const std::string& path)> newPath) {
+        m_reopen = std::move(newPath);
+    }
+    int HangUps() const { return m_hangUps; }
 
   private:
     tm_platform::SerialSettings ReadSettings() const;
     void FlushOutput();
+    void HangUp();
 
     Kx400Register& m_register;
     int m_master = -1;
@@ -42,6 +53,8 @@ class PtyServer {
     bool m_clientGone = false;  // the last program closed the terminal
     tm_platform::SerialSettings m_settings;
     std::vector<std::uint8_t> m_unsent;
+    std::function<void(const std::string&)> m_reopen;
+    int m_hangUps = 0;
 };
 
 }  // namespace tm_sim

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sim/FaultRule.h"
+#include "sim/LineBehaviour.h"
 
 namespace tm_sim {
 
@@ -24,6 +25,8 @@ struct SimPortOptions {
     bool persist = true;
     // Answers leave at the line rate (10 bits a byte), as from a real register.
     bool paceOutput = false;
+    // How the register reads, answers and falls back, as a busy register does.
+    LineBehaviour line;
     // Faults every register of this port shows.
     std::vector<FaultRule> faults;
 };

@@ -4,51 +4,21 @@
 #include "CliJob.h"
 #include "DocumentText.h"
 #include "transfer/NvrTransfer.h"
-#include "transfer/ReleaseVersion.h"
+#include "transfer/RegisterLoad.h"
 
 namespace tm_cli {
 
 int LoadFromRegister(CliJob& job, CTillmateDoc& doc, bool keep) {
-    CTillmateDocData& data = doc.Data();
-    const std::string release = job.Printer().GetReleaseSwKx400();
-    const std::string version =
-        tm_transfer::DataVersionFromRelease(release, doc.m_nCodNazionalita, nullptr);
-    if (version == tm_transfer::kVersionError) {
-        tm_transfer::ShowReleaseNotManaged(nullptr);
-        return 0;
-    }
-    if (version == tm_transfer::kVersionStopByUser) return 0;
-    doc.m_strVersione = version;
-    if (!tm_transfer::CheckReleaseCompatibility(version, release, doc.m_nCodNazionalita, nullptr))
-        return 0;
-
-    CNvrTransfer transfer(job.Printer(), data, job.Context());
+    CRegisterLoad load(job.Printer(), doc.Data(), job.Context());
     job.Context().SetTotalSteps(
-        [&data] { return data.m_GestIndNvr.GetImageSize() / CNvrTransfer::kBlockSize + 1; });
-    if (!transfer.LoadIndexFromKx400()) {
-        data.m_bNvrPresente = 0;
-        return 0;
-    }
+        [&load] { return load.ImageSize() / CNvrTransfer::kBlockSize + 1; });
+    if (!load.CheckRelease() || !load.LoadIndex()) return 0;
     job.Context().StartActivityBar();
-    if (!transfer.LoadDataToKx400()) {
-        data.m_bNvrPresente = 0;
-        return 0;
-    }
+    if (!load.LoadImage()) return 0;
     job.Close();
-    if (keep) {
-        if (!data.m_bMessaggiPresenti) data.LoadMessaggiFromNvr();
-        if (data.HasRegFatture()) {
-            if (data.m_RegFatture.HasBuffer())
-                data.SaveRegFattureToNvr();
-            else
-                data.LoadRegFattureFromNvr();
-        }
-    } else {
-        data.ConvertNvrToDoc();
-        data.LoadMessaggiFromNvr();
-        if (data.HasRegFatture()) data.LoadRegFattureFromNvr();
-    }
-    data.m_bNvrPresente = 1;
+    if (!load.Convert(keep)) return 0;
+    load.Commit();
+    load.ReportDone();
     return 1;
 }
 

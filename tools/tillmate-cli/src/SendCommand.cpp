@@ -5,15 +5,14 @@
 #include "CliSendPreview.h"
 #include "LoadCommand.h"
 #include "platform/Paths.h"
-#include "transfer/ReleaseVersion.h"
+#include "transfer/RegisterRelease.h"
 
 namespace tm_cli {
 
 int SafeSendThroughJob(CliSession& session, CliJob& job, CTillmateDoc& doc,
                        const tm_transfer::SafeSendOptions& options, const std::string& done) {
-    const std::string release = job.Printer().GetReleaseSwKx400();
-    if (!tm_transfer::CheckReleaseCompatibility(doc.GetVersione(), release, doc.m_nCodNazionalita,
-                                                nullptr))
+    if (!tm_transfer::CheckRegisterRelease(job.Printer(), doc.GetVersione(), doc.m_nCodNazionalita,
+                                           nullptr))
         return session.Fail("nothing was sent");
     CliSendPreview preview;
     tm_transfer::CSafeSend send(job.Printer(), doc, job.Context(), preview, options);

@@ -12,10 +12,6 @@ namespace tm_cli {
 
 namespace {
 
-// The upgrade job reads with more patience: a bank takes the register a while to program.
-constexpr std::uint32_t kReadConstantFactor = 100;
-constexpr std::uint32_t kReadMultiplierFactor = 10;
-
 class SilentPrompt : public tm_platform::Prompt {
   public:
     tm_platform::PromptAnswer Show(const tm_platform::PromptRequest& request) override {
@@ -56,12 +52,6 @@ int UpgradeCommand::Run(CliSession& session) {
 
     CliJob job(session, documents, *doc, m_options.port, m_options.fast, "Upgrading");
     if (!job.Open()) return kExitFailed;
-    _CalcTimeout timeout;
-    if (job.Printer().GetCurrentTimeoutSystem(&timeout)) {
-        timeout.ReadConstant *= kReadConstantFactor;
-        timeout.ReadMultiplier *= kReadMultiplierFactor;
-        job.Printer().SetNewTimeoutSystem(timeout);
-    }
     const int banks = BankCount(path);
     // A step follows every bank but the last.
     job.Context().SetTotalSteps([banks] { return banks - 1; });

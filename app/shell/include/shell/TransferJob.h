@@ -40,9 +40,6 @@ class CTransferJob {
     static constexpr unsigned int kHardwareFlow = 1;
     // The pause before the port goes back to 9600 and closes.
     static constexpr int kEndPauseMs = 200;
-    // The upgrade lengthens the port's read time-outs this much until the port closes.
-    static constexpr unsigned kUpgradeReadConstantFactor = 100;
-    static constexpr unsigned kUpgradeReadMultiplierFactor = 10;
     static constexpr const char* kPortNotInit = "Comunication port not init.";
 
     explicit CTransferJob(tm_shell::JobSetup setup);
@@ -62,16 +59,12 @@ class CTransferJob {
     void EndPortForJob();
     // Both ends to 38400 baud; 1 when both talk at one speed.
     int SwitchTo38400();
-    // The upgrade's read time-outs: the read constant x100 and the read multiplier x10 of the
-    // open port's rule, the write values as they are, until the port closes.
-    void LengthenReadTimeouts();
 
     CPrintersKx400& Printer() { return m_ComAm; }
     tm_shell::GuiTransferContext& Context() { return m_Context; }
 
   private:
     int EndLoad();
-    void AfterLoad(int overlap);
     void ClearJobText();
     void RefreshConsole();
     tm_platform::PromptOwner Owner() const { return m_setup.owner; }

@@ -27,6 +27,11 @@ class CFirmwareUpgrade {
     static constexpr int kBankNotDeleted = 101;
     static constexpr int kBankNotProgrammed = 102;
     static constexpr int kBankNoCts = 104;
+    // The bank was programmed, but the register did not answer afterwards (at 9600): it must
+    // not be sent again, and the upgrade cannot go on.
+    static constexpr int kBankSilentAfterProgram = 105;
+    // The port went away (the user was told).
+    static constexpr int kBankLineLost = 106;
 
     // The register's replies to the program frame.
     static constexpr unsigned char kReplyProgrammed = 0xAA;
@@ -44,6 +49,10 @@ class CFirmwareUpgrade {
     static constexpr int kResyncPauseMs = 12000;
     // The try number the re-synchronisation after a programmed bank logs.
     static constexpr int kResyncAfterProgrammed = 5;
+    // Programming a bank takes the register a while: its reply (and only that) is read with
+    // the read constant x100 and the read multiplier x10 of the port's rule.
+    static constexpr std::uint32_t kProgramReplyReadConstantFactor = 100;
+    static constexpr std::uint32_t kProgramReplyReadMultiplierFactor = 10;
     // Firmware releases below 2.00 (as a number, 200) cannot be programmed at 38400.
     static constexpr int kFirst38400Release = 200;
     // The announce frame carries the bank's word count in 16 bits.
@@ -87,6 +96,11 @@ class CFirmwareUpgrade {
 
     bool ProgramBanks(const Firmware& firmware);
     bool ResyncAt38400(int tryNumber, int bank);
+    // The program frame and the register's one-byte reply, read with the long time-outs.
+    int ProgramAndReadReply(const unsigned char* frame, unsigned long length, unsigned char* reply,
+                            unsigned long* count, unsigned long* error);
+    // The user's stop, at a pause or cut into an exchange: the reset reminder.
+    void EndStopped(int bank);
     int EndUpgrade(bool completed);
 
     void Log(const std::string& text);

@@ -48,7 +48,8 @@ class CNvrTransfer {
     // ---- Reading at speed (the load, a backup, a verification).
     // With the 38400 option, both ends go to 38400 for the blocks that follow; when that
     // cannot be established the blocks move at 9600, with a log line: the speed never fails a
-    // read. Without the option nothing changes. 0 only when the port cannot return to 9600.
+    // read. Without the option nothing changes. 0 only when the register cannot be reached at
+    // all, the port cannot return to 9600 or a stop ended the wait (told).
     int PrepareReadSpeed();
     // ReadNvramBlock; at 38400 a register that no longer answers (it fell back to 9600) is
     // brought back as the send does it, and the block read again.
@@ -77,17 +78,27 @@ class CNvrTransfer {
     int SwitchTo38400();
 
   private:
-    enum class SendResult { Accepted, Failed, Stopped };
+    // Accepted; Failed (not yet told); Ended (told, nothing more to say); Interrupted (the
+    // user's stop request cut an exchange short: the stop question comes next).
+    enum class SendResult { Accepted, Failed, Ended, Interrupted };
+    enum class IndexResult { Loaded, Ended, Interrupted };
     enum class BlockRead { Done, TooLong, NotReady, Exchange, Checksum };
 
     BlockRead ReadBlock(unsigned char* destination, int first, int last);
     void TellBlockFailure(BlockRead failure);
-    bool LineLost(BlockRead failure);
+    bool LostAtSpeed(BlockRead failure);
     int RecoverReadSpeed();
 
+    IndexResult LoadIndexOnce();
     int LoadBlocks();
+    // One block read with the stop question around it; false when the load ends.
+    bool ReadBlockOrStop(unsigned char*& destination, int first, int last, int block);
     SendResult SendBlock(const unsigned char*& source, int& address, int length, bool examine9600);
-    int RecoverAt9600(bool examine9600);
+    SendResult RecoverAt9600(bool examine9600);
+    // The error box of a load or a send, with the port's own word when it had one; nothing
+    // when the line was lost (that was said).
+    void ShowTransferError(unsigned textId);
+    void LogSystemError(const char* where);
     bool AskStop(unsigned textId, unsigned captionId);
     int FailSend();
     void LoadFailed();

@@ -29,6 +29,7 @@ enum TransferStringId : unsigned {
     kStrLoadStopAsk = 61709,
     kStrLoadError = 61710,
     kStrLoadDone = 61711,
+    kStrLoadNotConverted = 61712,
 
     // Sending.
     kStrSendCaption = 61720,
@@ -65,6 +66,18 @@ enum TransferStringId : unsigned {
     kStrUpgradeGenericError = 61773,
     kStrUpgradeDone = 61774,
     kStrUpgradeFailed = 61775,
+    kStrUpgradeLostAfterBank = 61776,  // %d bank
+
+    // A port that vanished, and what it means to the job.
+    kStrLineLostDefault = 61780,
+    kStrLineLostLoad = 61781,
+    kStrLineLostSend = 61782,
+    kStrLineLostUpgrade = 61783,
+    kStrLineLostClock = 61784,
+
+    // The clock read back.
+    kStrClockNotSet = 61790,    // %s read back, %s set
+    kStrClockReadBack = 61791,  // %s read back
 };
 
 const tm_platform::StringTable& TransferStrings();

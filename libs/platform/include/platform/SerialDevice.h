@@ -4,6 +4,7 @@
 // adapters, pseudo-terminals) and in-process simulated lines whose far end is a SerialPeer.
 // Every deadline is measured on CurrentClock().
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,8 @@
 #include <span>
 #include <string>
 #include <vector>
+
+#include "platform/Clock.h"
 
 namespace tm_platform {
 
@@ -37,12 +40,16 @@ struct SerialSettings {
 // Why settings cannot be applied, or an empty text when they can.
 std::string CheckSerialSettings(const SerialSettings& settings);
 
-// Total time-outs in milliseconds. A read of n bytes ends when they have come, when
-// readTotalConstant + n x readTotalMultiplier ms have passed, or (readInterval > 0) when no byte
-// came for readInterval ms after the first one. readInterval = kSerialReadAtOnce with both read
-// totals 0 returns at once with what has arrived. All read fields 0: the read waits for its
-// bytes. A write of n bytes must have left within writeTotalConstant + n x
-// writeTotalMultiplier ms (both 0: no limit).
+// Time-outs in milliseconds. A read of n bytes ends when they have come, when
+// readTotalConstant + n x readTotalMultiplier ms have passed, (readInterval > 0) when no byte
+// came for readInterval ms after the first one, or (readIdleGap > 0) when the line has been
+// quiet for readIdleGap ms, counted from the read's start and again after each byte.
+// readInterval = kSerialReadAtOnce with both read totals 0 returns at once with what has
+// arrived. All read fields 0: the read waits for its bytes. A write of n bytes must have left
+// within writeTotalConstant + n x writeTotalMultiplier ms (both 0: no limit) and, with
+// writeIdleGap > 0, fails as soon as none of its bytes has left for writeIdleGap ms (a line
+// held by CTS or XOFF, or a far end that stopped reading). A read's time-outs start once
+// what was written before it has had time to leave at the line's rate.
 inline constexpr std::uint32_t kSerialReadAtOnce = 0xFFFFFFFFu;
 
 struct SerialTimeouts {
@@ -51,6 +58,8 @@ struct SerialTimeouts {
     std::uint32_t readTotalConstant = 0;
     std::uint32_t writeTotalMultiplier = 0;
     std::uint32_t writeTotalConstant = 0;
+    std::uint32_t readIdleGap = 0;
+    std::uint32_t writeIdleGap = 0;
 
     bool operator==(const SerialTimeouts&) const = default;
 };
@@ -79,6 +88,7 @@ struct SerialError {
 class SerialDevice {
   public:
     using NoticeSink = std::function<void(const std::string&)>;
+    using CancelCheck = StopCheck;
 
     virtual ~SerialDevice() = default;
     SerialDevice(const SerialDevice&) = delete;
@@ -100,7 +110,8 @@ class SerialDevice {
     // (fewer when the time ran out, which is not a failure).
     virtual bool Read(std::uint8_t* data, std::size_t length, std::size_t& received) = 0;
     // Succeeds when every byte has left the port within the write time-outs; written tells
-    // how many did.
+    // how many did. A failed write drops what is left of its own bytes and nothing else:
+    // bytes that an earlier call handed to the port are never thrown away.
     virtual bool Write(const std::uint8_t* data, std::size_t length, std::size_t& written) = 0;
     // Releases the port; later calls fail.
     virtual bool Close() = 0;
@@ -110,18 +121,34 @@ class SerialDevice {
     const std::string& LastErrorText() const { return m_error.text; }
     // Where the device says things worth a line in its owner's log (each said once).
     void SetNoticeSink(NoticeSink sink) { m_notices = std::move(sink); }
+    // A stop request: every wait inside Read and Write asks it at least every
+    // kSerialStopLook; once it answers true the call fails with ECANCELED. Called on the
+    // thread that uses the device; null for none.
+    void SetCancel(CancelCheck check) { m_cancel = std::move(check); }
 
   protected:
     explicit SerialDevice(std::string name) : m_name(std::move(name)) {}
     bool Fail(int code, std::string text);
     bool Succeed();
     void Notice(const std::string& text);
+    bool StopRequested() const { return m_cancel && m_cancel(); }
+    // ECANCELED with a text that names the port.
+    bool FailStopped();
+    // The port went away under the program (code: the system's word for it).
+    bool FailDisconnected(int code);
 
   private:
     std::string m_name;
     SerialError m_error;
     NoticeSink m_notices;
+    CancelCheck m_cancel;
 };
+
+// How often a waiting transfer looks at its stop request, at the longest.
+inline constexpr std::chrono::milliseconds kSerialStopLook = kStopLook;
+
+// Whether a system error means the device is gone (unplugged, hung up).
+bool IsDisconnectError(int code);
 
 // Opens a port by name exclusively: a registered simulated port, else a device path
 // ("/dev/ttyUSB0", or a bare "ttyUSB0" under /dev). Null, with the reason in error, when the

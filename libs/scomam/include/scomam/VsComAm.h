@@ -1,10 +1,12 @@
 #pragma once
 // VsComAm: one RS-232 port and the printer or register behind it. Opens the port with fixed
-// defaults, derives its time-outs from the baud rate, writes byte by byte under CTS and XOFF
+// defaults, derives its time-outs from the baud rate, writes each frame under CTS and XOFF
 // with a stall clock, reads replies, sends the device configuration file's commands by name,
-// detects the device and keeps a log of its own. Every wait goes through the Clock.
+// detects the device and keeps a log of its own. Every wait goes through the Clock and ends
+// on a stop request.
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -44,6 +46,10 @@ class VsComAm : public CConversioni {
 
     // The time-out rule installed at open.
     static constexpr _CalcTimeout kDefaultTimeout{200, 50, 200, 5};
+    // A read also ends when the line has been quiet this long (plus kIdleGapCharacters
+    // character times at the line's speed) unless SetIdleGapOverride asks for longer.
+    static constexpr std::uint32_t kIdleGapBaseMs = 1000;
+    static constexpr std::uint32_t kIdleGapCharacters = 20;
     static constexpr int kDefaultStallSeconds = 4;
     // The log used when InitThisObject is given no name (under the user's data directory).
     static constexpr const char* kDefaultLogFileName = "ComLogFl.log";
@@ -66,6 +72,26 @@ class VsComAm : public CConversioni {
     // ---- Time-outs.
     int GetCurrentTimeoutSystem(_CalcTimeout* timeout) const;
     int SetNewTimeoutSystem(_CalcTimeout timeout);
+    // The idle gap of reads: milliseconds, or 0 to take it from the baud rate again. Applied
+    // at once when the port is open and kept across later time-out changes.
+    int SetIdleGapOverride(std::uint32_t milliseconds);
+    std::uint32_t GetIdleGapOverride() const { return m_uiIdleGapOverride; }
+    // The idle gap taken from a baud rate.
+    static std::uint32_t IdleGapFor(unsigned long baudRate);
+
+    // ---- Stop requests. The port's reads and writes and this object's pauses look at stop
+    // at least every tm_platform::kStopLook and fail once it is true (null: never).
+    void SetCancel(tm_platform::StopCheck stop);
+    bool StopRequested() const { return m_stop && m_stop(); }
+    // Sleeps for duration unless a stop comes first: 1 when the pause ran out, 0 when stopped.
+    int PauseUnlessStopped(std::chrono::milliseconds duration);
+
+    // ---- The system's own word on the last failure of a port call (write, read, CTS read):
+    // its error number (errno values; ECANCELED for a stop, ETIMEDOUT for a line that stayed
+    // busy) and the port's sentence, which names the port. 0 and empty when the last call
+    // through ReadBytes, SendCommandToComm or Get_CTS_StatusLine did not fail on the port.
+    int LastSystemError() const { return m_iLastSystemError; }
+    const std::string& LastSystemErrorText() const { return m_strLastSystemErrorText; }
 
     // ---- Reading and sending. Counts are in/out: bytes wanted, bytes received.
     int ReadBytes(unsigned char* buffer, unsigned long* count, unsigned long* error);
@@ -146,6 +172,10 @@ class VsComAm : public CConversioni {
     int InitTimeoutSystem(unsigned long* error);
     int SetTimeoutSystem(unsigned long baudRate, unsigned long* error);
     int WriteByte(unsigned char byte, unsigned long* error);
+    // The guarded write of a frame, or what is left of it: the line is tested as for one
+    // byte, then the port takes every byte in one call. written: how many left the port.
+    int WriteFrame(const unsigned char* bytes, unsigned long length, unsigned long* written,
+                   unsigned long* error);
     int WriteToCom(const unsigned char* bytes, unsigned long length);
     int CreateLogFile();
 
@@ -158,6 +188,12 @@ class VsComAm : public CConversioni {
 
   private:
     int Autodetect(int withModel, unsigned char model);
+    int CtsLine(unsigned long* error);
+    void ClearSystemError();
+    // Takes the port's last error as the system's word on this failure.
+    void KeepPortError();
+    void KeepSystemError(int code, std::string text);
+    std::uint32_t IdleGapNow(unsigned long baudRate) const;
     void LogDetectedLine(int withModel);
     // Restores the saved state and releases the port; keeps the name.
     void ClosePort();
@@ -188,4 +224,9 @@ class VsComAm : public CConversioni {
 
     const tm_platform::StringTable* m_pProgramStrings = nullptr;
     MessagePoster m_postMessage;
+
+    tm_platform::StopCheck m_stop;
+    std::uint32_t m_uiIdleGapOverride = 0;
+    int m_iLastSystemError = 0;
+    std::string m_strLastSystemErrorText;
 };
