@@ -115,6 +115,22 @@ TEST_F(SafeSendCommandsTest, VerifyReadsBackAndSaysSo) {
     EXPECT_THAT(unverified.err, Not(HasSubstr("Verifying")));
 }
 
+TEST_F(SafeSendCommandsTest, ABlockTheRegisterDidNotStoreFailsTheVerifiedSend) {
+    const std::string doc = EditedDocument();
+    ASSERT_TRUE(tm_sim::WithSimRegister(10, [](tm_sim::Kx400Register& reg) {
+        reg.AddFault(*tm_sim::FaultRule::Parse("lost-write:block=0"));
+    }));
+    const CliResult sent = Run({"--yes", "send", doc, "--verify"});
+    tm_sim::WithSimRegister(10, [](tm_sim::Kx400Register& reg) { reg.Faults().clear(); });
+    EXPECT_EQ(sent.status, 1);
+    const std::string backup = Backups(DefaultBackups()).front().string();
+    EXPECT_THAT(sent.err, HasSubstr("Verify send: Verification failed: "));
+    EXPECT_THAT(sent.err, HasSubstr("\nplu 2 price: \"150\" -> \"1,00\"\nTo undo the send, restore "
+                                    "the register from the backup " +
+                                    backup + ".\n"));
+    EXPECT_THAT(sent.err, EndsWith("tillmate-cli: the send was not verified\n"));
+}
+
 TEST_F(SafeSendCommandsTest, ABackupFolderThatCannotBeMadeLeavesTheRegisterUntouched) {
     const std::string doc = EditedDocument();
     const auto before = RegisterImage();

@@ -127,15 +127,7 @@ class SafeSendTest : public RegisterStage {
 
     // The register answers the block write at address with its ACK and keeps its old bytes.
     void DropWriteAt(unsigned address) {
-        onEvent = [this, address](const std::string& event) {
-            char wanted[16];
-            std::snprintf(wanted, sizeof wanted, "write %06X ", address);
-            if (event.rfind(wanted, 0) != 0) return;
-            auto& image = reg->Memory().Image();  // the register's lock is held here
-            const std::size_t at = address - kBase;
-            const std::size_t length = std::min<std::size_t>(2048, image.size() - at);
-            std::memcpy(image.data() + at, before.data() + at, length);
-        };
+        AddFault("lost-write:block=" + std::to_string((address - kBase) / 2048));
     }
 
     // The first block where the document's prepared image differs from the register's memory.
