@@ -46,7 +46,12 @@ QString AskFileName(QWidget* parent, FileQuestion question, const QString& sugge
         dialog.setNameFilter(DocumentFilter() + QStringLiteral(";;All Files (*)"));
         dialog.setDefaultSuffix(DocumentExtension().mid(1));
     }
-    if (question != FileQuestion::SaveDocument) {
+    if (question == FileQuestion::RestoreBackup) {
+        dialog.setWindowTitle(QStringLiteral("Restore register from backup"));
+        dialog.setDirectory(suggested);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else if (question != FileQuestion::SaveDocument) {
         dialog.setWindowTitle(QStringLiteral("Open"));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);

@@ -19,6 +19,7 @@ enum CommandId : int {
     ID_EDIT_COPY_SHEET = 32786,
     ID_EDIT_PASTE_SHEET = 32787,
     ID_FILE_OPEN_KXD = 32790,
+    ID_KX400_RESTORE = 32791,
 
     // The framework's commands.
     ID_FILE_NEW = 57600,

@@ -9,9 +9,10 @@ class QWidget;
 
 namespace tm_shell {
 
-enum class FileQuestion { OpenDocument, SaveDocument, ImportKxd };
+enum class FileQuestion { OpenDocument, SaveDocument, ImportKxd, RestoreBackup };
 
-// The chosen file, or an empty text when the user cancelled.
+// The chosen file, or an empty text when the user cancelled. For RestoreBackup, suggested is
+// the folder the dialog opens in.
 QString AskFileName(QWidget* parent, FileQuestion question, const QString& suggested = {});
 
 // Replaces the file dialogs (an empty function puts them back).

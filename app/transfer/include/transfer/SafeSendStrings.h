@@ -36,6 +36,7 @@ enum SafeSendStringId : unsigned {
     kStrRestoreAsk = 61831,      // %s file
     kStrRestoreNoImage = 61832,  // %s file
     kStrRestoreDone = 61833,
+    kStrRestoreOtherNationality = 61834,  // %s file, %s its nationality, %s the document's
 
     kStrDurationBackup = 61840,
     kStrDurationBackupVerify = 61841,
