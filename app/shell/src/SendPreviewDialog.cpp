@@ -55,7 +55,7 @@ CSendPreviewDialog::CSendPreviewDialog(QWidget* parent, const SendPreview& previ
 
     auto* question = new QLabel(tm_dialog::FromSys(SafeSendString(kStrPreviewAsk)), this);
     auto* buttons = tm_dialog::DialogButtons(this, tm_dialog::CancelButton::Shown);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Send"));
+    buttons->findChild<QPushButton*>(tm_dialog::IdName(1))->setText(QStringLiteral("Send"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(header);
