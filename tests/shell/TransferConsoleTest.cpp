@@ -479,6 +479,7 @@ void TransferConsoleTest::loadOverTheDocumentKeepsItsRecords() {
     m_prompt.Clear();
     AnswerPortChooser();
     AnswerReminder(false);
+    AnswerPreview(true);
     Button(view, 1006)->click();
     WaitForTheJob(view);
     QVERIFY(Contains(PromptTexts(), kSendDone));
@@ -686,7 +687,7 @@ void TransferConsoleTest::waitForAGoneViewsJobIsBounded() {
 }
 
 void TransferConsoleTest::progressBarsMoveDuringAPacedLoad() {
-    // The register answers at the line rate, as a real one does: a block takes about 2 s.
+    // The register answers at the line rate, as a real one does: a block takes about 0.5 s.
     tm_sim::SimPortOptions options;
     options.installDir = m_settings->InstallDir().toStdString() + "/";
     options.paceOutput = true;
@@ -703,7 +704,8 @@ void TransferConsoleTest::progressBarsMoveDuringAPacedLoad() {
     const int blocks = view->BlockBar()->value();
     QTRY_VERIFY_WITH_TIMEOUT(view->BlockBar()->value() > blocks, 30000);
     QVERIFY(view->ActivityBar()->value() != activity);
-    QVERIFY(Field(view, 1018).contains(QStringLiteral("9600")));
+    // With the 38400 option (on for 2.2) the load moves its blocks at 38400.
+    QVERIFY(Field(view, 1018).contains(QStringLiteral("38400")));
     // Stopped: the question, OK, and the job ends.
     m_prompt.QueueAnswer(PromptAnswer::Ok);
     Button(view, 1004)->click();
