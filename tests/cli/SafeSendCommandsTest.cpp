@@ -55,8 +55,8 @@ TEST_F(SafeSendCommandsTest, ASendBacksUpShowsTheChangesAndSends) {
                             " to SIM\n");
     EXPECT_THAT(sent.err, HasSubstr("[OK/Cancel] OK\nBackup: 10%\n"));
     EXPECT_THAT(sent.err,
-                HasSubstr("Send preview: The send changes the register's programming in 1 places "
-                          "(register -> document):\n  plu 2 price: \"1,00\" -> \"150\"\nDo you "
+                HasSubstr("Send preview: Changes to the register's programming: 1 (register -> "
+                          "document)\n  plu 2 price: \"1,00\" -> \"150\"\nDo you "
                           "want to send these changes to the register? [OK/Cancel] OK\n"
                           "Sending: 10%\n"));
     EXPECT_THAT(sent.err, HasSubstr("Sending: 100%\nSend data to Kx400: Send data from Kx400 "

@@ -22,7 +22,7 @@ const tm_platform::StringTable& SafeSendStrings() {
          "field differs.\nDo you want to send it anyway?"},
 
         {kStrPreviewHeader,
-         "The send changes the register's programming in %d places (register -> document):"},
+         "Changes to the register's programming: %d (register -> document)"},
         {kStrPreviewAsk, "Do you want to send these changes to the register?"},
 
         {kStrVerifyCaption, "Verify send"},
