@@ -26,8 +26,12 @@ ReadBack ReadImageBack(CNvrTransfer& transfer, const CKx400GestIndNvr& index,
             const int length = std::min(CNvrTransfer::kBlockSize, size - offset);
             const int first = start + offset;
             if (transfer.ReadNvramBlockRecovering(destination + offset, first,
-                                                  first + length - 1) == nullptr)
-                return ReadBack::Failed;
+                                                  first + length - 1) == nullptr) {
+                // A stop request cuts an exchange short: that is a stop, not a failure.
+                if (!context.StopRequested()) return ReadBack::Failed;
+                context.ClearStopRequest();
+                return ReadBack::Stopped;
+            }
             context.StepBlockBar();
         }
         return ReadBack::Done;
