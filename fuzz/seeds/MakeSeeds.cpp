@@ -21,7 +21,7 @@
 #include "FuzzSupport.h"
 #include "ReplyScript.h"
 #include "SimulatedLoad.h"
-#include "TableFormat.h"
+#include "tables/TableFormat.h"
 #include "tables/TableIo.h"
 #include "TransferSession.h"
 #include "conv/Conversioni.h"
@@ -205,10 +205,10 @@ void TableSeeds() {
             const std::string name = table.Name() + "-" + d.nationality + (d.loaded ? "-loaded" : "");
             Seed("table-csv", name + ".csv",
                  Prefixed({t, d.which},
-                          TextBytes(tm_cli::ExportTable(table, doc->Data(), tm_cli::TableFormat::Csv))));
+                          TextBytes(tm_tables::ExportTable(table, doc->Data(), tm_tables::TableFormat::Csv))));
             Seed("table-json", name + ".json",
                  Prefixed({t, d.which},
-                          TextBytes(tm_cli::ExportTable(table, doc->Data(), tm_cli::TableFormat::Json))));
+                          TextBytes(tm_tables::ExportTable(table, doc->Data(), tm_tables::TableFormat::Json))));
         }
     }
 }

@@ -16,7 +16,7 @@ namespace tm_fuzz {
 
 namespace {
 
-using tm_cli::TableFormat;
+using tm_tables::TableFormat;
 using tm_tables::TableIo;
 
 // A document as the import finds it, kept whole, with its file so that a copy can be made.
@@ -80,16 +80,16 @@ int FuzzTableImport(const std::uint8_t* data, std::size_t size, TableFormat form
     }
     CTillmateDocData& data1 = doc->Data();
     CTillmateDocData& data2 = again->Data();
-    const std::string before = tm_cli::ExportTable(table, original.doc->Data(), format);
+    const std::string before = tm_tables::ExportTable(table, original.doc->Data(), format);
 
     std::vector<tm_tables::InputRow> rows;
     std::vector<tm_tables::Refusal> refusals;
-    if (!tm_cli::ParseTableInput(text, table, format, rows, refusals)) {
+    if (!tm_tables::ParseTableInput(text, table, format, rows, refusals)) {
         if (refusals.empty()) Fail("a refused text without a reason");
         return 0;
     }
     if (refusals.empty()) table.Import(data1, rows, refusals);
-    const std::string after = tm_cli::ExportTable(table, data1, format);
+    const std::string after = tm_tables::ExportTable(table, data1, format);
     if (!refusals.empty()) {
         if (after != before) FailDiffer("a refused import changed the table", before, after);
         return 0;
@@ -98,22 +98,22 @@ int FuzzTableImport(const std::uint8_t* data, std::size_t size, TableFormat form
     // What the import took comes back out, and goes back in, unchanged.
     std::vector<tm_tables::InputRow> rows2;
     std::vector<tm_tables::Refusal> refusals2;
-    if (!tm_cli::ParseTableInput(after, table, format, rows2, refusals2))
+    if (!tm_tables::ParseTableInput(after, table, format, rows2, refusals2))
         Fail("an exported table does not parse:\n" + Refusals(refusals2) + after);
     table.Import(data2, rows2, refusals2);
     if (!refusals2.empty()) Fail("an exported table does not import:\n" + Refusals(refusals2) + after);
-    const std::string second = tm_cli::ExportTable(table, data2, format);
+    const std::string second = tm_tables::ExportTable(table, data2, format);
     if (second != after) FailDiffer("a second export differs from the first", after, second);
 
     // Both copies go back to the template for the next input.
     if (table.Name() != "messages") {
         rows.clear();
         refusals.clear();
-        tm_cli::ParseTableInput(before, table, format, rows, refusals);
+        tm_tables::ParseTableInput(before, table, format, rows, refusals);
         table.Import(data1, rows, refusals);
         table.Import(data2, rows, refusals);
-        if (!refusals.empty() || tm_cli::ExportTable(table, data1, format) != before ||
-            tm_cli::ExportTable(table, data2, format) != before)
+        if (!refusals.empty() || tm_tables::ExportTable(table, data1, format) != before ||
+            tm_tables::ExportTable(table, data2, format) != before)
             Fail("a table does not go back to its template:\n" + Refusals(refusals));
     }
     return 0;

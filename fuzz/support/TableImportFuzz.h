@@ -8,10 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "TableFormat.h"
+#include "tables/TableFormat.h"
 
 namespace tm_fuzz {
 
-int FuzzTableImport(const std::uint8_t* data, std::size_t size, tm_cli::TableFormat format);
+int FuzzTableImport(const std::uint8_t* data, std::size_t size, tm_tables::TableFormat format);
 
 }  // namespace tm_fuzz

@@ -7,11 +7,11 @@
 
 #include "FuzzSupport.h"
 #include "TableImportFuzz.h"
-#include "cli/Csv.h"
+#include "tables/Csv.h"
 
 namespace {
 
-std::vector<std::vector<std::string>> Fields(const std::vector<tm_cli::CsvRecord>& records) {
+std::vector<std::vector<std::string>> Fields(const std::vector<tm_tables::CsvRecord>& records) {
     std::vector<std::vector<std::string>> fields;
     for (const auto& record : records) {
         fields.emplace_back();
@@ -22,20 +22,20 @@ std::vector<std::vector<std::string>> Fields(const std::vector<tm_cli::CsvRecord
 
 std::string Written(const std::vector<std::vector<std::string>>& fields) {
     std::string text;
-    for (const auto& record : fields) text += tm_cli::CsvLine(record);
+    for (const auto& record : fields) text += tm_tables::CsvLine(record);
     return text;
 }
 
 void CheckCsvRoundTrip(std::string_view text) {
-    tm_cli::CsvProblem problem;
-    const auto records = tm_cli::ReadCsv(text, &problem);
+    tm_tables::CsvProblem problem;
+    const auto records = tm_tables::ReadCsv(text, &problem);
     if (!records) {
         if (problem.text.empty()) tm_fuzz::Fail("a refused CSV text without a reason");
         return;
     }
     const auto fields = Fields(*records);
     const std::string first = Written(fields);
-    const auto again = tm_cli::ReadCsv(first, &problem);
+    const auto again = tm_tables::ReadCsv(first, &problem);
     if (!again) tm_fuzz::Fail("the CSV reader refuses what its writer wrote: " + problem.text);
     if (Fields(*again) != fields) tm_fuzz::FailDiffer("CSV fields changed on a round trip", first, Written(Fields(*again)));
 }
@@ -45,5 +45,5 @@ void CheckCsvRoundTrip(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 2)
         CheckCsvRoundTrip(std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
-    return tm_fuzz::FuzzTableImport(data, size, tm_cli::TableFormat::Csv);
+    return tm_fuzz::FuzzTableImport(data, size, tm_tables::TableFormat::Csv);
 }

@@ -3,5 +3,5 @@
 #include "TableImportFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    return tm_fuzz::FuzzTableImport(data, size, tm_cli::TableFormat::Json);
+    return tm_fuzz::FuzzTableImport(data, size, tm_tables::TableFormat::Json);
 }

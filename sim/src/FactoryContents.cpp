@@ -31,13 +31,19 @@ struct Message {
 struct Language {
     int nationality;
     std::array<const char*, 5> departments;
-    std::array<Named, 10> plus;  // PLU n belongs to department (n % 5) + 1
+    std::array<Named, 10> plus;  // in the departments of kPluDepartments
     std::array<Rate, 5> vat;
     std::array<const char*, 5> heading;
     std::array<Named, 4> modifiers;  // description, percent
     const char* scrolled;
     std::uint32_t exchange;  // packed: decimals in bits 31-24, digits below
 };
+
+// Every language lists its PLUs in the same order of goods: a coffee, water, a pastry, fruit,
+// a household article, a snack, a second coffee, bread, fruit and a household article; they go
+// to the departments of the same kinds (the second one is drinks). These are the departments'
+// numbers as the program shows them; the register keeps the index, one less.
+constexpr std::array<std::uint8_t, 10> kPluDepartments{2, 2, 3, 4, 5, 1, 2, 3, 4, 5};
 
 constexpr std::uint32_t Packed(std::uint32_t decimals, std::uint32_t digits) {
     return decimals << 24 | digits;
@@ -282,7 +288,8 @@ void FillFactoryContents(NvrMemory& memory) {
         const std::size_t at = static_cast<std::size_t>(i) * L::kPluStride;
         memory.PutText(L::kIdPlu, at, 20, language.plus[i].text);
         memory.PutText(L::kIdPlu, at + 20, 12, language.plus[i].price);
-        memory.PutByte(L::kIdPlu, at + 32, static_cast<std::uint8_t>(i % 5 + 1));
+        memory.PutByte(L::kIdPlu, at + 32,
+                       static_cast<std::uint8_t>(kPluDepartments[static_cast<std::size_t>(i)] - 1));
         memory.PutByte(L::kIdPlu, at + 33, 0);
     }
     const std::array<const char*, 3> operators{"ANNA", "MARCO", "LUCIA"};

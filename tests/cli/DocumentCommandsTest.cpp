@@ -189,7 +189,7 @@ TEST_F(DocumentCommandsTest, KxdBecomesANewItalyDocument) {
     EXPECT_EQ(result.out, "Imported " + File("old.kxd") + " into " + File("old.kxn") + "\n");
 
     const CliResult plu = Run({"export", File("old.kxn"), "plu"});
-    EXPECT_THAT(plu.out, HasSubstr("\r\n7,Old PLU,350,3,0\r\n"));
+    EXPECT_THAT(plu.out, HasSubstr("\r\n7,Old PLU,350,4,0\r\n"));  // department index 3
     const CliResult clients = Run({"export", File("old.kxn"), "clients"});
     EXPECT_THAT(clients.out, HasSubstr("\r\n30,Client 30,Street,12345678903,30,1\r\n"));
     // Clients 31 onward are the defaults of a new document.

@@ -85,9 +85,10 @@ TEST_F(ScriptedSessionTest, NewExportEditImportSendLoadDiffAgainstKx400Sim) {
     ASSERT_EQ(Program({"new", "ITALY", "-o", doc}).status, 0);
     ASSERT_EQ(Program({"export", doc, "plu", "-o", csv}).status, 0);
     std::string text = ReadText(csv);
-    const std::string line = "\r\n2,Description 2,0,0,0\r\n";
+    // Departments by the numbers the pages show: a new PLU is in department 1.
+    const std::string line = "\r\n2,Description 2,0,1,0\r\n";
     ASSERT_NE(text.find(line), std::string::npos);
-    text.replace(text.find(line), line.size(), "\r\n2,Cappuccino,150,1,0\r\n");
+    text.replace(text.find(line), line.size(), "\r\n2,Cappuccino,150,3,0\r\n");
     WriteText(csv, text);
     const CliResult imported = Program({"import", doc, "plu", csv});
     ASSERT_EQ(imported.status, 0) << imported.err;
@@ -113,7 +114,7 @@ TEST_F(ScriptedSessionTest, NewExportEditImportSendLoadDiffAgainstKx400Sim) {
                   "\n"
                   "image: only in " +
                   File("back.kxn") + "\n");
-    EXPECT_NE(Program({"export", File("back.kxn"), "plu"}).out.find("\r\n2,Cappuccino,150,1,0\r\n"),
+    EXPECT_NE(Program({"export", File("back.kxn"), "plu"}).out.find("\r\n2,Cappuccino,150,3,0\r\n"),
               std::string::npos);
 }
 

@@ -64,9 +64,10 @@ TEST_F(TableImportTest, ChangedValuesArriveInTheDocument) {
         {"vat", "v.csv", "number,description,rate\n1,IVA 4%,4\n", "\r\n1,IVA 4%,4\r\n"},
         {"departments", "d.json",
          R"([{"number": 3, "description1": "Bar", "price1": "120", "vat1": 2, "singleBeat": 1}])",
-         "\r\n3,Bar,Dep. Descr. 2 3,120,0,100000,2,0,1\r\n"},
-        {"plu", "p.csv", "number,description,price,department,singleBeat\n300,Last,99,255,1\n",
-         "\r\n300,Last,99,255,1\r\n"},
+         "\r\n3,Bar,Dep. Descr. 2 3,120,0,100000,2,1,1\r\n"},
+        {"plu", "p.csv", "number,description,price,department,singleBeat\n300,Last,99,0,1\n",
+         "\r\n300,Last,99,0,1\r\n"},
+        {"plu", "p2.csv", "number,department\n1,39\n", "\r\n1,Description 1,0,39,0\r\n"},
         {"operators", "o.csv", "number,name\n15,\"Rossi, Mario\"\n", "\r\n15,\"Rossi, Mario\"\r\n"},
         {"clients", "c.json",
          R"([{"number": 1, "fiscalCode": "12345678903", "balance": "-250", "vatCode": 4}])",
@@ -132,17 +133,17 @@ TEST_F(TableImportTest, RefusedValuesNameLineColumnAndFieldAndWriteNothing) {
          "tillmate-cli: nothing imported: 5 problems\n"},
         {decimal, "departments", "d.csv",
          "number,price1,price2,maxAmount,vat1\n"
-         "1,1.234,0,10,0\n"
-         "2,1.5.0,0,10,0\n"
-         "3,12a,0,10,0\n"
-         "4,9.50,10.5,10,5\n"
+         "1,1.234,0,10,1\n"
+         "2,1.5.0,0,10,1\n"
+         "3,12a,0,10,1\n"
+         "4,9.50,10.5,10,6\n"
          "21,0,0,0,0\n"
          "4,0,0,0,0\n",
          "d.csv:2:2: price1: \"1.234\": more than 2 decimals\n"
          "d.csv:3:2: price1: \"1.5.0\": more than one decimal separator\n"
          "d.csv:4:2: price1: \"12a\": not a number: 'a' is not allowed\n"
          "d.csv:5:3: price2: the price 10.5 is greater than maxAmount 10\n"
-         "d.csv:5:5: vat1: \"5\": out of range (0 to 4)\n"
+         "d.csv:5:5: vat1: \"6\": out of range (1 to 5)\n"
          "d.csv:6:1: number: out of range (1 to 20)\n"
          "d.csv:7:1: number: record 4 is given twice\n"
          "tillmate-cli: nothing imported: 7 problems\n"},
@@ -188,9 +189,10 @@ TEST_F(TableImportTest, RefusedValuesNameLineColumnAndFieldAndWriteNothing) {
          "h.csv:2:1: number: out of range (1 to 15)\n"
          "h.csv:3:2: text: \"123456789012345678901234567890123\": longer than 32 characters\n"
          "tillmate-cli: nothing imported: 2 problems\n"},
-        {integer, "conventions", "k.csv", "number,society\n1,10\n",
-         "k.csv:2:2: society: \"10\": out of range (0 to 9, or 255)\n"
-         "tillmate-cli: nothing imported: 1 problem\n"},
+        {integer, "conventions", "k.csv", "number,society\n1,11\n2,255\n",
+         "k.csv:2:2: society: \"11\": out of range (0 to 10); 0 is none\n"
+         "k.csv:3:2: society: \"255\": out of range (0 to 10); 0 is none\n"
+         "tillmate-cli: nothing imported: 2 problems\n"},
         {integer, "modifiers", "m.csv", "number,value\n1,\"1,234\"\n",
          "m.csv:2:2: value: \"1,234\": more than 2 decimals\n"
          "tillmate-cli: nothing imported: 1 problem\n"},
@@ -224,18 +226,30 @@ TEST_F(TableImportTest, AnInvalidFiscalCodeIsKeptOnlyWhenTheUserSaysSo) {
     const std::string csv = "number,fiscalCode\n1,ABCDEF\n";
     const CliResult refused = Import(doc, "clients", "c.csv", csv);
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, "Attention!: Erro on the CF or PI code inserted. [Yes/No] No\n" +
-                               File("c.csv") +
+    const std::string question =
+        "Attention!: Erro on the CF or PI code inserted.\nThe code is not a valid fiscal code (16 "
+        "characters) or VAT number (11 digits).\nYes keeps the code as typed; No keeps the code "
+        "the record had. [Yes/No] ";
+    EXPECT_EQ(refused.err, question + "No\n" + File("c.csv") +
                                ":2:2: fiscalCode: \"ABCDEF\": not a valid fiscal code or VAT "
                                "number\ntillmate-cli: nothing imported: 1 problem\n");
     const CliResult kept = Import(doc, "clients", "c.csv", csv, {"--yes"});
     EXPECT_EQ(kept.status, 0) << kept.err;
-    EXPECT_EQ(kept.err, "Attention!: Erro on the CF or PI code inserted. [Yes/No] Yes\n");
+    EXPECT_EQ(kept.err, question + "Yes\n");
     // A valid VAT number needs no question; an unchanged invalid one neither.
     const CliResult valid =
         Import(doc, "clients", "c2.csv", "number,fiscalCode\n1,12345678903\n2,P-VAT 2\n");
     EXPECT_EQ(valid.status, 0) << valid.err;
     EXPECT_EQ(valid.err, "");
+    // A Spanish document checks Spanish numbers, as its client page does.
+    const std::string es = NewDocument("ESPANA", "es.kxn");
+    const CliResult spanish =
+        Import(es, "clients", "c3.csv", "number,fiscalCode\n1,B12345674\n2,X1234567L\n");
+    EXPECT_EQ(spanish.status, 0) << spanish.err;
+    EXPECT_EQ(spanish.err, "");
+    const CliResult italian = Import(es, "clients", "c4.csv", "number,fiscalCode\n1,12345678903\n");
+    EXPECT_EQ(italian.status, 1);
+    EXPECT_THAT(italian.err, HasSubstr("The code is not a valid Spanish NIF, NIE or CIF."));
 }
 
 TEST_F(TableImportTest, ImportReadsStandardInputAndWritesElsewhereOnRequest) {

@@ -1,8 +1,10 @@
 // load, send, clock, upgrade and dump against the built-in simulated register SIM.
 
 #include <csignal>
+#include <optional>
 
 #include "CliFixture.h"
+#include "sim/FaultRule.h"
 #include "sim/Kx400Register.h"
 #include "sim/SimPort.h"
 
@@ -106,7 +108,8 @@ TEST_F(TransferCommandsTest, CtrlCIsTheStopRequestAndItsQuestionIsAnswered) {
     }));
     const CliResult stopped = Run({"--yes", "load", "-o", File("l.kxn")});
     EXPECT_EQ(stopped.status, 1);
-    EXPECT_THAT(stopped.err, HasSubstr("Loading: 10%\n"));
+    // The block on its way when Ctrl+C came is not waited for.
+    EXPECT_THAT(stopped.err, ::testing::Not(HasSubstr("Loading: 10%\n")));
     EXPECT_THAT(stopped.err,
                 HasSubstr("Stop load data process: Do you want to break the load data process "
                           "from Kx400? [OK/Cancel] OK\n"));
@@ -127,6 +130,28 @@ TEST_F(TransferCommandsTest, CtrlCIsTheStopRequestAndItsQuestionIsAnswered) {
     EXPECT_TRUE(fs::exists(File("l.kxn")));
 }
 
+TEST_F(TransferCommandsTest, CtrlCDuringAWaitForTheRegisterActsAtOnce) {
+    ASSERT_EQ(Run({"ports"}).status, 0);  // registers SIM for this test's installation
+    std::optional<tm_platform::Clock::Steady> pressed;
+    ASSERT_TRUE(tm_sim::WithSimRegister(10, [this, &pressed](tm_sim::Kx400Register& reg) {
+        // The register never answers the third block; Ctrl+C while the load waits for it.
+        reg.AddFault(*tm_sim::FaultRule::Parse("silence:on=read,block=2"));
+        reg.SetEventSink([this, &pressed](const std::string& event) {
+            if (event.rfind("read 021000", 0) != 0) return;
+            pressed = m_clock.Now();
+            std::raise(SIGINT);
+        });
+    }));
+    const CliResult stopped = Run({"--yes", "load", "-o", File("l.kxn")});
+    ASSERT_TRUE(pressed.has_value());
+    EXPECT_LT(m_clock.Now() - *pressed, std::chrono::milliseconds(500));
+    EXPECT_EQ(stopped.status, 1);
+    EXPECT_THAT(stopped.err, HasSubstr("Stop load data process: Do you want to break the load data "
+                                       "process from Kx400? [OK/Cancel] OK\n"));
+    EXPECT_THAT(stopped.err, ::testing::Not(HasSubstr("An error was occurred")));
+    EXPECT_FALSE(fs::exists(File("l.kxn")));
+}
+
 TEST_F(TransferCommandsTest, ClockSetThenGetShowsTheComputersTime) {
     const CliResult set = Run({"clock", "set"});
     EXPECT_EQ(set.status, 0) << set.err;
@@ -135,6 +160,19 @@ TEST_F(TransferCommandsTest, ClockSetThenGetShowsTheComputersTime) {
     EXPECT_EQ(get.status, 0) << get.err;
     EXPECT_EQ(get.out, "14-12-25 10:15\n");
     EXPECT_EQ(get.err, "");
+}
+
+TEST_F(TransferCommandsTest, AClockThatDoesNotReadBackIsNotCalledSet) {
+    ASSERT_EQ(Run({"ports"}).status, 0);  // registers SIM for this test's installation
+    ASSERT_TRUE(tm_sim::WithSimRegister(10, [](tm_sim::Kx400Register& reg) {
+        reg.AddFault(*tm_sim::FaultRule::Parse("short:on=Dataoraread,count=9,times=0"));
+    }));
+    const CliResult set = Run({"clock", "set"});
+    EXPECT_EQ(set.status, 1);
+    EXPECT_EQ(set.out, "");
+    EXPECT_THAT(set.err, HasSubstr("Set Data/Time: The Kx400 clock reads ERROR after it was set "
+                                   "to 14-12-25 10:15.\nThe clock was not set."));
+    EXPECT_THAT(set.err, ::testing::EndsWith("tillmate-cli: the register's clock was not set\n"));
 }
 
 TEST_F(TransferCommandsTest, APortThatDoesNotExistFails) {

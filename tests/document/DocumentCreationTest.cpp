@@ -152,6 +152,23 @@ TEST_F(CreationTest, TheEuroFlagStaysZeroAndByte38FollowsTheAmountAnswer) {
     }
 }
 
+TEST_F(CreationTest, TheBuiltInScrolledMessageSpeaksTheDocumentsLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ITALY", "Grazie e arrivederci"},          {"ENGLISH", "Thank you and goodbye"},
+        {"SWEDISH", "Tack och valkommen tillbaka"}, {"ESPANA", "Gracias y hasta pronto"},
+        {"PORTUGAL", "Obrigado e volte sempre"},    {"FRANCE", "Merci et a bientot"}};
+    for (const auto& [nationality, message] : cases) {
+        auto doc = NewDoc(nationality);
+        ASSERT_NE(doc, nullptr) << nationality;
+        EXPECT_EQ(FieldText(doc->m_Opzioni.scrolledMessage), message) << nationality;
+    }
+    // A message of the user's own is everyone's.
+    settings.m_strDefaultScrolledMessage = "Welcome";
+    auto doc = NewDoc("ESPANA");
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(FieldText(doc->m_Opzioni.scrolledMessage), "Welcome");
+}
+
 TEST_F(CreationTest, TheSettingsGiveThePasswordAndTheScrolledMessage) {
     settings.m_strDefaultPassword = "ab12";
     settings.m_strDefaultScrolledMessage = std::string(45, 'x');  // longer than the field holds

@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QSignalSpy>
+#include <QStatusBar>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 
@@ -80,6 +83,78 @@ class EditControlsTest : public QObject {
         TypeChar(edit, typed.at(0));
         QCOMPARE(edit->text(), accepted ? QStringLiteral("ab") + typed : QStringLiteral("ab"));
         QCOMPARE(refused.count(), accepted ? 0 : 1);
+    }
+
+    // A refused or cut character says why, next to the field and in the main window's status
+    // bar, rather than vanishing with a beep alone.
+    void refusedInputSaysWhy_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("at sign") << "text" << 0 << "ab"
+                                 << "@"
+                                 << "The register cannot print \"@\": it was left out.";
+        QTest::newRow("accented letter")
+            << "text" << 0 << "ab" << QString::fromUtf8("\xC3\xA8")
+            << QString::fromUtf8("The register cannot print \"\xC3\xA8\": it was left out.");
+        QTest::newRow("field full") << "text" << 0 << "eighteen character"
+                                    << "s"
+                                    << "At most 18 characters: the field is full.";
+        QTest::newRow("no decimals") << "number" << 0 << "12"
+                                     << ","
+                                     << "This number has no decimals.";
+        QTest::newRow("decimals complete") << "number" << 2 << "12,50"
+                                           << "0"
+                                           << "At most 2 decimals: the number is complete.";
+        QTest::newRow("second separator") << "number" << 2 << "12,"
+                                          << "."
+                                          << "The number already has its decimal separator.";
+        QTest::newRow("letter in a number") << "number" << 2 << "12"
+                                            << "x"
+                                            << "Only digits, '+', '-' and one '.' or ',' go here.";
+    }
+    void refusedInputSaysWhy() {
+        QFETCH(QString, kind);
+        QFETCH(int, decimals);
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, why);
+        QMainWindow window;
+        window.statusBar();
+        CFilterEdit* edit = nullptr;
+        if (kind == "text") {
+            auto* text = new CTextEdit;
+            text->SetupEdit(5, 18);
+            edit = text;
+        } else {
+            auto* number = new CNumberEdit;
+            number->SetupEdit(6, decimals, 10);
+            edit = number;
+        }
+        window.setCentralWidget(edit);
+        QVERIFY(tm_test::ShowActive(&window));
+        edit->setText(before);
+        edit->setFocus();
+        TypeChar(edit, typed.at(0));
+        QCOMPARE(edit->text(), before);
+        QCOMPARE(edit->LastRefusal(), why);
+        QCOMPARE(window.statusBar()->currentMessage(), why);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), why);
+    }
+
+    void pastedTextSaysWhatWasLeftOut() {
+        auto* edit = new CTextEdit(m_window.get());
+        edit->SetupEdit(5, 6);
+        edit->setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("ab@cd_efgh"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("abcdef"));
+        QCOMPARE(edit->LastRefusal(),
+                 QStringLiteral("Not pasted: \"@_gh\". The register cannot print \"@\": it was "
+                                "left out."));
     }
 
     void textEditWithoutMaskRefusesEverything() {

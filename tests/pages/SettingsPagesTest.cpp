@@ -346,6 +346,14 @@ class SettingsPagesTest : public QObject {
                         Qt::Key_Escape);
         QCOMPARE(int(Data().m_CambioEuro.euroFlag), 1);
         QCOMPARE(Data().m_CambioEuro.exchange, std::int32_t((1 << 24) | 15));
+        // A changed exchange is a change of the document; leaving it unchanged is none.
+        QVERIFY(m_ctx->IsModified());
+        m_ctx->SetModifiedFlag(false);
+        Click(exchange);
+        Click(currency);
+        QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                          : static_cast<QWidget*>(currency),
+                        Qt::Key_Escape);
         QVERIFY(!m_ctx->IsModified());
 
         Open(tm_test::kItaly, 0, "1.5");
@@ -373,6 +381,8 @@ class SettingsPagesTest : public QObject {
         QTest::keyClick(vat, Qt::Key_Up);
         Click(parcelling);
         QCOMPARE(int(Data().m_TiketDay.vat), 1);
+        QCOMPARE(vat->currentText(), QStringLiteral("2"));  // VAT rates by their own numbers
+        QVERIFY(m_ctx->IsModified());
 
         Open(tm_test::kItaly, 0, "2.1");
         auto* old = Alone(new CPropTiketDay(&Data().m_TiketDay, *m_ctx));
@@ -457,7 +467,8 @@ class SettingsPagesTest : public QObject {
         // The same message can be set again.
         QCOMPARE(text->text(), QStringLiteral("SUB"));
         QCOMPARE(Find<QLineEdit>(page, 1067)->text(), QStringLiteral("9"));
-        QVERIFY(!m_ctx->IsModified());
+        // A message set is a change of the document, to be saved.
+        QVERIFY(m_ctx->IsModified());
     }
 
     void messagesSetItBeforeChoosing() {

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 
@@ -29,6 +31,10 @@ using tm_test::Find;
 using tm_test::Text;
 
 namespace {
+
+const std::string kItalianQuestion =
+    "Erro on the CF or PI code inserted.\nThe code is not a valid fiscal code (16 characters) or "
+    "VAT number (11 digits).\nYes keeps the code as typed; No keeps the code the record had.";
 
 const std::string kPriceAboveMax =
     "The setting price is greater of Max amount setting.\nPlese insert a smaller value  price.";
@@ -154,8 +160,7 @@ class TablePagesTest : public QObject {
         QCOMPARE(page->GetIndex(), 19);
         QCOMPARE(Shown(page, 1021), QStringLiteral("20"));
         QVERIFY(m_prompt->Entries().empty());
-        // Department saves leave the modified flag as it was.
-        QVERIFY(!m_ctx->IsModified());
+        QVERIFY(m_ctx->IsModified());
     }
 
     void departmentVatCombos() {
@@ -178,33 +183,209 @@ class TablePagesTest : public QObject {
         QCOMPARE(vat1->currentIndex(), 0);
         QCOMPARE(Find<QComboBox>(page, 1007)->currentIndex(), 3);
         QCOMPARE(Shown(page, 1022), QStringLiteral("Descr. VAT 4"));
-        QVERIFY(!m_ctx->IsModified());
+        QVERIFY(m_ctx->IsModified());
     }
 
-    void goToRangeCheckSavesAllTheSame() {
+    // Every page's edits reach the document's modified flag, so that closing asks to save them.
+    void appliedEditsMarkTheDocumentModified_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("fieldId");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("department description") << 1 << 1002 << "Milk";
+        QTest::newRow("department price") << 1 << 1004 << "12";
+        QTest::newRow("department maximum") << 1 << 1006 << "900";
+        QTest::newRow("PLU description") << 2 << 1005 << "Espresso";
+        QTest::newRow("PLU price") << 2 << 1023 << "110";
+    }
+    void appliedEditsMarkTheDocumentModified() {
+        QFETCH(int, tab);
+        QFETCH(int, fieldId);
+        QFETCH(QString, typed);
+        Open(tm_test::kItaly);
+        auto* page = Activate(static_cast<CRecordPage*>(m_sheet->GetPage(tab)));
+        auto* field = Find<QLineEdit>(page, fieldId);
+        // Going through the fields without changing anything changes nothing.
+        Click(field);
+        Click(page->NextButton());
+        page->OnPrev();
+        QVERIFY(!m_ctx->IsModified());
+        tm_test::TypeInto(field, typed);
+        Click(page->GotoEdit());
+        QCOMPARE(field->text(), typed);
+        QVERIFY(m_ctx->IsModified());
+    }
+
+    // A load, a paste or an import can change the document's price decimals after a page was
+    // first shown: the page types and checks by the decimals the document has now.
+    void pricesFollowTheDocumentsDecimals_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("fieldId");
+        QTest::addColumn<int>("nowDecimals");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("PLU price, now with decimals") << 2 << 1023 << 2 << "2,50"
+                                                      << "2,50";
+        QTest::newRow("department price, now with decimals") << 1 << 1004 << 2 << "9.75"
+                                                             << "9.75";
+        QTest::newRow("PLU price, now without") << 2 << 1023 << 0 << "2,50"
+                                                << "250";
+    }
+    void pricesFollowTheDocumentsDecimals() {
+        QFETCH(int, tab);
+        QFETCH(int, fieldId);
+        QFETCH(int, nowDecimals);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        Open(tm_test::kItaly, nowDecimals == 2 ? 0 : 2);
+        auto* page = Activate(static_cast<CRecordPage*>(m_sheet->GetPage(tab)));
+        // The register's data arrive, with its option byte.
+        Data().m_Opzioni.decimalPrice = static_cast<unsigned char>(nowDecimals);
+        m_sheet->RefreshActivePage();
+        auto* price = Find<QLineEdit>(page, fieldId);
+        tm_test::TypeInto(price, typed);
+        Click(page->GotoEdit());
+        const unsigned char* field =
+            tab == 1 ? Data().m_pReparti[0].price1 : Data().m_pPlu[0].price;
+        QCOMPARE(QString::fromStdString(Text(field, 12)), stored);
+    }
+
+    // A department price above the maximum that was refused on ">" stays where it was typed:
+    // leaving the page says why and keeps the sheet there.
+    void refusedPriceKeepsTheSheetOnItsPage() {
         Open(tm_test::kItaly);
         auto* page = Activate(m_sheet->Reparti());
-        tm_test::TypeInto(page->GotoEdit(), QStringLiteral("25"));
+        auto* price = Find<QLineEdit>(page, 1004);
+        tm_test::TypeInto(price, QStringLiteral("150000"));
+        Click(page->NextButton());  // one click, one message
+        QCOMPARE(m_prompt->Texts(), std::vector<std::string>{kPriceAboveMax});
+        QCOMPARE(page->GetIndex(), 0);
+        m_prompt->Clear();
+        // The user clicks the PLU tab.
+        QTabBar* tabs = m_sheet->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+        QCOMPARE(m_prompt->Texts(), std::vector<std::string>{kPriceAboveMax});
+        QCOMPARE(m_sheet->currentIndex(), 1);
+        QCOMPARE(price->text(), QStringLiteral("150000"));
+        // With the price still in its field, the switch says it once.
+        m_prompt->Clear();
+        price->setFocus();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+        QCOMPARE(m_prompt->Texts(), std::vector<std::string>{kPriceAboveMax});
+        QCOMPARE(m_sheet->currentIndex(), 1);
+        // A price within the maximum goes with the switch.
+        tm_test::TypeInto(price, QStringLiteral("1500"));
+        m_prompt->Clear();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+        QVERIFY(m_prompt->Entries().empty());
+        QCOMPARE(m_sheet->currentIndex(), 2);
+        QCOMPARE(Text(Data().m_pReparti[0].price1, 12), std::string("1500"));
+    }
+
+    void goToOutOfRangeSaysItOnce_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString range = QStringLiteral("Please enter an integer between 1 and 20.");
+        QTest::newRow("zero") << "0" << range;
+        QTest::newRow("beyond the table") << "25" << range;
+        QTest::newRow("empty") << ""
+                               << "Please enter an integer.";
+    }
+    void goToOutOfRangeSaysItOnce() {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        const std::vector<std::string> range{message.toStdString()};
+        Open(tm_test::kItaly);
+        auto* page = Activate(m_sheet->Reparti());
+        tm_test::TypeInto(page->GotoEdit(), typed);
         Click(page->GotoButton());
-        QCOMPARE(m_prompt->Texts(),
-                 std::vector<std::string>{"Please enter an integer between 1 and 20."});
+        QCOMPARE(m_prompt->Texts(), range);
         QCOMPARE(m_prompt->Last().request.caption, std::string("Tillmate"));
         QCOMPARE(page->GetIndex(), 0);
         QCOMPARE(QApplication::focusWidget(), page->GotoEdit());
-        // A save with the refused number still stores the record's fields.
+        // Clicks elsewhere, and the saves they make, store the record's fields without the
+        // message coming back.
         auto* description = Find<QLineEdit>(page, 1002);
         tm_test::TypeInto(description, QStringLiteral("Milk"), true);
-        m_prompt->Clear();
+        Click(Find<QLineEdit>(page, 1003));
+        Click(description);
         page->SaveDataReparto();
-        QCOMPARE(m_prompt->Texts(),
-                 std::vector<std::string>{"Please enter an integer between 1 and 20."});
+        QCOMPARE(m_prompt->Texts(), range);
         QCOMPARE(Text(Data().m_pReparti[0].description1, 20), std::string("Milk"));
+        // "Go to" again reminds next to the box, with no second box.
+        Click(page->GotoButton());
+        QCOMPARE(m_prompt->Texts(), range);
+        QCOMPARE(QApplication::focusWidget(), page->GotoEdit());
+        QCOMPARE(QToolTip::text(), QString::fromStdString(range.front()));
+        QCOMPARE(page->GetIndex(), 0);
+        // Another refused number is said again, once.
+        tm_test::TypeInto(page->GotoEdit(), QStringLiteral("21"));
+        Click(page->GotoButton());
+        QCOMPARE(m_prompt->Texts().size(), std::size_t(2));
         // A number within the table goes there.
         tm_test::TypeInto(page->GotoEdit(), QStringLiteral("5"));
         Click(page->GotoButton());
         QCOMPARE(page->GetIndex(), 4);
         QCOMPARE(Shown(page, 1021), QStringLiteral("5"));
         QCOMPARE(Shown(page, 1002), QStringLiteral("Dep. Descr. 1 5"));
+        QCOMPARE(m_prompt->Texts().size(), std::size_t(2));
+    }
+
+    void enterInTheGoToBoxGoesThere_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("numberId");
+        QTest::addColumn<int>("fieldId");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("departments") << 1 << 1021 << 1002 << "Dep. Descr. 1 7";
+        QTest::newRow("PLU") << 2 << 1013 << 1005 << "Description 7";
+        QTest::newRow("clients") << 3 << 1044 << 1039 << "Company head 7";
+    }
+    void enterInTheGoToBoxGoesThere() {
+        QFETCH(int, tab);
+        QFETCH(int, numberId);
+        QFETCH(int, fieldId);
+        QFETCH(QString, shown);
+        Open(tm_test::kItaly);
+        auto* page = Activate(static_cast<CRecordPage*>(m_sheet->GetPage(tab)));
+        tm_test::TypeInto(page->GotoEdit(), QStringLiteral("7"));
+        QTest::keyClick(page->GotoEdit(), Qt::Key_Return);
+        QCOMPARE(page->GetIndex(), 6);
+        QCOMPARE(Shown(page, numberId), QStringLiteral("7"));
+        QCOMPARE(Shown(page, fieldId), shown);
+        QVERIFY(m_prompt->Entries().empty());
+        // Enter on the keypad too.
+        tm_test::TypeInto(page->GotoEdit(), QStringLiteral("2"));
+        QTest::keyClick(page->GotoEdit(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(page->GetIndex(), 1);
+    }
+
+    void goToBelowOneShowsTheRecordEdited_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("numberId");
+        QTest::addColumn<int>("fieldId");
+        QTest::newRow("PLU") << 2 << 1013 << 1005;
+        QTest::newRow("societies") << 4 << 1125 << 1124;
+    }
+    void goToBelowOneShowsTheRecordEdited() {
+        QFETCH(int, tab);
+        QFETCH(int, numberId);
+        QFETCH(int, fieldId);
+        Open(tm_test::kItaly);
+        auto* page = Activate(static_cast<CRecordPage*>(m_sheet->GetPage(tab)));
+        tm_test::TypeInto(page->GotoEdit(), QStringLiteral("3"));
+        Click(page->GotoButton());
+        tm_test::TypeInto(page->GotoEdit(), QStringLiteral("0"));
+        Click(page->GotoButton());
+        QVERIFY(m_prompt->Entries().empty());
+        QCOMPARE(page->GetIndex(), 0);
+        QCOMPARE(Shown(page, numberId), QStringLiteral("1"));
+        QCOMPARE(page->GotoEdit()->text(), QStringLiteral("1"));
+        // What is typed lands in the record whose number shows.
+        tm_test::TypeInto(Find<QLineEdit>(page, fieldId), QStringLiteral("First"));
+        Click(page->NextButton());
+        QCOMPARE(page->GetIndex(), 1);
+        QCOMPARE(Shown(page, numberId), QStringLiteral("2"));
+        page->OnPrev();
+        QCOMPARE(Shown(page, fieldId), QStringLiteral("First"));
     }
 
     void pluDepartmentAndGoTo() {
@@ -232,7 +413,7 @@ class TablePagesTest : public QObject {
         QCheckBox* single = Find<QCheckBox>(page, 1098);
         tm_test::ClickButton(single);
         QCOMPARE(Data().m_pPlu[299].singleBeat, 1);
-        QVERIFY(!m_ctx->IsModified());
+        QVERIFY(m_ctx->IsModified());
     }
 
     void clientVatCode() {
@@ -240,8 +421,9 @@ class TablePagesTest : public QObject {
         Data().m_pClienti[1].vatCode = 3;
         auto* page = Activate(m_sheet->Clienti());
         auto* code = Find<QComboBox>(page, 1001);
+        QCOMPARE(code->count(), 5);
         QCOMPARE(code->currentIndex(), 0);
-        QCOMPARE(code->currentText(), QStringLiteral("1"));
+        QCOMPARE(code->currentText(), QStringLiteral("No VAT"));
         QCOMPARE(Shown(page, 1036), QStringLiteral("No VAT"));
         Click(Find<QLineEdit>(page, 1040));
         Click(Find<QLineEdit>(page, 1039));
@@ -250,6 +432,8 @@ class TablePagesTest : public QObject {
 
         Click(page->NextButton());
         QCOMPARE(code->currentIndex(), 3);
+        // The entry reads as the VAT rate whose description it shows.
+        QCOMPARE(code->currentText(), QStringLiteral("3"));
         QCOMPARE(Shown(page, 1036), QStringLiteral("Descr. VAT 3"));
         // A chosen code only shows its rate; the next save stores it.
         code->setFocus();
@@ -276,10 +460,14 @@ class TablePagesTest : public QObject {
         m_ctx->SetModifiedFlag(false);  // the click into the field saved the company head
         m_prompt->QueueAnswer(PromptAnswer::No);
         Click(Find<QLineEdit>(page, 1039));
-        QCOMPARE(m_prompt->Texts(),
-                 std::vector<std::string>{"Erro on the CF or PI code inserted."});
+        QCOMPARE(m_prompt->Texts(), std::vector<std::string>{kItalianQuestion});
         QCOMPARE(Text(Data().m_pClienti[0].fiscalCode, 18), std::string("P-VAT 1"));
         QVERIFY(!m_ctx->IsModified());
+        // No keeps the record's code, in the field too, so that no later save stores the
+        // refused one.
+        QCOMPARE(fiscal->text(), QStringLiteral("P-VAT 1"));
+        Click(Find<QLineEdit>(page, 1040));
+        QCOMPARE(Text(Data().m_pClienti[0].fiscalCode, 18), std::string("P-VAT 1"));
 
         m_prompt->Clear();
         tm_test::TypeInto(fiscal, QStringLiteral("12345678903"));
@@ -290,6 +478,64 @@ class TablePagesTest : public QObject {
         tm_test::TypeInto(fiscal, QStringLiteral("NOTACODE"));
         m_prompt->QueueAnswer(PromptAnswer::Yes);
         Click(Find<QLineEdit>(page, 1039));
+        QCOMPARE(Text(Data().m_pClienti[0].fiscalCode, 18), std::string("NOTACODE"));
+    }
+
+    // Each country's tax numbers by its own rules: valid ones go in without a question.
+    void clientTaxNumberByNationality_data() {
+        QTest::addColumn<QString>("nationality");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("Spanish CIF") << "ESPANA"
+                                     << "B12345674" << false;
+        QTest::newRow("Spanish NIF") << "ESPANA"
+                                     << "12345678Z" << false;
+        QTest::newRow("Spanish NIF, wrong letter") << "ESPANA"
+                                                   << "12345678A" << true;
+        QTest::newRow("Italian VAT number in Spain") << "ESPANA"
+                                                     << "12345678903" << true;
+        QTest::newRow("Swedish organisation number") << "SWEDISH"
+                                                     << "556677-8899" << false;
+        QTest::newRow("Swedish, wrong check digit") << "SWEDISH"
+                                                    << "556677-8898" << true;
+        QTest::newRow("UK VAT number") << "ENGLISH"
+                                       << "GB 980 7806 84" << false;
+        QTest::newRow("Italian VAT number in Italy") << "ITALY"
+                                                     << "12345678903" << false;
+    }
+    void clientTaxNumberByNationality() {
+        QFETCH(QString, nationality);
+        QFETCH(QString, code);
+        QFETCH(bool, asked);
+        const tm_test::Nationality* nat = &tm_test::kItaly;
+        for (const tm_test::Nationality* n :
+             {&tm_test::kItaly, &tm_test::kEnglish, &tm_test::kSwedish, &tm_test::kEspana})
+            if (nationality == QLatin1String(n->name)) nat = n;
+        Open(*nat);
+        auto* page = Activate(m_sheet->Clienti());
+        m_prompt->QueueAnswer(PromptAnswer::No);
+        tm_test::TypeInto(Find<QLineEdit>(page, 1041), code);
+        Click(Find<QLineEdit>(page, 1039));
+        QCOMPARE(m_prompt->Entries().size(), std::size_t(asked ? 1 : 0));
+        const std::string stored = Text(Data().m_pClienti[0].fiscalCode, 18);
+        QCOMPARE(stored, asked ? std::string("P-VAT 1") : code.toStdString());
+        if (asked) {
+            const std::string& text = m_prompt->Last().request.text;
+            QVERIFY(text.rfind("Erro on the CF or PI code inserted.\n", 0) == 0);
+            QVERIFY(text.find("\nYes keeps the code as typed; No keeps the code the record had.") !=
+                    std::string::npos);
+            QCOMPARE(m_prompt->Last().request.buttons, tm_platform::PromptButtons::YesNo);
+        }
+    }
+
+    // The Italian "Check fiscal code" option, when off, lets any code in.
+    void fiscalCodeCheckOffAsksNothing() {
+        Open(tm_test::kItaly);
+        Data().m_Opzioni.fiscalCodeCheck = 1;
+        auto* page = Activate(m_sheet->Clienti());
+        tm_test::TypeInto(Find<QLineEdit>(page, 1041), QStringLiteral("NOTACODE"));
+        Click(Find<QLineEdit>(page, 1039));
+        QVERIFY(m_prompt->Entries().empty());
         QCOMPARE(Text(Data().m_pClienti[0].fiscalCode, 18), std::string("NOTACODE"));
     }
 
@@ -353,23 +599,13 @@ class TablePagesTest : public QObject {
         QCOMPARE(Data().m_pConvenzioni[0].value, 750);
     }
 
-    void societyGoToZero() {
+    void societyAddressStoredWhenLeft() {
         Open(tm_test::kItaly);
         auto* page = Activate(m_sheet->Societa());
-        tm_test::TypeInto(page->GotoEdit(), QStringLiteral("0"));
-        Click(page->GotoButton());
-        QVERIFY(m_prompt->Entries().empty());
-        QCOMPARE(page->GetIndex(), -1);
-        QCOMPARE(Shown(page, 1125), QStringLiteral("0"));
-        QCOMPARE(Shown(page, 1124), QStringLiteral("Society Head 1"));
-        // The address is stored when it is left.
         tm_test::TypeInto(Find<QLineEdit>(page, 1123), QStringLiteral("Via Roma 1"));
         Click(Find<QLineEdit>(page, 1124));
         QCOMPARE(Text(Data().m_pSocieta[0].address, 33), std::string("Via Roma 1"));
         QVERIFY(m_ctx->IsModified());
-        Click(page->NextButton());
-        QCOMPARE(page->GetIndex(), 0);
-        QCOMPARE(Shown(page, 1125), QStringLiteral("1"));
     }
 
     void vatAndModifierSavesMarkModified() {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 #include "ScomAmFixture.h"
@@ -124,6 +125,36 @@ TEST_F(ScomAmTest, CommandsSentBackToBackAllReachARegisterThatReadsAtItsOwnPace)
     EXPECT_EQ(device.WaitFor(sent.size(), 30s), sent);
     EXPECT_EQ(m_port.DeInitializePort(), 1);
     EXPECT_TRUE(m_prompt.Entries().empty());
+}
+
+TEST_F(ScomAmTest, APortThatVanishesFailsAtOnceIsReleasedQuietlyAndOpensAgain) {
+    tm_platform::SystemClock realTime;
+    tm_platform::ScopedClock installed(realTime);
+    auto device = std::make_unique<serial_test::SlowPty>();
+    ASSERT_TRUE(device->Ok());
+    device->Start({});
+    ASSERT_EQ(m_port.InitThisObject(&m_owner, device->Path(), 1, LogPath(), &m_cfg), 1);
+    const std::string disconnected =
+        device->Path() + ": the device was disconnected (" + std::strerror(EIO) + ").";
+    device->HangUpAfter(0ms);
+    std::this_thread::sleep_for(50ms);
+    const std::vector<unsigned char> block(2057, 0x11);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(m_port.SendCommandToComm(block.data(), block.size()), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);  // no stall clock
+    EXPECT_EQ(m_port.LastSystemError(), EIO);
+    EXPECT_EQ(m_port.LastSystemErrorText(), disconnected);
+    EXPECT_EQ(LogCount(disconnected), 1);
+    // Released without a box for settings it could not give back to a device that is gone.
+    EXPECT_EQ(m_port.DeInitializePort(), 1);
+    EXPECT_TRUE(m_prompt.Entries().empty()) << m_prompt.Texts().front();
+
+    // The adapter comes back (here: a new terminal) and opens as any port.
+    serial_test::SlowPty again;
+    again.Start({});
+    ASSERT_EQ(m_port.InitThisObject(&m_owner, again.Path(), 1, LogPath(), &m_cfg), 1);
+    EXPECT_EQ(m_port.SendCommandToComm(block.data(), block.size()), 1);
+    EXPECT_EQ(again.WaitFor(block.size(), 5s).size(), block.size());
 }
 
 }  // namespace

@@ -35,6 +35,14 @@ void AcceptNationality() {
 }
 
 // A menu as "id text" lines, "-" for a separator.
+// A window's title as the desktop shows it: the "[*]" placeholder becomes '*' while the
+// window is modified, else nothing.
+QString Shown(const QWidget* window) {
+    QString title = window->windowTitle();
+    return title.replace(QStringLiteral("[*]"),
+                         window->isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 QStringList Describe(QMenu* menu) {
     QStringList lines;
     for (QAction* action : menu->actions()) {
@@ -85,6 +93,7 @@ class MainFrameTest : public QObject {
     void tooltipsAndPromptsComeFromTheStringTable();
     void statusBarShowsReadyAndKeyStates();
     void newWindowNumbersTheDocumentsWindows();
+    void cascadeKeepsEveryWindowInsideTheWorkspace();
     void modifiedDocumentShowsAStar();
     void closingAModifiedDocumentAsks_data();
     void closingAModifiedDocumentAsks();
@@ -171,6 +180,7 @@ void MainFrameTest::menusWithDocument() {
     QCOMPARE(Describe(Popup(m_frame, "&File")),
              (QStringList{"57600 &New\tCtrl+N", "57601 &Open...\tCtrl+O", "32790 Open *.kxd",
                           "57602 &Close", "57603 &Save\tCtrl+S", "57604 Save &As...", "-",
+                          "32792 &Import table...", "32793 &Export table...", "-",
                           "57607 &Print...\tCtrl+P", "57609 Print Pre&view",
                           "57606 P&rint Setup...", "-", "57616 Recent File", "-", "57665 E&xit"}));
     QCOMPARE(Describe(Popup(m_frame, "&Edit")),
@@ -182,8 +192,10 @@ void MainFrameTest::menusWithDocument() {
              (QStringList{"32772 Load data and time from Kx400",
                           "32774 Set system data and time into Kx400",
                           "32775 Load NVram from Kx400", "32773 Send NVram to Kx400",
-                          "32791 Restore register from backup...", "32777 Kx400 Upgrade",
+                          "32794 Restore register from backup...", "32777 Kx400 Upgrade",
                           "32784 Stop data transfert process", "32783 DumpNvram"}));
+    QCOMPARE(Describe(Popup(m_frame, "&View")),
+             (QStringList{"59392 &Toolbar", "59393 &Status Bar", "-", "32791 &Grid\tCtrl+G"}));
     QCOMPARE(Describe(Popup(m_frame, "&Window")).mid(0, 4),
              (QStringList{"57648 &New Window", "57650 &Cascade", "57651 &Tile",
                           "57649 &Arrange Icons"}));
@@ -325,7 +337,7 @@ void MainFrameTest::statusBarShowsReadyAndKeyStates() {
 
 void MainFrameTest::newWindowNumbersTheDocumentsWindows() {
     tm_shell::DocumentHandle* document = NewDocument();
-    QCOMPARE(m_frame->windowTitle(), QString("Tillmate - Tillmate1"));
+    QCOMPARE(Shown(m_frame), QString("Tillmate - Tillmate1"));
     m_frame->OnCommand(57648);
     const QList<CChildFrame*> frames = document->Frames();
     QCOMPARE(frames.size(), 2);
@@ -336,14 +348,36 @@ void MainFrameTest::newWindowNumbersTheDocumentsWindows() {
 
     // A maximised window names itself in brackets, as on every multiple-document desktop.
     frames[1]->showMaximized();
-    QTRY_COMPARE(m_frame->windowTitle(), QString("Tillmate - [Tillmate1:2]"));
+    QTRY_COMPARE(Shown(m_frame), QString("Tillmate - [Tillmate1:2]"));
     frames[1]->showNormal();
-    QTRY_COMPARE(m_frame->windowTitle(), QString("Tillmate - Tillmate1"));
+    QTRY_COMPARE(Shown(m_frame), QString("Tillmate - Tillmate1"));
 
     frames[1]->close();  // not the last window: no question, the document stays
     QTRY_COMPARE(document->Frames().size(), 1);
     QCOMPARE(document->Frames().front()->windowTitle(), QString("Tillmate1[*]"));
     QCOMPARE(m_app->Documents().size(), 1);
+}
+
+void MainFrameTest::cascadeKeepsEveryWindowInsideTheWorkspace() {
+    m_frame->resize(760, 520);
+    for (int i = 0; i < 3; ++i) QVERIFY(NewDocument());
+    QCoreApplication::processEvents();
+    m_frame->OnCommand(57650);  // Window > Cascade
+    const QRect area = m_frame->MdiArea()->viewport()->rect();
+    const QList<QMdiSubWindow*> windows = m_frame->MdiArea()->subWindowList();
+    QCOMPARE(windows.size(), 3);
+    for (QMdiSubWindow* window : windows) {
+        QVERIFY2(area.contains(window->geometry()),
+                 qPrintable(QString("window at %1,%2 size %3x%4 in %5x%6")
+                                .arg(window->x())
+                                .arg(window->y())
+                                .arg(window->width())
+                                .arg(window->height())
+                                .arg(area.width())
+                                .arg(area.height())));
+    }
+    // Still a cascade: each window below and right of the one before.
+    QVERIFY(windows[1]->y() > windows[0]->y() || windows[2]->y() > windows[1]->y());
 }
 
 void MainFrameTest::modifiedDocumentShowsAStar() {
@@ -353,6 +387,12 @@ void MainFrameTest::modifiedDocumentShowsAStar() {
     FakeOf(document->Document()).m_modified = true;  // a page changed a record
     m_frame->UpdateCommandUI();                      // the idle update notices
     QVERIFY(frame->isWindowModified());
+    // The main window shows it too, normal and maximised.
+    QCOMPARE(Shown(m_frame), QString("Tillmate - Tillmate1*"));
+    frame->showMaximized();
+    QTRY_COMPARE(Shown(m_frame), QString("Tillmate - [Tillmate1*]"));
+    frame->showNormal();
+    QTRY_COMPARE(Shown(m_frame), QString("Tillmate - Tillmate1*"));
 
     const QString path = m_settings->Root() + "/saved.kxn";
     tm_shell::SetFileChooser([path](QWidget*, tm_shell::FileQuestion, const QString& suggested) {
@@ -362,7 +402,7 @@ void MainFrameTest::modifiedDocumentShowsAStar() {
     QVERIFY(!frame->isWindowModified());
     QCOMPARE(document->GetTitle(), QString("saved.kxn"));
     QCOMPARE(frame->windowTitle(), QString("saved.kxn[*]"));
-    QCOMPARE(m_frame->windowTitle(), QString("Tillmate - saved.kxn"));
+    QCOMPARE(Shown(m_frame), QString("Tillmate - saved.kxn"));
     QCOMPARE(m_app->RecentFiles(), QStringList{path});
 }
 

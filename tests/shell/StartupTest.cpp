@@ -248,7 +248,9 @@ void StartupTest::htmlHelpOpensTheFileOrNamesTheFailure() {
     }
     QCOMPARE(m_prompt.Entries().size(), size_t(1));
     const tm_platform::PromptRequest& box = m_prompt.Last().request;
-    QCOMPARE(QString::fromStdString(box.text), message);
+    // The system's reason, then the file that was looked for.
+    QCOMPARE(QString::fromStdString(box.text),
+             helpSetting.isEmpty() ? message : message + "\n" + helpPath);
     QCOMPARE(box.caption, std::string("Tillmate"));
     QCOMPARE(box.icon, tm_platform::PromptIcon::Error);
     QVERIFY(box.owner == nullptr);

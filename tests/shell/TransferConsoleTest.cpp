@@ -44,6 +44,7 @@
 #include "shell/TillmateView.h"
 #include "shell/TransferConsole.h"
 #include "shell/TransferJob.h"
+#include "sim/FaultRule.h"
 #include "sim/Kx400Register.h"
 #include "sim/SimPort.h"
 
@@ -213,6 +214,8 @@ class TransferConsoleTest : public QObject {
     void waitForAGoneViewsJobIsBounded();
     void progressBarsMoveDuringAPacedLoad();
     void clockReadAt38400ReturnsTo9600();
+    void stopEndsAClockReadOfABusyRegister();
+    void aPortThatVanishesDuringALoadIsSaidOnceAndTheNextLoadWorks();
     void upgradeCancelledClosesThePort();
     void consoleFollowsTheDataVersion();
     void testCommandWritesFourBufferFiles();
@@ -386,8 +389,9 @@ void TransferConsoleTest::wholeSessionLoadEditAndSend() {
     QCOMPARE(doc.m_strComPort, std::string("SIM"));
     QCOMPARE(doc.m_strVersione, std::string("2.2"));
     QVERIFY(doc.m_RegFatture.HasBuffer());  // 2.0 and later of group A
-    // Block progress: one step at the start and one per whole block of the 120210 bytes.
-    QCOMPARE(view->BlockBar()->value(), 1 + 120210 / 2048);
+    // A completed load shows the whole bar, whatever its block steps added up to (one at the
+    // start and one per whole block of the 120210 bytes would stop at 59 of 100).
+    QCOMPARE(view->BlockBar()->value(), view->BlockBar()->maximum());
     QCOMPARE(view->ActivityBar()->Get_m_bRunning(), 0);
     QCOMPARE(Field(view, 1018), kPortNotInit);
     QCOMPARE(Field(view, 1027), QStringLiteral("No active thread..."));
@@ -611,9 +615,13 @@ void TransferConsoleTest::closingDuringAJobIsRefused() {
         QCOMPARE(entry.request.caption, std::string("Tillmate"));
         QCOMPARE(entry.request.icon, tm_platform::PromptIcon::Error);
     }
-    // Nor is it saved meanwhile, nor does the other window start a second job on it.
+    // Nor is it saved meanwhile, nor shown in a further window that would read the records
+    // the job writes, nor does the other window start a second job on it.
     m_app->GetMainFrame()->UpdateCommandUI();
     QVERIFY(!m_app->GetMainFrame()->Action(ID_FILE_SAVE)->isEnabled());
+    QVERIFY(!m_app->GetMainFrame()->Action(ID_WINDOW_NEW)->isEnabled());
+    m_app->GetMainFrame()->OnCommand(ID_WINDOW_NEW);
+    QCOMPARE(document->Frames().size(), 2);
     QVERIFY(!second->GetView()->IsCommandEnabled(ID_KX400_SEND_NVRAM));
     QVERIFY(!Button(second->GetView(), 1003)->isEnabled());
     // The other window may go.
@@ -622,6 +630,8 @@ void TransferConsoleTest::closingDuringAJobIsRefused() {
 
     gate->Open();
     WaitForTheJob(view);
+    m_app->GetMainFrame()->UpdateCommandUI();
+    QVERIFY(m_app->GetMainFrame()->Action(ID_WINDOW_NEW)->isEnabled());
     QVERIFY(m_app->CloseDocument(document));
     QTRY_VERIFY(m_app->Documents().isEmpty());
 }
@@ -712,6 +722,7 @@ void TransferConsoleTest::progressBarsMoveDuringAPacedLoad() {
     WaitForTheJob(view, 60000);
     QVERIFY(Contains(PromptTexts(), kLoadStopAsk));
     QCOMPARE(view->ActivityBar()->Get_m_bRunning(), 0);
+    QVERIFY(view->BlockBar()->value() < view->BlockBar()->maximum());  // not completed
     QCOMPARE(DocOf(document).m_bNvrPresente, 0);
 }
 
@@ -724,7 +735,8 @@ void TransferConsoleTest::clockReadAt38400ReturnsTo9600() {
     QVERIFY(view->Get_m_b38400());
     AnswerPortChooser();
     AnswerReminder(true);
-    Button(view, 1010)->click();  // runs here, on the GUI thread
+    Button(view, 1010)->click();
+    WaitForTheJob(view);
     QTRY_VERIFY(Field(view, 1000) != QStringLiteral("No time read"));
     const QRegularExpression clock(QStringLiteral("^\\d\\d-\\d\\d-\\d\\d \\d\\d:\\d\\d$"));
     QVERIFY2(clock.match(Field(view, 1000)).hasMatch(), qPrintable(Field(view, 1000)));
@@ -736,15 +748,75 @@ void TransferConsoleTest::clockReadAt38400ReturnsTo9600() {
     QVERIFY(portTexts[portTexts.size() - 2].contains(QStringLiteral("9600")));
     QCOMPARE(portTexts.back(), kPortNotInit);
 
-    // Setting the clock asks nothing more and shows the register's new time.
+    // Setting the clock says so with the clock the register reads back, also in the field.
     m_prompt.Clear();
     AnswerPortChooser();
     Option(view)->click();
     Button(view, 1012)->click();
-    QTRY_COMPARE(Field(view, 1018), kPortNotInit);
+    WaitForTheJob(view);
+    QCOMPARE(Field(view, 1018), kPortNotInit);
     QVERIFY(clock.match(Field(view, 1000)).hasMatch());
-    QVERIFY(m_prompt.Entries().empty());
+    QCOMPARE(PromptTexts(), std::vector<std::string>{"Data and time are succesfully "
+                                                     "initialized.\nThe Kx400 clock now reads " +
+                                                     tm_dialog::ToSys(Field(view, 1000)) + "."});
+    QCOMPARE(m_prompt.Last().request.caption, std::string("Set Data/Time"));
     QVERIFY(!Contains(m_sim->Take(), kTo38400));
+}
+
+void TransferConsoleTest::stopEndsAClockReadOfABusyRegister() {
+    DocumentHandle* document = NewItaly();
+    CTillmateView* view = ViewOf(document);
+    CTransferConsole* console = view->GetConsole();
+    Option(view)->click();  // at 9600: the read itself meets the busy register
+    // The register never answers its model: 16 queries, each waited out, before the
+    // synchronisation would give up.
+    QVERIFY(tm_sim::WithSimRegister(10, [](tm_sim::Kx400Register& reg) {
+        reg.AddFault(*tm_sim::FaultRule::Parse("silence:on=Cmodel,times=0"));
+    }));
+    AnswerPortChooser();
+    AnswerReminder(true);
+    Button(view, 1010)->click();
+    // The window keeps serving while the job waits for the register; Stop ends it.
+    QTRY_VERIFY(console->IsJobRunning(CTransferConsole::kClockLoadJob));
+    QVERIFY(Button(view, 1004)->isEnabled());
+    std::vector<std::string> seen;
+    QTRY_VERIFY([&] {
+        for (const std::string& e : m_sim->Take()) seen.push_back(e);
+        return Contains(seen, "Cmodel");
+    }());
+    Button(view, 1004)->click();
+    WaitForTheJob(view, 5000);
+    QVERIFY2(m_prompt.Entries().empty(), PromptTexts().empty() ? "" : PromptTexts()[0].c_str());
+    QCOMPARE(Field(view, 1000), QStringLiteral("ERROR"));
+    QCOMPARE(Field(view, 1018), kPortNotInit);
+}
+
+void TransferConsoleTest::aPortThatVanishesDuringALoadIsSaidOnceAndTheNextLoadWorks() {
+    DocumentHandle* document = NewItaly();
+    CTillmateView* view = ViewOf(document);
+    CTillmateDoc& doc = DocOf(document);
+    // The cable comes out during the fourth block; it is back once the port was closed.
+    QVERIFY(tm_sim::WithSimRegister(10, [](tm_sim::Kx400Register& reg) {
+        reg.AddFault(*tm_sim::FaultRule::Parse("disconnect:on=read,block=3"));
+    }));
+    const unsigned imageBefore = doc.m_CopiaNvr.GetSize();
+    m_prompt.QueueAnswer(PromptAnswer::Ok);  // the load's own question
+    Load(view);
+    const std::vector<std::string> texts = PromptTexts();
+    QCOMPARE(texts.size(), size_t(2));
+    QCOMPARE(texts[1], std::string("SIM: the device was disconnected (Input/output error).\n"
+                                   "Nothing was loaded and the document was not changed. Connect "
+                                   "the Kx400 again and load again."));
+    QCOMPARE(doc.m_bNvrPresente, 0);
+    QCOMPARE(doc.m_CopiaNvr.GetSize(), imageBefore);
+    QCOMPARE(Field(view, 1018), kPortNotInit);
+    QVERIFY(!Button(view, 1006)->isEnabled());
+
+    // The port was released: the next load opens it again and completes.
+    m_prompt.Clear();
+    Load(view);
+    QVERIFY(Contains(PromptTexts(), kLoadDone));
+    QCOMPARE(doc.m_bNvrPresente, 1);
 }
 
 void TransferConsoleTest::upgradeCancelledClosesThePort() {

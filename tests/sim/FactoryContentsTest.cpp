@@ -83,6 +83,10 @@ TEST(FactoryContentsTest, GroupATablesOfTheLatestRelease) {
     NvrMemory memory{RegisterModel(RegisterModel::kItaly, "2.20")};
     tm_sim::FillFactoryContents(memory);
     EXPECT_EQ(Field(memory, NvrLayout::kIdPlu, 0, 20), "CAFFE' ESPRESSO");
+    // The coffee is a drink: department 2 (index 1), BEVANDE.
+    EXPECT_EQ(memory.Area(NvrLayout::kIdPlu)[32], 1);
+    EXPECT_EQ(Field(memory, NvrLayout::kIdDepartments, 106, 20), "BEVANDE");
+    EXPECT_EQ(memory.Area(NvrLayout::kIdPlu)[5 * 42 + 32], 0) << "PANINO, department 1";
     EXPECT_EQ(Field(memory, NvrLayout::kIdConventions, 0, 20), "CRAL AZIENDALE");
     EXPECT_EQ(memory.Area(NvrLayout::kIdConventions)[30], 0) << "first convention's society";
     EXPECT_EQ(memory.Area(NvrLayout::kIdConventions)[36 + 30], 255) << "no society";

@@ -106,6 +106,38 @@ TEST_F(SimPortTest, CtsAndCableFaultsShowThroughThePort) {
     EXPECT_FALSE(port->GetCts(high));
 }
 
+TEST_F(SimPortTest, ABusyRegisterOnThePortAnswersLateAndLosesAWrite) {
+    tm_sim::SimPortOptions options;
+    options.installDir = simtest::ResourcesDir();
+    options.persist = false;
+    options.line.replyDelay = std::chrono::milliseconds(150);
+    options.line.readPauseMin = options.line.readPauseMax = std::chrono::milliseconds(100);
+    options.faults.push_back(*tm_sim::FaultRule::Parse("lost-write"));
+    tm_sim::RegisterSimPort(10, options, "BUSYSIM");
+    tm_platform::SerialError error;
+    auto port = tm_platform::OpenSerialDevice("BUSYSIM", &error);
+    ASSERT_TRUE(port) << error.text;
+    port->SetTimeouts({0, 5, 400, 0, 0, 0, 0});
+    const auto start = m_clock.Now();
+    EXPECT_EQ(Exchange(*port, {0x1D, 0xF0}, 1), Bytes{12});
+    // The command came byte by byte: the second byte waited for the next read.
+    EXPECT_EQ(m_clock.Now() - start, std::chrono::milliseconds(250));
+
+    const std::uint32_t base = tm_sim::NvrLayout::kBaseAddress;
+    const Bytes frame = simtest::WriteFrame(base, Bytes(16, 0xEE));
+    std::size_t written = 0;
+    ASSERT_TRUE(port->Write(frame.data(), frame.size(), written));
+    std::uint8_t ack = 0;
+    std::size_t received = 0;
+    ASSERT_TRUE(port->Read(&ack, 1, received));
+    EXPECT_EQ(ack, Kx400Register::kAck);
+    port.reset();
+    ASSERT_TRUE(tm_sim::WithSimRegister(
+        10, [](Kx400Register& reg) { EXPECT_NE(reg.Memory().Image()[0], 0xEE) << "not stored"; },
+        nullptr, "BUSYSIM"));
+    tm_sim::UnregisterSimPort("BUSYSIM");
+}
+
 TEST_F(SimPortTest, MissingConfigurationMeansNoDevice) {
     tm_sim::SimPortOptions options;
     options.installDir = m_data.Path() / "nowhere";

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 
 #include "TransferTestSupport.h"
 #include "transfer/TransferStrings.h"
@@ -167,6 +168,75 @@ TEST_F(PrintersKx400Test, SettingTheClockSendsTheLocalTimeAsTenDigits) {
     EXPECT_EQ(prompt.Last().request.caption, "Set Data/Time");
     EXPECT_EQ(printer->GetRealTimeClockData(), "03-02-26 09:05");
 }
+
+// The clock frame has no answer: the clock read back is the register's only word on it.
+struct ClockBackCase {
+    std::string name;
+    // On its way to the register: a byte of the clock frame, by its place in the frame.
+    std::function<void(std::uint8_t& byte, std::size_t place)> alterFrame;
+    int result;
+    std::string readBack;
+};
+
+void PrintTo(const ClockBackCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ClockReadBackTest : public PrintersKx400Test,
+                          public ::testing::WithParamInterface<ClockBackCase> {};
+
+TEST_P(ClockReadBackTest, TheClockIsSetOnlyWhenItReadsBackWithinAMinute) {
+    const ClockBackCase& c = GetParam();
+    MakeRegister(10);
+    OpenPort(10);
+    std::tm when{};
+    when.tm_year = 2026 - 1900;
+    when.tm_mon = 5;
+    when.tm_mday = 14;
+    when.tm_hour = 10;
+    when.tm_min = 15;
+    when.tm_isdst = -1;
+    clock.SetWallTime(std::chrono::system_clock::from_time_t(std::mktime(&when)));
+    if (c.alterFrame)
+        line->alterEachByte = [&c](std::uint8_t& byte, const std::vector<std::uint8_t>& before) {
+            // The place of this byte in the clock frame (0x1D 0xFC and ten digits), if it is one.
+            for (std::size_t place = 1; place < 12 && place <= before.size(); ++place) {
+                const std::size_t at = before.size() - place;
+                if (before[at] == 0x1D && at + 1 < before.size() && before[at + 1] == 0xFC) {
+                    c.alterFrame(byte, place);
+                    return;
+                }
+            }
+        };
+
+    EXPECT_EQ(printer->SetRealTimeClockData(/*show=*/1), c.result);
+    EXPECT_EQ(printer->ClockReadBack(), c.readBack);
+    ASSERT_EQ(prompt.Entries().size(), 1u);
+    const auto& box = prompt.Last().request;
+    EXPECT_EQ(box.caption, "Set Data/Time");
+    if (c.result == 1) {
+        EXPECT_EQ(box.text,
+                  "Data and time are succesfully initialized.\nThe Kx400 clock now "
+                  "reads " +
+                      c.readBack + ".");
+    } else {
+        EXPECT_EQ(box.text, "The Kx400 clock reads " + c.readBack +
+                                " after it was set to 14-06-26 10:15.\nThe clock was not set.");
+        EXPECT_EQ(box.icon, PromptIcon::Error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ClockReadBackTest,
+                         ::testing::Values(ClockBackCase{"Taken", nullptr, 1, "14-06-26 10:15"},
+                                           // A torn frame: the register took another hour.
+                                           ClockBackCase{
+                                               "TornHour",
+                                               [](std::uint8_t& byte, std::size_t place) {
+                                                   if (place == 9)
+                                                       byte = '3';  // the hour's second digit
+                                               },
+                                               0, "14-06-26 13:15"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(PrintersKx400Test, TheClockIsNotSetWhenTheRegisterCannotBeSynchronised) {
     MakeRegister(10);

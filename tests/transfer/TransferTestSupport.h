@@ -96,12 +96,15 @@ class TestLinePeer : public tm_platform::SerialPeer {
         m_peer.SettingsChanged(settings);
     }
     void Received(std::span<const std::uint8_t> bytes) override {
-        if (alterNextFrame) {
-            std::vector<std::uint8_t> frame(bytes.begin(), bytes.end());
-            alterNextFrame(frame);
-            alterNextFrame = nullptr;
-            m_peer.Received(frame);
+        if (alterEachByte) {
+            std::vector<std::uint8_t> changed(bytes.begin(), bytes.end());
+            for (std::uint8_t& byte : changed) {
+                alterEachByte(byte, m_sent);
+                m_sent.push_back(byte);
+            }
+            m_peer.Received(changed);
         } else {
+            m_sent.insert(m_sent.end(), bytes.begin(), bytes.end());
             m_peer.Received(bytes);
         }
         if (resetLineNow) {
@@ -155,8 +158,8 @@ class TestLinePeer : public tm_platform::SerialPeer {
     std::vector<std::uint8_t> noiseBeforeNextAnswer;
     // Changes the next answer on its way (a line that corrupts what carries no checksum).
     std::function<void(std::vector<std::uint8_t>&)> alterNextAnswer;
-    // Changes the next bytes the program sends on their way to the register.
-    std::function<void(std::vector<std::uint8_t>&)> alterNextFrame;
+    // Changes bytes the program sends on their way to the register; before: all it sent.
+    std::function<void(std::uint8_t& byte, const std::vector<std::uint8_t>& before)> alterEachByte;
     // The register's answers never reach the program (from after the next one).
     bool mute = false;
     bool muteAfterNextAnswer = false;
@@ -169,6 +172,7 @@ class TestLinePeer : public tm_platform::SerialPeer {
     tm_sim::RegisterPeer m_peer;
     tm_platform::SerialSettings m_settings;
     std::vector<std::uint8_t> m_held;
+    std::vector<std::uint8_t> m_sent;
     tm_platform::Clock::Steady m_releaseAt{};
 };
 

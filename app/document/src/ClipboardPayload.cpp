@@ -4,6 +4,7 @@
 
 #include "document/ClipboardFormats.h"
 #include "document/DocumentBlocks.h"
+#include "document/RecordNumbers.h"
 #include "document/TillmateDoc.h"
 #include "platform/Archive.h"
 
@@ -13,9 +14,6 @@ using tm_platform::ArchiveException;
 namespace tm_document {
 
 namespace {
-
-// What the society owner of a convention is when the convention names none.
-constexpr unsigned char kNoSociety = 255;
 
 // The newer option fields an older layout does not carry go back to what the document had.
 void KeepNewerOptions(RecOpzioni& read, const RecOpzioni& kept, const BlockRules& source) {
@@ -116,7 +114,7 @@ int PasteOlderDocumentPayload(CTillmateDoc& doc, const std::vector<std::uint8_t>
     if (!source.RegFattureClipboard()) doc.m_RegFatture.Swap(regFatture);
     for (RecConvenzione& rec : doc.m_pConvenzioni) {
         if (!source.ConventionValue()) rec.value = 0;
-        if (!source.ConventionSociety()) rec.society = kNoSociety;
+        if (!source.ConventionSociety()) rec.society = kNoRecord;
     }
     doc.m_bNvrPresente = 0;
     return 1;

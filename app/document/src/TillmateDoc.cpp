@@ -325,8 +325,33 @@ void CTillmateDoc::FillCambioEuro(const NationalityInfo& nationality) {
     m_CambioEuro.exchange = packed;
 }
 
+namespace {
+
+// The scrolled message of a new document while the setting keeps its built-in (Italian) text:
+// each country's own thanks, in the register's characters.
+std::string NationalScrolledMessage(int nationality, std::string message) {
+    if (message != PlainDocumentSettings::kDefaultScrolledMessage) return message;
+    switch (nationality) {
+        case CTillmateDocData::kEnglish:
+            return "Thank you and goodbye";
+        case CTillmateDocData::kSwedish:
+            return "Tack och valkommen tillbaka";
+        case CTillmateDocData::kEspana:
+            return "Gracias y hasta pronto";
+        case CTillmateDocData::kPortugal:
+            return "Obrigado e volte sempre";
+        case CTillmateDocData::kFrance:
+            return "Merci et a bientot";
+        default:
+            return message;
+    }
+}
+
+}  // namespace
+
 void CTillmateDoc::FillScrolledMessage() {
-    std::string message = Settings().DefaultScrolledMessage();
+    std::string message =
+        NationalScrolledMessage(m_nCodNazionalita, Settings().DefaultScrolledMessage());
     if (message.size() > kScrolledMessageMax) message.resize(kScrolledMessageMax);
     std::memset(m_Opzioni.scrolledMessage, ' ', sizeof m_Opzioni.scrolledMessage);
     std::memcpy(m_Opzioni.scrolledMessage, message.data(), message.size());

@@ -67,8 +67,21 @@ bool CDoubleWidthEdit::ProcessChar(const KeyChar& key, QKeyEvent* event) {
     const QString current = text();
     const int selected = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
     // The mark and the character take two places where the selection was.
-    if (current.size() - selected + 2 >= m_nMaxChars) return false;
+    if (current.size() - selected + 2 >= m_nMaxChars) {
+        SetRefusal(tr("At most %1 characters, and a double-width character takes two: the line "
+                      "is full.")
+                       .arg(m_nMaxChars));
+        return false;
+    }
     insert(QString(kMark));
     DefaultProcessing(key, event);
     return true;
+}
+
+QString CDoubleWidthEdit::RefusalText(const KeyChar& key) const {
+    const bool accepted = key.kind == KeyChar::Printable ? IsDeviceChar(key.ch) : key.ownKey;
+    if ((GetMask() & (kMaskDigits | kMaskOther)) != 0 && accepted && SwitchOn() &&
+        CaretAfterSingleMark())
+        return tr("Nothing can be typed or erased right after a double-width mark '~'.");
+    return CFilterEdit::RefusalText(key);
 }

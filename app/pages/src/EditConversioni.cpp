@@ -3,6 +3,8 @@
 #include <QLineEdit>
 
 #include "conv/ConvStrings.h"
+#include "document/TaxNumbers.h"
+#include "pages/PageContext.h"
 #include "pages/PageText.h"
 #include "platform/Prompt.h"
 #include "platform/StringTable.h"
@@ -55,5 +57,21 @@ int CEditConversioni::IsCFoPi(QLineEdit* control) {
     const PromptAnswer answer = tm_platform::ShowMessage(
         vlconv::ConvString(vlconv::kStrCfPiError), vlconv::ConvString(vlconv::kStrAttentionCaption),
         PromptIcon::Question, PromptButtons::YesNo);
+    return answer == PromptAnswer::Yes ? 1 : 0;
+}
+
+int CEditConversioni::IsCFoPi(QLineEdit* control, tm_pages::PageContext& doc) {
+    if (control == nullptr) return 0;
+    const int nationality = doc.NationalityCode();
+    if (!tm_document::TaxNumberCheckWanted(nationality, doc.IsGroupA(), doc.VersionNumber(),
+                                           doc.Data().m_Opzioni.fiscalCodeCheck))
+        return 1;
+    if (tm_document::CheckTaxNumber(nationality, tm_pages::ToSys(control->text())) !=
+        tm_document::TaxNumberCheck::Invalid)
+        return 1;
+    const PromptAnswer answer =
+        tm_platform::ShowMessage(tm_document::TaxNumberQuestion(nationality),
+                                 vlconv::ConvString(vlconv::kStrAttentionCaption),
+                                 PromptIcon::Question, PromptButtons::YesNo);
     return answer == PromptAnswer::Yes ? 1 : 0;
 }

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStatusTipEvent>
+#include <QToolTip>
 
 #include "pages/PageText.h"
 
@@ -68,7 +70,30 @@ void CFilterEdit::OnBadInput() {
     ++m_nBadInputs;
     const int answer = m_badInput ? m_badInput(m_nId) : 0;
     emit badInput(m_nId);
+    if (!m_strRefusal.isEmpty()) {
+        // A beep alone is easily missed, and says nothing of the reason.
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), m_strRefusal, this);
+        QStatusTipEvent tip(m_strRefusal);
+        QApplication::sendEvent(this, &tip);
+        emit inputRefused(m_strRefusal);
+    }
     if (answer != -1) QApplication::beep();
+}
+
+QString CFilterEdit::RefusalText(const KeyChar& key) const {
+    if ((m_mask & (kMaskDigits | kMaskLetters | kMaskOther)) == 0)
+        return tr("This field takes no typing.");
+    switch (key.kind) {
+        case KeyChar::Printable:
+            if (!IsDeviceChar(key.ch))
+                return tr("The register cannot print \"%1\": it was left out.").arg(key.typed);
+            return tr("\"%1\" is not allowed here.").arg(key.typed);
+        case KeyChar::ControlChar:
+            return QString();
+        default:
+            // A held-down editing key repeats; each press counts once.
+            return key.ownKey ? QString() : tr("Press the key once for each character.");
+    }
 }
 
 bool CFilterEdit::ClassifyKey(const QKeyEvent* event, KeyChar* key) {
@@ -122,6 +147,7 @@ bool CFilterEdit::ClassifyKey(const QKeyEvent* event, KeyChar* key) {
         }
     }
     key->kind = KeyChar::Printable;
+    key->typed = text.left(1);
     const std::string sys = tm_pages::ToSys(text.left(1));
     // A character outside Windows-1252 stands as a refused one.
     key->ch = (sys.size() == 1 && !(sys[0] == '?' && first != u'?')) ? sys[0] : '\x01';
@@ -152,7 +178,16 @@ void CFilterEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CFilterEdit::HandleKey(const KeyChar& key, QKeyEvent* event) {
-    if (!CharAccepted(key)) return false;
+    m_strRefusal.clear();
+    if (!CharAccepted(key)) {
+        m_strRefusal = RefusalText(key);
+        return false;
+    }
+    if (key.kind == KeyChar::Printable && !hasSelectedText() && text().size() >= maxLength()) {
+        // The edit would drop the character without a word.
+        m_strRefusal = tr("At most %1 characters: the field is full.").arg(maxLength());
+        return false;
+    }
     return ProcessChar(key, event);
 }
 
@@ -175,19 +210,27 @@ void CFilterEdit::DefaultProcessing(const KeyChar& key, QKeyEvent* event) {
 }
 
 void CFilterEdit::FilteredPaste(const QString& text) {
-    bool refused = false;
+    QString left;  // the characters left out
+    QString firstReason;
     const QPointer<CFilterEdit> self(this);
     for (const QChar qc : text) {
         KeyChar key;
         key.kind = KeyChar::Printable;
+        key.typed = QString(qc);
         const std::string sys = tm_pages::ToSys(QString(qc));
         const bool mapped = sys.size() == 1 && !(sys[0] == '?' && qc != QLatin1Char('?'));
         key.ch = mapped ? sys[0] : '\x01';
         if (qc.unicode() < 32) key.kind = KeyChar::ControlChar;
-        if (!HandleKey(key, nullptr)) refused = true;
+        if (!HandleKey(key, nullptr)) {
+            left += qc.unicode() < 32 ? QChar(u' ') : qc;
+            if (firstReason.isEmpty()) firstReason = m_strRefusal;
+        }
         if (!self) return;
     }
-    if (refused) OnBadInput();
+    if (left.isEmpty()) return;
+    m_strRefusal = tr("Not pasted: \"%1\".").arg(left.simplified());
+    if (!firstReason.isEmpty()) m_strRefusal += QLatin1Char(' ') + firstReason;
+    OnBadInput();
 }
 
 void CFilterEdit::OnVScroll(int request) {
@@ -201,6 +244,8 @@ void CFilterEdit::OnVScroll(int request) {
     setFocus(Qt::OtherFocusReason);
     int value = 0;
     if (!ReadInteger(text(), &value) || value + step < kScrollMin || value + step > kScrollMax) {
+        m_strRefusal =
+            tr("Up and Down step whole numbers from %1 to %2.").arg(kScrollMin).arg(kScrollMax);
         OnBadInput();
     } else {
         setText(QString::number(value + step));

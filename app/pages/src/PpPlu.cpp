@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "PageLayout.h"
+#include "document/RecordNumbers.h"
 #include "pages/NumberEdit.h"
 #include "pages/PageText.h"
 #include "pages/TextEdit.h"
@@ -16,8 +17,6 @@ using tm_pages::SetFieldText;
 namespace {
 
 const CRecordPage::NavIds kNav{1013, 1016, 1100, 1101, 1099, QStringLiteral("Selected PLU"), false};
-
-constexpr unsigned char kNoDepartment = 255;
 
 }  // namespace
 
@@ -55,13 +54,15 @@ CPpPlu::CPpPlu(std::vector<RecPlu>* pPlu, const unsigned char* pDecimali,
 }
 
 void CPpPlu::OnInitDialog() {
-    m_pPrezzo->SetupEdit(6, *m_pDecimali, 10);
+    m_pPrezzo->SetupEdit(6, m_pDecimali, 10);
     m_pDescr->SetupEdit(5, 18);
 }
 
 void CPpPlu::FillCombos() {
     m_pReparto->clear();
-    for (int k = 1; k <= kDepartments; ++k) m_pReparto->addItem(QString::number(k));
+    // Entry k stands for department k, shown with the department's own number.
+    for (int k = 0; k < kDepartments; ++k)
+        m_pReparto->addItem(QString::number(tm_document::ShownOptional(k)));
 }
 
 void CPpPlu::ViewDataPlu() {
@@ -83,20 +84,22 @@ void CPpPlu::SaveDataPlu() {
     const int index = RecordIndex();
     if (index < 0) return;
     RecPlu& rec = (*m_pPlu)[static_cast<std::size_t>(index)];
+    const RecPlu before = rec;
     SetFieldText(rec.description, sizeof rec.description, m_pDescr->text());
     SetFieldText(rec.price, sizeof rec.price, m_pPrezzo->text());
     const int selected = m_pReparto->currentIndex();
-    rec.department = selected < 0 ? kNoDepartment : static_cast<unsigned char>(selected);
+    rec.department = static_cast<unsigned char>(selected < 0 ? tm_document::kNoRecord : selected);
     rec.singleBeat = m_pSingleBeat->isChecked() ? 1 : 0;
+    MarkIfChanged(before, rec);
 }
 
 void CPpPlu::OnGoto() {
     if (!GotoTaken()) return;
+    // A number outside the table goes to its nearest end, which the box then shows, so that the
+    // number shown is the PLU edited.
     const int count = RecordCount();
-    if (m_nGoto > count) {
-        m_nGoto = count;
-        GotoEdit()->setText(QString::number(count));
-    }
+    if (m_nGoto > count) m_nGoto = count;
+    if (m_nGoto < 1) m_nGoto = 1;
     SetIndex(m_nGoto - 1);
     ViewDataPlu();
 }

@@ -40,7 +40,7 @@ CPropAliquoteIva::CPropAliquoteIva(std::vector<RecAliquotaIva>* pAliquoteIva,
 
 void CPropAliquoteIva::OnInitDialog() {
     m_pDescr->SetupEdit(5, 18);
-    m_pRate->SetupEdit(6, Document().Data().m_Opzioni.decimalPrice, 5);
+    m_pRate->SetupEdit(6, Document().DecimalsByte(), 5);
 }
 
 void CPropAliquoteIva::ViewDataAliquota() {

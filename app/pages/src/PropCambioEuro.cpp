@@ -80,6 +80,7 @@ void CPropCambioEuro::SaveDataCambioEuro() {
     const int version = Version();
     if (version < 11) return;
     UpdateData(true);
+    const RecCambioEuro before = *m_pCambioEuro;
     const int selected = m_pCurrency->currentIndex();
     if (selected >= 0) m_pCambioEuro->euroFlag = static_cast<unsigned char>(selected);
     const std::string text = tm_pages::ToSys(m_pExchange->text());
@@ -93,6 +94,8 @@ void CPropCambioEuro::SaveDataCambioEuro() {
             // More decimals than the exchange holds: reported, the exchange is kept.
         }
     }
+    if (before.euroFlag != m_pCambioEuro->euroFlag || before.exchange != m_pCambioEuro->exchange)
+        SetModified();
 }
 
 bool CPropCambioEuro::OnKillActive() {

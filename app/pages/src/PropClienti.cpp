@@ -6,6 +6,7 @@
 
 #include "BalanceText.h"
 #include "PageLayout.h"
+#include "document/RecordNumbers.h"
 #include "pages/EditConversioni.h"
 #include "pages/NumberEdit.h"
 #include "pages/PageStrings.h"
@@ -64,7 +65,14 @@ CPropClienti::CPropClienti(std::vector<RecCliente>* pClienti,
     OnLoseFocus(m_pBalance, save);
     OnLoseFocus(m_pVatCode, save);
     OnLoseFocus(m_pFiscalCode, [this] {
-        if (CEditConversioni::IsCFoPi(m_pFiscalCode) != 0) SaveDataCliente();
+        if (CEditConversioni::IsCFoPi(m_pFiscalCode, Document()) != 0) {
+            SaveDataCliente();
+        } else if (const int index = RecordIndex(); index >= 0) {
+            // Refused: the field shows the code the record keeps, so that no later save of
+            // the record stores the refused one.
+            const RecCliente& rec = (*m_pClienti)[static_cast<std::size_t>(index)];
+            m_pFiscalCode->setText(FieldText(rec.fiscalCode, sizeof rec.fiscalCode));
+        }
     });
     connect(m_pVatCode, &QComboBox::activated, this, [this](int index) { OnVatChanged(index); });
 }
@@ -73,13 +81,18 @@ void CPropClienti::OnInitDialog() {
     m_pCompanyHead->SetupEdit(5, 32);
     m_pAddress->SetupEdit(5, 32);
     m_pFiscalCode->SetupEdit(5, 16);
-    m_pBalance->SetupEdit(6, *m_pDecimali, 10);
+    m_pBalance->SetupEdit(6, m_pDecimali, 10);
 }
 
 void CPropClienti::FillCombos() {
     m_pVatCode->clear();
-    for (int k = 1; k <= static_cast<int>(m_pAliquoteIva->size()); ++k)
-        m_pVatCode->addItem(QString::number(k));
+    // Entry k stands for VAT code k: no VAT, then the VAT rates by their own numbers, so that
+    // the entry reads as the rate whose description it shows.
+    const QString noVat = tm_pages::FromSys(tm_pages::PageString(tm_pages::kStrNoVat));
+    for (int k = 0; k < static_cast<int>(m_pAliquoteIva->size()); ++k)
+        m_pVatCode->addItem(tm_document::ClientVatIndex(k)
+                                ? QString::number(tm_document::ShownClientVat(k))
+                                : noVat);
 }
 
 QString CPropClienti::VatDescription(int k) const {

@@ -6,6 +6,7 @@
 
 #include "BalanceText.h"
 #include "PageLayout.h"
+#include "document/RecordNumbers.h"
 #include "pages/NumberEdit.h"
 #include "pages/PageText.h"
 #include "pages/TextEdit.h"
@@ -60,7 +61,7 @@ CPropConvenzioni::CPropConvenzioni(std::vector<RecConvenzione>* pConvenzioni,
 void CPropConvenzioni::OnInitDialog() {
     m_pDescr->SetupEdit(5, 18);
     if (m_nVersione >= 21) {
-        m_pValue->SetupEdit(6, *m_pDecimali, 10);
+        m_pValue->SetupEdit(6, m_pDecimali, 10);
     } else {
         m_pValue->setEnabled(false);
         m_pValue->hide();
@@ -87,7 +88,7 @@ void CPropConvenzioni::ViewDataConvenzione() {
     for (const RecSocieta& society : *m_pSocieta)
         m_pSociety->addItem(FieldText(society.societyHead, sizeof society.societyHead));
     // A society beyond the table selects nothing.
-    m_pSociety->setCurrentIndex(rec.society == kNoSociety ? 0 : rec.society + 1);
+    m_pSociety->setCurrentIndex(tm_document::ShownOptional(rec.society));
 }
 
 void CPropConvenzioni::SaveDataConvenzione() {
@@ -105,10 +106,8 @@ void CPropConvenzioni::SaveDataConvenzione() {
     } else {
         const int selected = m_pSociety->currentIndex();
         // Nothing selected (a society beyond the table): the record keeps its society.
-        if (selected == 0)
-            rec.society = kNoSociety;
-        else if (selected > 0)
-            rec.society = static_cast<unsigned char>(selected - 1);
+        if (selected >= 0)
+            rec.society = static_cast<unsigned char>(tm_document::StoredOptional(selected));
         if (selected > 0 && rec.value == 0 && m_nVersione >= 21) {
             ViewScope moving(*this);  // the move to the value field is no leave
             m_pValue->setFocus(Qt::OtherFocusReason);

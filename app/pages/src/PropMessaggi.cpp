@@ -126,6 +126,7 @@ void CPropMessaggi::OnButtonApplica() {
         CBufferUC& image = Document().Data().m_CopiaNvr;
         m_pGestMessaggi->SaveMessaggioToNvr(
             k, std::span<unsigned char>(image.GetpBuf(), image.GetSize()));
+        SetModified();
         return;
     }
     // The length shown is not the chosen message's: the table stays as it is, and so does

@@ -188,10 +188,19 @@ void CPropOpzioni::OnSetActive() {
 void CPropOpzioni::InitComboBox() {
     ViewScope viewing(*this);
     const RecOpzioni& opt = *m_pOpzioni;
+    // The rounding steps read in the prices' own unit: they follow the decimals the document
+    // has now (a load may have changed them since the list was filled).
+    const unsigned first =
+        opt.decimalPrice != 0 ? tm_pages::kStrRounding001 : tm_pages::kStrRounding1;
+    if (m_bComboFilled && m_nRoundingTexts != first) {
+        for (unsigned id = first; id < first + 5; ++id)
+            m_pRounding->setItemText(static_cast<int>(id - first),
+                                     tm_pages::FromSys(PageString(id)));
+        m_nRoundingTexts = first;
+    }
     if (!m_bComboFilled) {
         m_bComboFilled = true;
-        const unsigned first =
-            opt.decimalPrice != 0 ? tm_pages::kStrRounding001 : tm_pages::kStrRounding1;
+        m_nRoundingTexts = first;
         for (unsigned id = first; id < first + 5; ++id)
             m_pRounding->addItem(tm_pages::FromSys(PageString(id)));
         for (unsigned id = tm_pages::kStrCopies1; id < tm_pages::kStrCopies1 + 2; ++id)

@@ -1,14 +1,17 @@
 #include "pages/PropReparti.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "PageLayout.h"
 #include "conv/Conversioni.h"
+#include "document/RecordNumbers.h"
 #include "pages/NumberEdit.h"
 #include "pages/PageStrings.h"
 #include "pages/PageText.h"
@@ -79,8 +82,8 @@ CPropReparti::CPropReparti(std::vector<RecReparto>* pReparti,
     OnLoseFocus(m_pMaxAmount, save);
     OnLoseFocus(m_pVat1, save);
     OnLoseFocus(m_pVat2, save);
-    OnLoseFocus(m_pPrezzo1, [this] { CheckPrezzoMax(m_pPrezzo1->text()); });
-    OnLoseFocus(m_pPrezzo2, [this] { CheckPrezzoMax(m_pPrezzo2->text()); });
+    OnLoseFocus(m_pPrezzo1, [this] { CheckLeftPrice(m_pPrezzo1); });
+    OnLoseFocus(m_pPrezzo2, [this] { CheckLeftPrice(m_pPrezzo2); });
     connect(m_pSingleBeat, &QCheckBox::clicked, this, [this] {
         if (!IsNavigating()) SaveDataReparto();
     });
@@ -91,9 +94,9 @@ CPropReparti::CPropReparti(std::vector<RecReparto>* pReparti,
 }
 
 void CPropReparti::OnInitDialog() {
-    m_pPrezzo1->SetupEdit(6, *m_pDecimali, 10);
-    m_pPrezzo2->SetupEdit(6, *m_pDecimali, 10);
-    m_pMaxAmount->SetupEdit(6, *m_pDecimali, 10);
+    m_pPrezzo1->SetupEdit(6, m_pDecimali, 10);
+    m_pPrezzo2->SetupEdit(6, m_pDecimali, 10);
+    m_pMaxAmount->SetupEdit(6, m_pDecimali, 10);
     m_pDescr1->SetupEdit(5, 18);
     m_pDescr2->SetupEdit(5, 18);
 }
@@ -101,8 +104,9 @@ void CPropReparti::OnInitDialog() {
 void CPropReparti::FillCombos() {
     for (QComboBox* combo : {m_pVat1, m_pVat2}) {
         combo->clear();
-        for (int k = 1; k <= static_cast<int>(m_pAliquoteIva->size()); ++k)
-            combo->addItem(QString::number(k));
+        // Entry k stands for VAT rate k, shown with the rate's own number.
+        for (int k = 0; k < static_cast<int>(m_pAliquoteIva->size()); ++k)
+            combo->addItem(QString::number(tm_document::ShownIndex(k)));
     }
 }
 
@@ -135,6 +139,7 @@ void CPropReparti::SaveDataReparto() {
     const int index = RecordIndex();
     if (index < 0) return;
     RecReparto& rec = (*m_pReparti)[static_cast<std::size_t>(index)];
+    const RecReparto before = rec;
     SetFieldText(rec.description1, sizeof rec.description1, m_pDescr1->text());
     SetFieldText(rec.description2, sizeof rec.description2, m_pDescr2->text());
     // A price that its check refused stays out of the record, whichever save comes next.
@@ -150,6 +155,7 @@ void CPropReparti::SaveDataReparto() {
     };
     rec.vat1 = vatOf(m_pVat1->currentIndex());
     rec.vat2 = vatOf(m_pVat2->currentIndex());
+    MarkIfChanged(before, rec);
 }
 
 bool CPropReparti::PriceAboveMax(const QString& price) const {
@@ -169,6 +175,14 @@ int CPropReparti::CheckPrezzoMax(const QString& price) {
     return 0;
 }
 
+void CPropReparti::CheckLeftPrice(CNumberEdit* price) {
+    // A price left for "<", ">" or another page is checked there, so that one click shows
+    // one message.
+    const QWidget* next = QApplication::focusWidget();
+    if (next == PrevButton() || next == NextButton() || FocusGoesToAnotherPage()) return;
+    CheckPrezzoMax(price->text());
+}
+
 bool CPropReparti::CheckPrices() {
     return CheckPrezzoMax(m_pPrezzo1->text()) != 0 && CheckPrezzoMax(m_pPrezzo2->text()) != 0;
 }
@@ -183,6 +197,10 @@ void CPropReparti::OnNext() {
     if (!CheckPrices()) return;
     SetIndex(std::max(std::min(GetIndex() + 1, LastIndex()), 0));
     ViewDataReparto();
+}
+
+bool CPropReparti::OnKillActive() {
+    return CRecordPage::OnKillActive() && CheckPrices();
 }
 
 void CPropReparti::OnVatChanged(QComboBox* combo, QLineEdit* description, int k) {

@@ -48,7 +48,14 @@ CPropSocieta::CPropSocieta(std::vector<RecSocieta>* pSocieta, tm_pages::PageCont
     OnLoseFocus(m_pDiscount, save);
     OnLoseFocus(CurrentEdit(), save);
     OnLoseFocus(m_pFiscalCode, [this] {
-        if (CEditConversioni::IsCFoPi(m_pFiscalCode) != 0) SaveDataSocieta();
+        if (CEditConversioni::IsCFoPi(m_pFiscalCode, Document()) != 0) {
+            SaveDataSocieta();
+        } else if (const int index = RecordIndex(); index >= 0) {
+            // Refused: the field shows the code the record keeps, so that no later save of
+            // the record stores the refused one.
+            const RecSocieta& rec = (*m_pSocieta)[static_cast<std::size_t>(index)];
+            m_pFiscalCode->setText(tm_pages::FieldText(rec.fiscalCode, sizeof rec.fiscalCode));
+        }
     });
 }
 

@@ -4,8 +4,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QVBoxLayout>
+#include <cstring>
 
 #include "PageLayout.h"
+#include "document/RecordNumbers.h"
 #include "pages/NumberEdit.h"
 #include "pages/PageText.h"
 
@@ -47,7 +49,8 @@ void CPropTiketDay::ViewDataTiketDay() {
     ViewScope viewing(*this);
     if (!m_bComboFilled) {
         m_bComboFilled = true;
-        for (int k = 1; k <= kVatEntries; ++k) m_pVat->addItem(QString::number(k));
+        for (int k = 0; k < kVatEntries; ++k)
+            m_pVat->addItem(QString::number(tm_document::ShownIndex(k)));
     }
     m_pVat->setCurrentIndex(m_pTiketDay->vat < kVatEntries ? m_pTiketDay->vat : -1);
     m_pParcelling->setText(
@@ -57,9 +60,13 @@ void CPropTiketDay::ViewDataTiketDay() {
 void CPropTiketDay::SaveDataTiketDay() {
     if (!Supported()) return;
     UpdateData(true);
+    const RecTiketDay before = *m_pTiketDay;
     tm_pages::SetFieldText(m_pTiketDay->parcelling, sizeof m_pTiketDay->parcelling,
                            m_pParcelling->text());
     const int selected = m_pVat->currentIndex();
     // Nothing selected (a VAT beyond the list): the record keeps its VAT.
     if (selected >= 0) m_pTiketDay->vat = static_cast<std::uint16_t>(selected);
+    if (before.vat != m_pTiketDay->vat ||
+        std::memcmp(before.parcelling, m_pTiketDay->parcelling, sizeof before.parcelling) != 0)
+        SetModified();
 }

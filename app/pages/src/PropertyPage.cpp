@@ -1,10 +1,13 @@
 #include "pages/PropertyPage.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusTipEvent>
+#include <QToolTip>
 
 #include "pages/PageStrings.h"
 #include "pages/PageText.h"
@@ -28,42 +31,109 @@ void CPropertyPage::OnSetActive() {
 }
 
 bool CPropertyPage::OnKillActive() {
-    return UpdateData(true);
-}
-
-void CPropertyPage::DdxInt(QLineEdit* edit, int* member, int min, int max) {
-    m_intFields.push_back({edit, member, true, min, max});
-}
-
-void CPropertyPage::DdxInt(QLineEdit* edit, int* member) {
-    m_intFields.push_back({edit, member, false, 0, 0});
-}
-
-bool CPropertyPage::UpdateData(bool bSaveAndValidate) {
-    if (!bSaveAndValidate) {
-        for (const IntField& field : m_intFields)
-            field.edit->setText(QString::number(*field.member));
-        return true;
-    }
+    if (!UpdateData(true)) return false;
+    // A number refused before keeps the sheet here too, with a reminder in place of the box.
     for (const IntField& field : m_intFields) {
-        bool ok = false;
-        const QString text = field.edit->text().trimmed();
-        const int value = text.toInt(&ok, 10);
-        if (!ok) return FailField(field.edit, tm_pages::IntegerExpectedText());
-        // A number outside the range never reaches the member.
-        if (field.ranged && (value < field.min || value > field.max))
-            return FailField(field.edit, tm_pages::IntegerRangeText(field.min, field.max));
-        *field.member = value;
+        if (Refused(field)) {
+            RemindRefusal(field.edit);
+            return false;
+        }
     }
     return true;
 }
 
-bool CPropertyPage::FailField(QLineEdit* edit, const std::string& text) {
+void CPropertyPage::DdxInt(QLineEdit* edit, int* member, int min, int max, Report report) {
+    IntField field;
+    field.edit = edit;
+    field.member = member;
+    field.ranged = true;
+    field.min = min;
+    field.max = max;
+    field.report = report;
+    m_intFields.push_back(field);
+}
+
+void CPropertyPage::DdxInt(QLineEdit* edit, int* member, Report report) {
+    IntField field;
+    field.edit = edit;
+    field.member = member;
+    field.report = report;
+    m_intFields.push_back(field);
+}
+
+bool CPropertyPage::UpdateData(bool bSaveAndValidate) {
+    if (!bSaveAndValidate) {
+        for (IntField& field : m_intFields) {
+            field.edit->setText(QString::number(*field.member));
+            field.refused = false;
+        }
+        return true;
+    }
+    for (IntField& field : m_intFields) {
+        bool ok = false;
+        const QString text = field.edit->text().trimmed();
+        const int value = text.toInt(&ok, 10);
+        std::string refused;
+        if (!ok)
+            refused = tm_pages::IntegerExpectedText();
+        else if (field.ranged && (value < field.min || value > field.max))
+            refused = tm_pages::IntegerRangeText(field.min, field.max);
+        if (refused.empty()) {
+            *field.member = value;
+            field.refused = false;
+            continue;
+        }
+        // A number that is refused never reaches the member.
+        if (field.report == Report::Once && Refused(field)) continue;
+        return FailField(field, refused);
+    }
+    return true;
+}
+
+bool CPropertyPage::FailField(IntField& field, const std::string& text) {
     GuardScope guard(*this);
+    field.refused = true;
+    field.refusedText = field.edit->text();
+    field.reason = text;
     Message(text, PromptIcon::Warning);
+    field.edit->setFocus(Qt::OtherFocusReason);
+    field.edit->selectAll();
+    return false;
+}
+
+bool CPropertyPage::FocusGoesToAnotherPage() const {
+    const QWidget* next = QApplication::focusWidget();
+    // The pages stand in the sheet's stack, beside its tabs.
+    const QWidget* sheet = parentWidget() != nullptr ? parentWidget()->parentWidget() : nullptr;
+    return next != nullptr && sheet != nullptr && !isAncestorOf(next) && sheet->isAncestorOf(next);
+}
+
+const CPropertyPage::IntField* CPropertyPage::FindField(const QLineEdit* edit) const {
+    for (const IntField& field : m_intFields)
+        if (field.edit == edit) return &field;
+    return nullptr;
+}
+
+bool CPropertyPage::FieldTaken(QLineEdit* edit) const {
+    const IntField* field = FindField(edit);
+    if (field == nullptr) return false;
+    bool ok = false;
+    const int value = edit->text().trimmed().toInt(&ok, 10);
+    return ok && value == *field->member && !Refused(*field);
+}
+
+void CPropertyPage::RemindRefusal(QLineEdit* edit) {
+    const IntField* field = FindField(edit);
+    if (field == nullptr || field->reason.empty()) return;
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
-    return false;
+    ShowHint(edit, tm_pages::FromSys(field->reason));
+}
+
+void CPropertyPage::ShowHint(QWidget* widget, const QString& text) {
+    QToolTip::showText(widget->mapToGlobal(QPoint(0, widget->height())), text, widget);
+    QStatusTipEvent tip(text);
+    QApplication::sendEvent(widget, &tip);
 }
 
 void CPropertyPage::OnLoseFocus(QWidget* widget, std::function<void()> handler) {

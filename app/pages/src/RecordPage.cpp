@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,17 +51,16 @@ CRecordPage::CRecordPage(int templateId, const QString& caption, tm_pages::PageC
     connect(m_pNext, &QPushButton::clicked, this, [this] { OnNext(); });
     connect(m_pGoto, &QPushButton::clicked, this, [this] { OnGoto(); });
     if (ids.ranged) {
-        DdxInt(m_pCurrent, &m_nCurrent, ids.currentMin, ids.currentMax);
-        DdxInt(m_pGotoEdit, &m_nGoto, ids.gotoMin, ids.gotoMax);
+        DdxInt(m_pCurrent, &m_nCurrent, ids.currentMin, ids.currentMax, Report::Once);
+        DdxInt(m_pGotoEdit, &m_nGoto, ids.gotoMin, ids.gotoMax, Report::Once);
     } else {
-        DdxInt(m_pCurrent, &m_nCurrent);
-        DdxInt(m_pGotoEdit, &m_nGoto);
+        DdxInt(m_pCurrent, &m_nCurrent, Report::Once);
+        DdxInt(m_pGotoEdit, &m_nGoto, Report::Once);
     }
     // Leaving the go-to box takes its number.
-    OnLoseFocus(m_pGotoEdit, [this] {
-        m_strRefusedGoto = m_pGotoEdit->text();
-        m_bGotoRefused = !UpdateData(true);
-    });
+    OnLoseFocus(m_pGotoEdit, [this] { UpdateData(true); });
+    // Enter in the go-to box goes there, as the button does.
+    m_pGotoEdit->installEventFilter(this);
 
     auto* pageUp = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
     pageUp->setContext(Qt::WidgetWithChildrenShortcut);
@@ -74,8 +74,10 @@ void CRecordPage::LayoutPage(QGridLayout* fields) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(12, 12, 12, 12);
     page->addLayout(fields);
-    page->addStretch(1);
+    // The way to the next record stands right under the record, in sight on the first screen.
+    page->addSpacing(12);
     page->addWidget(m_pNavGroup);
+    page->addStretch(1);
 }
 
 void CRecordPage::OnSetActive() {
@@ -97,17 +99,26 @@ void CRecordPage::ShowNumbers() {
     if (m_nIndex >= RecordCount()) m_nIndex = std::max(RecordCount() - 1, 0);
     m_nCurrent = m_nIndex + 1;
     UpdateData(false);
-    m_bGotoRefused = false;
 }
 
 bool CRecordPage::GotoTaken() {
-    const QString text = m_pGotoEdit->text();
-    if (text == QString::number(m_nGoto)) return true;
-    // Refused when the box was left: its message has been shown already.
-    if (m_bGotoRefused && text == m_strRefusedGoto) return false;
-    m_strRefusedGoto = text;
-    m_bGotoRefused = !UpdateData(true);
-    return !m_bGotoRefused;
+    if (FieldTaken(m_pGotoEdit)) return true;
+    if (!UpdateData(true)) return false;  // the message, the first time
+    if (FieldTaken(m_pGotoEdit)) return true;
+    // Refused before (when the box was left): a reminder, no second box.
+    RemindRefusal(m_pGotoEdit);
+    return false;
+}
+
+bool CRecordPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pGotoEdit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OnGoto();
+            return true;
+        }
+    }
+    return CPropertyPage::eventFilter(watched, event);
 }
 
 void CRecordPage::OnPrev() {
@@ -124,6 +135,9 @@ void CRecordPage::OnNext() {
 
 void CRecordPage::OnGoto() {
     if (!GotoTaken()) return;
+    // A number below 1 goes to the first record, whose number then shows; the record shown is
+    // the record edited.
+    if (m_nGoto < 1) m_nGoto = 1;
     m_nIndex = std::min(m_nGoto - 1, std::max(RecordCount() - 1, 0));
     ViewRecord();
 }

@@ -52,6 +52,9 @@ const tm_platform::StringTable& ProgramStrings() {
         {32786, "Copy all selected sheet type\nCopy all selected sheet type"},
         {32787, "Paste all selected sheet type\nPaste all selected sheet type"},
         {32790, "Open *.kxd format file\nOpen *.kxd"},
+        {32791, "Show the record tables as grids, or the pages again\nGrid"},
+        {32792, "Replace records of a table from a CSV or JSON file\nImport table"},
+        {32793, "Write a table to a CSV or JSON file\nExport table"},
 
         // The framework's commands.
         {57600, "Create a new document\nNew"},

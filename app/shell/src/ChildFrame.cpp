@@ -29,6 +29,9 @@ CChildFrame::CChildFrame(DocumentHandle* document, QWidget* parent)
 }
 
 CChildFrame::~CChildFrame() {
+    // A page that stores its field as the window goes changes the document: no word of it
+    // comes back here any more.
+    disconnect(m_pDocument, nullptr, this, nullptr);
     // A transfer of this window ends while the window still stands whole.
     m_pView->OnKillThread();
     m_pDocument->RemoveFrame(this);

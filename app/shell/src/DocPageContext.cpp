@@ -31,6 +31,7 @@ void DocPageContext::SetModifiedFlag(bool bModified) {
         m_pHandle->SetModifiedFlag(bModified);
     else
         m_doc.SetModifiedFlag(bModified);
+    if (bModified && m_edited) m_edited();
 }
 
 bool DocPageContext::IsModified() const {

@@ -1,6 +1,9 @@
 #include "shell/FileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include "dialog/SysText.h"
@@ -13,6 +16,15 @@ namespace {
 FileChooser& Chooser() {
     static FileChooser chooser;
     return chooser;
+}
+
+QString& LastFolder() {
+    static QString folder;
+    return folder;
+}
+
+bool IsTableQuestion(FileQuestion question) {
+    return question == FileQuestion::ImportTable || question == FileQuestion::ExportTable;
 }
 
 // A field of the document template string (fields separated by line feeds).
@@ -36,10 +48,35 @@ void SetFileChooser(FileChooser chooser) {
     Chooser() = std::move(chooser);
 }
 
-QString AskFileName(QWidget* parent, FileQuestion question, const QString& suggested) {
-    if (Chooser()) return Chooser()(parent, question, suggested);
+QString StartFolder() {
+    if (!LastFolder().isEmpty() && QFileInfo(LastFolder()).isDir()) return LastFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
+QString StartPath(const QString& suggested) {
+    if (suggested.isEmpty()) return StartFolder();
+    if (QFileInfo(suggested).isAbsolute()) return suggested;
+    return QDir(StartFolder()).filePath(suggested);
+}
+
+namespace {
+
+QString AskWithDialog(QWidget* parent, FileQuestion question, const QString& suggested) {
     QFileDialog dialog(parent);
-    if (question == FileQuestion::ImportKxd) {
+    dialog.setDirectory(StartFolder());
+    if (IsTableQuestion(question)) {
+        dialog.setNameFilter(
+            QStringLiteral("CSV files (*.csv);;JSON files (*.json);;All Files (*)"));
+        dialog.setDefaultSuffix(QStringLiteral("csv"));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog](const QString& filter) {
+                             dialog.setDefaultSuffix(filter.contains(QLatin1String("json"))
+                                                         ? QStringLiteral("json")
+                                                         : QStringLiteral("csv"));
+                         });
+    } else if (question == FileQuestion::ImportKxd) {
         dialog.setNameFilter(QStringLiteral("Velmar Tillmate Files (*.kxd);;All Files (*)"));
         dialog.setDefaultSuffix(QStringLiteral("kxd"));
     } else {
@@ -51,7 +88,7 @@ QString AskFileName(QWidget* parent, FileQuestion question, const QString& sugge
         dialog.setDirectory(suggested);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
-    } else if (question != FileQuestion::SaveDocument) {
+    } else if (question != FileQuestion::SaveDocument && question != FileQuestion::ExportTable) {
         dialog.setWindowTitle(QStringLiteral("Open"));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
@@ -59,10 +96,19 @@ QString AskFileName(QWidget* parent, FileQuestion question, const QString& sugge
         dialog.setWindowTitle(QStringLiteral("Save As"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.selectFile(suggested);
+        dialog.selectFile(StartPath(suggested));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().front();
+}
+
+}  // namespace
+
+QString AskFileName(QWidget* parent, FileQuestion question, const QString& suggested) {
+    const QString chosen = Chooser() ? Chooser()(parent, question, suggested)
+                                     : AskWithDialog(parent, question, suggested);
+    if (!chosen.isEmpty()) LastFolder() = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 }  // namespace tm_shell

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
+#include <algorithm>
+#include <utility>
 
 #include "dialog/DialogUnits.h"
 #include "dialog/SysText.h"
@@ -55,6 +57,8 @@ const CommandText kCommands[] = {
     {ID_FILE_CLOSE, "&Close", nullptr},
     {ID_FILE_SAVE, "&Save\tCtrl+S", "save"},
     {ID_FILE_SAVE_AS, "Save &As...", nullptr},
+    {ID_FILE_IMPORT_TABLE, "&Import table...", nullptr},
+    {ID_FILE_EXPORT_TABLE, "&Export table...", nullptr},
     {ID_FILE_PRINT, "&Print...\tCtrl+P", nullptr},
     {ID_FILE_PRINT_PREVIEW, "Print Pre&view", nullptr},
     {ID_FILE_PRINT_SETUP, "P&rint Setup...", nullptr},
@@ -74,6 +78,7 @@ const CommandText kCommands[] = {
     {ID_KX400_DUMP_NVRAM, "DumpNvram", nullptr},
     {ID_VIEW_TOOLBAR, "&Toolbar", nullptr},
     {ID_VIEW_STATUS_BAR, "&Status Bar", nullptr},
+    {ID_VIEW_GRID, "&Grid\tCtrl+G", nullptr},
     {ID_WINDOW_NEW, "&New Window", nullptr},
     {ID_WINDOW_CASCADE, "&Cascade", nullptr},
     {ID_WINDOW_TILE_HORZ, "&Tile", nullptr},
@@ -112,6 +117,7 @@ const Accelerator kAccelerators[] = {
     {ID_EDIT_COPY_SHEET, {Qt::CTRL | Qt::Key_F3}},
     {ID_EDIT_PASTE_SHEET, {Qt::CTRL | Qt::Key_F4}},
     {ID_KX400_DUMP_NVRAM, {Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_L}},
+    {ID_VIEW_GRID, {Qt::CTRL | Qt::Key_G}},
 };
 
 // Toolbar 128, a separator where the bar has one.
@@ -175,10 +181,10 @@ CMainFrame::~CMainFrame() {
         for (QMdiSubWindow* window : m_pMdiArea->subWindowList())
             if (auto* child = qobject_cast<CChildFrame*>(window)) child->GetView()->OnKillThread();
     // The document windows go while this is still a main frame: their going is reported here.
+    // A page that stores its field as its window goes still tells us: we have no windows then.
     if (m_pMdiArea) {
         m_pMdiArea->disconnect(this);
-        delete m_pMdiArea;
-        m_pMdiArea = nullptr;
+        delete std::exchange(m_pMdiArea, nullptr);
     }
 }
 
@@ -244,6 +250,7 @@ void CMainFrame::CreateActions() {
     }
     m_actions.at(ID_VIEW_TOOLBAR)->setCheckable(true);
     m_actions.at(ID_VIEW_STATUS_BAR)->setCheckable(true);
+    m_actions.at(ID_VIEW_GRID)->setCheckable(true);
     m_actions.at(ID_APP_EXIT)->setMenuRole(QAction::QuitRole);
     m_actions.at(ID_APP_ABOUT)->setMenuRole(QAction::AboutRole);
 }
@@ -327,16 +334,16 @@ void CMainFrame::BuildMenus(bool withDocument) {
         AddPopup("&View", {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR});
         AddPopup("&Help", {ID_APP_ABOUT, ID_HELP_HTML});
     } else {
-        AddPopup("&File",
-                 {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_OPEN_KXD, ID_FILE_CLOSE, ID_FILE_SAVE,
-                  ID_FILE_SAVE_AS, kSeparator, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
-                  ID_FILE_PRINT_SETUP, kSeparator, ID_FILE_MRU_FILE1, kSeparator, ID_APP_EXIT});
+        AddPopup("&File", {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_OPEN_KXD, ID_FILE_CLOSE, ID_FILE_SAVE,
+                           ID_FILE_SAVE_AS, kSeparator, ID_FILE_IMPORT_TABLE, ID_FILE_EXPORT_TABLE,
+                           kSeparator, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP,
+                           kSeparator, ID_FILE_MRU_FILE1, kSeparator, ID_APP_EXIT});
         AddPopup("&Edit", {ID_EDIT_COPY_ALL_DOC, ID_EDIT_PASTE_ALL_DOC, ID_EDIT_COPY_SHEET,
                            ID_EDIT_PASTE_SHEET});
         AddPopup("Kx400",
                  {ID_KX400_CLOCK_LOAD, ID_KX400_CLOCK_SET, ID_KX400_LOAD_NVRAM, ID_KX400_SEND_NVRAM,
                   ID_KX400_RESTORE, ID_KX400_UPGRADE, ID_KX400_STOP, ID_KX400_DUMP_NVRAM});
-        AddPopup("&View", {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR});
+        AddPopup("&View", {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, kSeparator, ID_VIEW_GRID});
         QMenu* window = AddPopup(
             "&Window", {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE});
         connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowList(window); });
@@ -456,20 +463,37 @@ void CMainFrame::OnChildActivated(QMdiSubWindow* /*window*/) {
     UpdateCommandUI();
 }
 
+void CMainFrame::CascadeWithinTheWorkspace() {
+    m_pMdiArea->cascadeSubWindows();
+    // The cascade sizes each window to its whole form; a window whose lower or right edge
+    // lies beyond the workspace could then not be reached there. Each ends inside it (the
+    // view scrolls what no longer fits).
+    const QRect area = m_pMdiArea->viewport()->rect();
+    for (QMdiSubWindow* window : m_pMdiArea->subWindowList()) {
+        if (window->isMinimized() || window->isMaximized()) continue;
+        QRect frame = window->geometry();
+        frame.setRight(std::min(frame.right(), area.right()));
+        frame.setBottom(std::min(frame.bottom(), area.bottom()));
+        window->setGeometry(frame);
+    }
+}
+
 void CMainFrame::UpdateFrameTitle() {
     QString title = FromSys(tm_resources::ProgramString(tm_resources::IDR_MAINFRAME));
+    bool modified = false;
     if (CChildFrame* child = ActiveChild()) {
-        if (child->isMaximized()) {
-            QString window = child->windowTitle();
-            window.replace(QStringLiteral("[*]"),
-                           child->isWindowModified() ? QStringLiteral("*") : QString());
-            title += QStringLiteral(" - [") + window + QLatin1Char(']');
-        } else {
-            title += QStringLiteral(" - ") + child->GetDocument()->GetTitle();
-        }
+        // The child's title carries its "[*]" placeholder, which becomes ours: the active
+        // document's changes show here too.
+        modified = child->GetDocument()->IsModified();
+        if (child->isMaximized())
+            title += QStringLiteral(" - [") + child->windowTitle() + QLatin1Char(']');
+        else
+            title +=
+                QStringLiteral(" - ") + child->GetDocument()->GetTitle() + QStringLiteral("[*]");
     }
     m_strTitle = title;
     setWindowTitle(title);
+    setWindowModified(modified);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -517,9 +541,10 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     if (id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR) return true;
     if (IsDocumentFrameCommand(id)) {
         if (!ActiveChild()) return false;
-        // A document is not saved while a transfer writes its records.
+        // A document is not saved, nor shown in a new window, while a transfer writes its
+        // records.
         const bool save = id == ID_FILE_SAVE || id == ID_FILE_SAVE_AS;
-        return !(save && ActiveDocument()->Document().IsBusy());
+        return !((save || id == ID_WINDOW_NEW) && ActiveDocument()->Document().IsBusy());
     }
     if (IsEditCommand(id)) return IsEditCommandEnabled(id);
     return false;  // nothing handles it
@@ -564,7 +589,7 @@ void CMainFrame::OnCommand(int id) {
             m_pApp->CreateNewFrame(ActiveDocument());
             break;
         case ID_WINDOW_CASCADE:
-            m_pMdiArea->cascadeSubWindows();
+            CascadeWithinTheWorkspace();
             break;
         case ID_WINDOW_TILE_HORZ:
             m_pMdiArea->tileSubWindows();
@@ -591,6 +616,7 @@ void CMainFrame::UpdateCommandUI() {
     m_actions.at(ID_FILE_MRU_FILE1)->setEnabled(false);  // the empty list's placeholder
     m_actions.at(ID_VIEW_TOOLBAR)->setChecked(m_pToolBar->isVisibleTo(this));
     m_actions.at(ID_VIEW_STATUS_BAR)->setChecked(statusBar()->isVisibleTo(this));
+    m_actions.at(ID_VIEW_GRID)->setChecked(ActiveView() && ActiveView()->IsGridShown());
     if (CTillmateView* view = ActiveView()) view->UpdateConsole();
     if (m_pApp)
         for (DocumentHandle* document : m_pApp->Documents()) document->CheckModified();

@@ -183,9 +183,12 @@ void CTillmateApp::OnHtmlHelp() {
         QFileInfo(help).isAbsolute() ? help : QDir(FromSys(m_strPath)).filePath(help);
     const int result = help.isEmpty() ? 2 : ShellExecuteOpen(path);
     if (result > 32) return;
-    tm_platform::ShowMessage(
-        tm_resources::ShellErrorText(result), ProgramString(tm_resources::IDS_TILLMATE_CAPTION),
-        tm_platform::PromptIcon::Error, tm_platform::PromptButtons::Ok, nullptr);
+    // The user can only put it right knowing which file was looked for.
+    std::string text = tm_resources::ShellErrorText(result);
+    if (!help.isEmpty()) text += "\n" + ToSys(QDir::toNativeSeparators(path));
+    tm_platform::ShowMessage(text, ProgramString(tm_resources::IDS_TILLMATE_CAPTION),
+                             tm_platform::PromptIcon::Error, tm_platform::PromptButtons::Ok,
+                             nullptr);
 }
 
 DocumentHandle* CTillmateApp::OnFileNew() {

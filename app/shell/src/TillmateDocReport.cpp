@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "document/RecordNumbers.h"
 #include "document/TillmateDoc.h"
+#include "pages/PageStrings.h"
 
 namespace tm_shell {
 
@@ -41,8 +43,18 @@ std::string Exchange(std::int32_t packed) {
     return digits;
 }
 
-std::string VatIndex(unsigned char index) {
-    return Number(index);
+// References to other records, with the numbers the pages give those records.
+std::string VatRate(int stored) {
+    return Number(tm_document::ShownIndex(stored));
+}
+
+std::string Optional(int stored) {
+    return stored == tm_document::kNoRecord ? "-" : Number(tm_document::ShownOptional(stored));
+}
+
+std::string ClientVat(int stored) {
+    return tm_document::ClientVatIndex(stored) ? Number(tm_document::ShownClientVat(stored))
+                                               : tm_pages::PageString(tm_pages::kStrNoVat);
 }
 
 }  // namespace
@@ -78,7 +90,7 @@ ReportContent ReportOf(const CTillmateDoc& doc) {
         const RecReparto& rec = doc.m_pReparti[i];
         departments.rows.push_back({Number(i + 1), Text(rec.description1), Text(rec.description2),
                                     Text(rec.price1), Text(rec.price2), Text(rec.maxAmount),
-                                    VatIndex(rec.vat1), VatIndex(rec.vat2), YesNo(rec.singleBeat)});
+                                    VatRate(rec.vat1), VatRate(rec.vat2), YesNo(rec.singleBeat)});
     }
     report.tables.push_back(std::move(departments));
 
@@ -88,7 +100,7 @@ ReportContent ReportOf(const CTillmateDoc& doc) {
         const RecPlu& rec = doc.m_pPlu[i];
         if (Text(rec.description).empty() && Text(rec.price).empty()) continue;
         plu.rows.push_back({Number(i + 1), Text(rec.description), Text(rec.price),
-                            Number(rec.department), YesNo(rec.singleBeat)});
+                            Optional(rec.department), YesNo(rec.singleBeat)});
     }
     plu.title += " (" + Number(static_cast<long long>(plu.rows.size())) + " of " +
                  Number(static_cast<long long>(doc.m_pPlu.size())) + " in use)";
@@ -104,7 +116,7 @@ ReportContent ReportOf(const CTillmateDoc& doc) {
     for (std::size_t i = 0; i < doc.m_pClienti.size(); ++i) {
         const RecCliente& rec = doc.m_pClienti[i];
         clients.rows.push_back({Number(i + 1), Text(rec.companyHead), Text(rec.address),
-                                Text(rec.fiscalCode), VatIndex(rec.vatCode), Number(rec.balance)});
+                                Text(rec.fiscalCode), ClientVat(rec.vatCode), Number(rec.balance)});
     }
     report.tables.push_back(std::move(clients));
 
@@ -119,8 +131,7 @@ ReportContent ReportOf(const CTillmateDoc& doc) {
         report.tables.push_back(std::move(societies));
         report.tables.push_back({"Ticket day",
                                  {"VAT", "Parcelling"},
-                                 {{VatIndex(static_cast<unsigned char>(doc.m_TiketDay.vat)),
-                                   Text(doc.m_TiketDay.parcelling)}}});
+                                 {{VatRate(doc.m_TiketDay.vat), Text(doc.m_TiketDay.parcelling)}}});
     }
 
     if (groupA) {
@@ -131,7 +142,7 @@ ReportContent ReportOf(const CTillmateDoc& doc) {
             const RecConvenzione& rec = doc.m_pConvenzioni[i];
             std::vector<std::string> row{Number(i + 1), Text(rec.description)};
             if (version >= 21) row.push_back(Number(rec.value));
-            if (version >= 22) row.push_back(rec.society == 255 ? "-" : Number(rec.society));
+            if (version >= 22) row.push_back(Optional(rec.society));
             conventions.rows.push_back(std::move(row));
         }
         report.tables.push_back(std::move(conventions));

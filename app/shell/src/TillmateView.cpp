@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -21,12 +22,14 @@
 #include "dialog/SysText.h"
 #include "pages/MyPropertySheet.h"
 #include "pages/SheetScrollWnd.h"
+#include "pages/TableGridPanel.h"
 #include "shell/ClipboardCommands.h"
 #include "shell/CommandIds.h"
 #include "shell/DocPageContext.h"
 #include "shell/DocumentHandle.h"
 #include "shell/FloatingBar.h"
 #include "shell/Printing.h"
+#include "shell/TableFileCommands.h"
 #include "shell/TransferConsole.h"
 
 using tm_dialog::FromSys;
@@ -85,13 +88,19 @@ CTillmateView::CTillmateView(DocumentHandle* document, QWidget* parent)
     if (std::shared_ptr<CTillmateDoc> doc = m_pDocument->Document().ProgramDocument())
         m_pTransfer = std::make_unique<CTransferConsole>(this, m_pDocument, std::move(doc));
     connect(m_pDocument, &DocumentHandle::refreshRequested, this, &CTillmateView::OnRefreshView);
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parent))
+        connect(frame, &QMdiSubWindow::aboutToActivate, this, &CTillmateView::OnFrameActivated);
 }
 
 CTillmateView::~CTillmateView() {
     OnKillThread();
-    // The pages go while the document context they are bound to still stands.
+    // A page storing its field as it goes tells no other view of it.
+    if (m_pPageContext) m_pPageContext->SetEditHandler({});
+    // The pages and grids go while the document contexts they are bound to still stand.
     delete m_pSheet;
     m_pSheet = nullptr;
+    delete m_pGridPanel;
+    m_pGridPanel = nullptr;
     m_pTransfer.reset();
 }
 
@@ -103,6 +112,7 @@ void CTillmateView::BuildSheet() {
     std::shared_ptr<CTillmateDoc> doc = m_pDocument->Document().ProgramDocument();
     if (!doc || m_pSheet) return;
     m_pPageContext = std::make_unique<DocPageContext>(*doc, m_pDocument, tm_dialog::OwnerOf(this));
+    m_pPageContext->SetEditHandler([this] { OnRecordsEdited(false); });
     // The placeholder gives its place to the scrolling container of the sheet.
     auto* container = new CSheetScrollWnd;
     container->setMinimumSize(m_pSheetContainer->minimumSize());
@@ -141,6 +151,7 @@ QWidget* CTillmateView::BuildSheetArea(QWidget* form) {
     m_pSheetContainer->setMinimumSize(tm_dialog::DluToPixels(this, 300, 120));
     auto* layout = new QVBoxLayout(m_pSheetGroup);
     layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(BuildViewSwitch(m_pSheetGroup));
     layout->addWidget(m_pSheetContainer);
     return m_pSheetGroup;
 }
@@ -252,6 +263,7 @@ void CTillmateView::RegisterOwnCommands() {
     SetCommand(ID_FILE_PRINT, {[this] { PrintDocument(m_pDocument, this); }, {}});
     SetCommand(ID_FILE_PRINT_PREVIEW, {[this] { PreviewDocument(m_pDocument, this); }, {}});
     SetCommand(ID_NEXT_PANE, {[this] { FocusNextPane(true); }, {}});
+    SetCommand(ID_VIEW_GRID, {[this] { ShowGrid(!m_bGridShown); }, [this] { return m_pSheet; }});
     SetCommand(ID_PREV_PANE, {[this] { FocusNextPane(false); }, {}});
     for (DocumentCommand& command : m_pDocument->Document().Commands()) {
         auto run = std::move(command.run);
@@ -259,6 +271,7 @@ void CTillmateView::RegisterOwnCommands() {
                    {[this, run] { run(tm_dialog::OwnerOf(this)); }, std::move(command.enabled)});
     }
     tm_shell::RegisterClipboardCommands(*this);
+    tm_shell::RegisterTableFileCommands(*this);
 }
 
 void CTillmateView::OnInitialUpdate() {
@@ -280,7 +293,9 @@ void CTillmateView::OnUpdate() {
     m_bRefreshPending = false;
     m_pNationality->setText(FromSys(m_pDocument->Document().GetNationality()));
     ApplyOn38400Rule(false);
-    if (m_bSheetReady && m_pSheet) m_pSheet->RefreshActivePage();
+    // A hidden page would take the focus from the grid: it shows the records when it comes back.
+    if (m_bSheetReady && m_pSheet && !m_bGridShown) m_pSheet->RefreshActivePage();
+    if (m_pGridPanel) m_pGridPanel->Refresh();
     UpdateConsole();
 }
 
@@ -371,6 +386,8 @@ bool CTillmateView::RunCommand(int id, bool fromMenu) {
     if (fromMenu && consoleCommand) ScrollToConsole();
     auto run = m_commands[id].run;  // the command may replace itself
     run();
+    // Commands change records behind the grids (a paste of a sheet, an import).
+    if (m_pGridPanel && id != ID_VIEW_GRID) m_pGridPanel->Refresh();
     UpdateConsole();
     return true;
 }
@@ -379,6 +396,7 @@ void CTillmateView::UpdateConsole() {
     const bool busy = IsDocumentBusy();
     if (!busy && m_bRefreshPending) OnUpdate();
     m_pSheetContainer->setEnabled(!busy);
+    if (m_pGridPanel) m_pGridPanel->SetFrozen(busy);
     for (const auto& [button, command] : m_buttonCommands)
         button->setEnabled(IsCommandEnabled(command));
 }

@@ -51,6 +51,12 @@ void RunWorker(CTransferConsole::JobKind kind, JobSetup setup) {
                 case CTransferConsole::kUpgradeJob:
                     result = job.UpgradeJob();
                     break;
+                case CTransferConsole::kClockLoadJob:
+                    result = job.LoadClock();
+                    break;
+                case CTransferConsole::kClockSetJob:
+                    result = job.SetClock();
+                    break;
                 case CTransferConsole::kJobCount:
                     break;
             }
@@ -269,7 +275,9 @@ void CTransferConsole::OnKillThread(std::chrono::milliseconds bound) {
         AppLog()->LogToFile("CDraftMasterView::OnKillThread() thread killed !!!!");
 }
 
-void CTransferConsole::OnJobFinished(int /*job*/, int /*result*/) {
+void CTransferConsole::OnJobFinished(int /*job*/, int result) {
+    // A job that went through shows it whole, whatever its steps added up to.
+    if (result == 1) m_pView->BlockBar()->setValue(m_pView->BlockBar()->maximum());
     // The records a load brought are shown before the console comes back.
     m_pView->RefreshIfPending();
     EnableConsole();
@@ -333,25 +341,7 @@ void CTransferConsole::StepBlockBar() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The register's clock and the buffer test (GUI thread).
-
-void CTransferConsole::LoadClock() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    {
-        CTransferJob job(MakeSetup(nullptr));
-        job.LoadClock();
-    }
-    QApplication::restoreOverrideCursor();
-}
-
-void CTransferConsole::SetClock() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    {
-        CTransferJob job(MakeSetup(nullptr));
-        job.SetClock();
-    }
-    QApplication::restoreOverrideCursor();
-}
+// The buffer test (GUI thread).
 
 void CTransferConsole::TestBuffers() {
     const std::string dir = m_pDoc->m_strDirApp;

@@ -24,7 +24,11 @@ CTransferJob::CTransferJob(tm_shell::JobSetup setup)
     : m_setup(std::move(setup)),
       m_Doc(*m_setup.doc),
       m_Context(m_setup.control, m_setup.jobSignals, m_setup.owner, m_setup.autoset38400,
-                m_setup.log) {}
+                m_setup.log) {
+    // The Stop button ends any wait of the port, not only the waits between blocks.
+    tm_shell::GuiTransferContext* context = &m_Context;
+    m_ComAm.SetCancel([context] { return context->StopRequested(); });
+}
 
 void CTransferJob::ClearJobText() {
     emit m_Context.Signals().jobTextChanged(0);
@@ -200,6 +204,7 @@ int CTransferJob::UpgradeJob() {
 // The register's clock (GUI thread).
 
 int CTransferJob::LoadClock() {
+    m_ComAm.SetLineLostMeaning(tm_transfer::TransferString(tm_transfer::kStrLineLostClock));
     if (!InitPortForJob()) {
         EndPortForJob();
         return 0;
@@ -209,15 +214,13 @@ int CTransferJob::LoadClock() {
         const std::string clock = m_ComAm.GetRealTimeClockData();
         emit m_Context.Signals().clockTextChanged(tm_dialog::FromSys(clock));
         result = clock != CPrintersKx400::kError;
-        EndPortForJob();
-        RefreshConsole();
-    } else {
-        EndPortForJob();
     }
+    EndPortForJob();
     return result;
 }
 
 int CTransferJob::SetClock() {
+    m_ComAm.SetLineLostMeaning(tm_transfer::TransferString(tm_transfer::kStrLineLostClock));
     if (!InitPortForJob()) {
         EndPortForJob();
         return 0;
@@ -226,12 +229,10 @@ int CTransferJob::SetClock() {
         EndPortForJob();
         return 0;
     }
-    const int result = m_ComAm.SetRealTimeClockData(0);
-    if (result) {
-        emit m_Context.Signals().clockTextChanged(
-            tm_dialog::FromSys(m_ComAm.GetRealTimeClockData()));
-        RefreshConsole();
-    }
+    // The box names the clock read back, so the user sees what the register took.
+    const int result = m_ComAm.SetRealTimeClockData(1);
+    if (m_ComAm.ClockReadBack() != CPrintersKx400::kError)
+        emit m_Context.Signals().clockTextChanged(tm_dialog::FromSys(m_ComAm.ClockReadBack()));
     EndPortForJob();
     return result;
 }

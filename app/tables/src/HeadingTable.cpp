@@ -35,7 +35,6 @@ std::vector<std::vector<std::string>> HeadingTable::Rows(const CTillmateDocData&
 ImportSummary HeadingTable::Import(CTillmateDocData& doc, const std::vector<InputRow>& rows,
                                    std::vector<Refusal>& refusals) const {
     HeadingLines staging = doc.m_Intestazione;
-    const std::size_t before = refusals.size();
     ImportSummary summary;
     std::set<long long> seen;
     std::set<std::string> unknownReported;
@@ -75,7 +74,7 @@ ImportSummary HeadingTable::Import(CTillmateDocData& doc, const std::vector<Inpu
             ++summary.changed;
         }
     }
-    if (refusals.size() == before) doc.m_Intestazione = staging;
+    if (refusals.empty()) doc.m_Intestazione = staging;
     return summary;
 }
 

@@ -31,7 +31,6 @@ std::vector<std::vector<std::string>> MessagesTable::Rows(const CTillmateDocData
 ImportSummary MessagesTable::Import(CTillmateDocData& doc, const std::vector<InputRow>& rows,
                                     std::vector<Refusal>& refusals) const {
     CKx400GestMessaggi& messages = doc.m_GestMessaggi;
-    const std::size_t before = refusals.size();
     ImportSummary summary;
     std::set<long long> seen;
     std::set<std::string> unknownReported;
@@ -80,7 +79,7 @@ ImportSummary MessagesTable::Import(CTillmateDocData& doc, const std::vector<Inp
             changes.emplace_back(i, tm_platform::Utf8ToWin1252(cell.text));
         }
     }
-    if (refusals.size() != before) return summary;
+    if (!refusals.empty()) return summary;
     std::span<unsigned char> image;
     if (doc.m_bNvrPresente) image = {doc.m_CopiaNvr.GetpBuf(), doc.m_CopiaNvr.GetSize()};
     for (const auto& [i, text] : changes) {

@@ -8,6 +8,7 @@
 #include "tables/TableEnv.h"
 #include "conv/Conversioni.h"
 #include "document/NvrCambioEuro.h"
+#include "document/RecordNumbers.h"
 #include "platform/Windows1252.h"
 
 namespace tm_tables {
@@ -270,11 +271,16 @@ std::vector<OptionField> MakeFields() {
     OptionField tiketVat;
     tiketVat.name = "ticketDayVat";
     tiketVat.present = GroupA22;
-    tiketVat.get = [](const Settings& s, const TableEnv&) { return NumberText(s.tiket.vat); };
+    // The VAT rate by its number, as the ticket-day page lists them.
+    tiketVat.get = [](const Settings& s, const TableEnv&) {
+        return NumberText(tm_document::ShownIndex(s.tiket.vat));
+    };
     tiketVat.set = [](Settings& s, const std::string& value, const TableEnv&) {
         long long parsed = 0;
-        std::string why = CheckInteger(value, 0, 4, &parsed);
-        if (why.empty()) s.tiket.vat = static_cast<std::uint16_t>(parsed);
+        std::string why = CheckInteger(value, 1, 5, &parsed);
+        if (why.empty())
+            s.tiket.vat =
+                static_cast<std::uint16_t>(tm_document::StoredIndex(static_cast<int>(parsed)));
         return why;
     };
     fields.push_back(tiketVat);
@@ -334,7 +340,6 @@ ImportSummary OptionsTable::Import(CTillmateDocData& doc, const std::vector<Inpu
     const TableEnv env = TableEnv::Of(doc);
     Settings staging = SettingsOf(doc);
     const Settings original = staging;
-    const std::size_t before = refusals.size();
     ImportSummary summary;
     std::set<std::string> seen;
     const InputCell* alignmentCell = nullptr;
@@ -384,7 +389,7 @@ ImportSummary OptionsTable::Import(CTillmateDocData& doc, const std::vector<Inpu
                             copiesCell ? "numberOfCopies" : "automaticAlignment",
                             "numberOfCopies must be 2 while automaticAlignment is 1"});
     }
-    if (refusals.size() == before) {
+    if (refusals.empty()) {
         doc.m_Opzioni = staging.opt;
         doc.m_CambioEuro = staging.euro;
         doc.m_TiketDay = staging.tiket;

@@ -7,6 +7,8 @@
 #include "OptionsTable.h"
 #include "tables/RecordTable.h"
 #include "conv/ConvStrings.h"
+#include "document/RecordNumbers.h"
+#include "document/TaxNumbers.h"
 #include "platform/Prompt.h"
 
 namespace tm_tables {
@@ -40,16 +42,28 @@ std::function<int(const TableEnv&)> Fixed(int decimals) {
     return [decimals](const TableEnv&) { return decimals; };
 }
 
-std::string Flag(const std::string& value, const TableEnv&, long long* parsed) {
-    return CheckInteger(value, 0, 1, parsed);
+namespace numbers = tm_document;
+
+// A VAT rate by its number, 1 to the VAT count.
+std::string VatNumber(const std::string& value, const TableEnv& env, long long* parsed) {
+    return CheckInteger(value, 1, std::max(env.vatCount, 1), parsed);
 }
 
-std::string VatIndex(const std::string& value, const TableEnv& env, long long* parsed) {
+// A client's VAT code: 0 for no VAT, else a VAT rate by its number; the client page offers as
+// many codes as there are VAT rates.
+std::string ClientVatCode(const std::string& value, const TableEnv& env, long long* parsed) {
     return CheckInteger(value, 0, std::max(env.vatCount, 1) - 1, parsed);
 }
 
-// The fiscal code or VAT number of a client or society: a text of 16 characters whose code
-// the page checks, asking whether to keep an invalid one.
+// Where a reference may name nothing, 0 stands for none.
+std::string OptionalNumber(const std::string& value, long long last, long long* parsed) {
+    std::string why = CheckInteger(value, 0, last, parsed);
+    if (!why.empty() && why != "not a whole number") why += "; 0 is none";
+    return why;
+}
+
+// The fiscal code or VAT number of a client or society: a text of 16 characters that the page
+// checks by the rules of the document's country, asking whether to keep an invalid one.
 template <class Rec, std::size_t N>
 FieldDef<Rec> FiscalCodeField(std::string name, unsigned char (Rec::*member)[N]) {
     FieldDef<Rec> field = TextField<Rec, N>(std::move(name), member, 16);
@@ -57,9 +71,12 @@ FieldDef<Rec> FiscalCodeField(std::string name, unsigned char (Rec::*member)[N])
     field.set = [store](Rec& r, const std::string& value, const TableEnv& env) {
         std::string why = CheckDeviceText(value, 16);
         if (!why.empty()) return why;
-        if (CConversioni::CheckCodFisc(value) == CConversioni::kCodFiscInvalid) {
+        const std::string code = tm_platform::Utf8ToWin1252(value);
+        if (tm_document::TaxNumberCheckWanted(env.code, env.groupA, env.version,
+                                              env.fiscalCodeCheck) &&
+            tm_document::CheckTaxNumber(env.code, code) == tm_document::TaxNumberCheck::Invalid) {
             const tm_platform::PromptAnswer keep = tm_platform::ShowMessage(
-                vlconv::ConvString(vlconv::kStrCfPiError),
+                tm_document::TaxNumberQuestion(env.code),
                 vlconv::ConvString(vlconv::kStrAttentionCaption), tm_platform::PromptIcon::Question,
                 tm_platform::PromptButtons::YesNo);
             if (keep != tm_platform::PromptAnswer::Yes)
@@ -79,22 +96,72 @@ bool PriceAboveMax(const unsigned char* price, const unsigned char* max, int dec
     return CConversioni::CtringToInt(p) > CConversioni::CtringToInt(m);
 }
 
-std::pair<std::string, std::string> CheckDepartmentPrices(const RecReparto& before,
-                                                          const RecReparto& after,
-                                                          const TableEnv& env) {
+// The department page's message for a price above the maximum amount.
+constexpr unsigned kPriceAboveMaxMessage = 61596;
+
+RecordRefusal CheckDepartmentPrices(const RecReparto& before, const RecReparto& after,
+                                    const TableEnv& env) {
     const bool maxChanged = std::memcmp(before.maxAmount, after.maxAmount, 12) != 0;
     const std::string max = CConversioni::CstrCpy(after.maxAmount, 12);
     const auto check = [&](const char* name, const unsigned char(&old)[12],
-                           const unsigned char(&now)[12]) -> std::pair<std::string, std::string> {
+                           const unsigned char(&now)[12]) -> RecordRefusal {
         const bool changed = maxChanged || std::memcmp(old, now, 12) != 0;
         if (changed && PriceAboveMax(now, after.maxAmount, env.decimals))
-            return {name, "the price " + CConversioni::CstrCpy(now, 12) +
-                              " is greater than maxAmount " + max};
+            return {name,
+                    "the price " + CConversioni::CstrCpy(now, 12) + " is greater than maxAmount " +
+                        max,
+                    kPriceAboveMaxMessage};
         return {};
     };
-    auto refused = check("price1", before.price1, after.price1);
-    if (refused.second.empty()) refused = check("price2", before.price2, after.price2);
+    RecordRefusal refused = check("price1", before.price1, after.price1);
+    if (refused.why.empty()) refused = check("price2", before.price2, after.price2);
     return refused;
+}
+
+using Choices = std::vector<std::pair<std::string, std::string>>;
+
+template <std::size_t N>
+std::string Described(const unsigned char (&field)[N]) {
+    return tm_platform::Win1252ToUtf8(CConversioni::CstrCpy(field, static_cast<int>(N)));
+}
+
+// The VAT rates a department takes, by their numbers.
+Choices VatChoices(const CTillmateDocData& doc, const TableEnv&) {
+    Choices choices;
+    for (std::size_t k = 0; k < doc.m_pAliquoteIva.size(); ++k)
+        choices.emplace_back(std::to_string(numbers::ShownIndex(static_cast<int>(k))),
+                             Described(doc.m_pAliquoteIva[k].description));
+    return choices;
+}
+
+// A client's VAT code: no VAT, or a VAT rate by its number, as on the client page.
+Choices ClientVatChoices(const CTillmateDocData& doc, const TableEnv& env) {
+    Choices choices{{std::to_string(numbers::ShownClientVat(0)), "No VAT"}};
+    for (int code = 1; code < std::max(env.vatCount, 1); ++code) {
+        const std::optional<int> rate = numbers::ClientVatIndex(code);
+        choices.emplace_back(std::to_string(numbers::ShownClientVat(code)),
+                             Described(doc.m_pAliquoteIva[static_cast<std::size_t>(*rate)].description));
+    }
+    return choices;
+}
+
+// No department, or one of the 39 of the PLU page's list (with its description when the
+// table holds it).
+Choices DepartmentChoices(const CTillmateDocData& doc, const TableEnv&) {
+    Choices choices{{std::to_string(numbers::kShownNone), "none"}};
+    for (std::size_t k = 0; k < 39; ++k)
+        choices.emplace_back(std::to_string(numbers::ShownOptional(static_cast<int>(k))),
+                             k < doc.m_pReparti.size() ? Described(doc.m_pReparti[k].description1)
+                                                       : std::string());
+    return choices;
+}
+
+Choices SocietyChoices(const CTillmateDocData& doc, const TableEnv&) {
+    Choices choices{{std::to_string(numbers::kShownNone), "No Thing"}};
+    for (std::size_t k = 0; k < doc.m_pSocieta.size(); ++k)
+        choices.emplace_back(std::to_string(numbers::ShownOptional(static_cast<int>(k))),
+                             Described(doc.m_pSocieta[k].societyHead));
+    return choices;
 }
 
 bool Version22GroupA(const TableEnv& env) {
@@ -119,9 +186,11 @@ std::vector<std::unique_ptr<TableIo>> MakeTables() {
             DecimalField("price1", &RecReparto::price1, PriceDecimals, 10),
             DecimalField("price2", &RecReparto::price2, PriceDecimals, 10),
             DecimalField("maxAmount", &RecReparto::maxAmount, PriceDecimals, 10),
-            ByteField<RecReparto>("vat1", &RecReparto::vat1, VatIndex),
-            ByteField<RecReparto>("vat2", &RecReparto::vat2, VatIndex),
-            ByteField<RecReparto>("singleBeat", &RecReparto::singleBeat, Flag),
+            ReferenceField<RecReparto>("vat1", &RecReparto::vat1, numbers::ShownIndex,
+                                       numbers::StoredIndex, VatNumber, nullptr, VatChoices),
+            ReferenceField<RecReparto>("vat2", &RecReparto::vat2, numbers::ShownIndex,
+                                       numbers::StoredIndex, VatNumber, nullptr, VatChoices),
+            FlagField("singleBeat", &RecReparto::singleBeat),
         },
         nullptr, CheckDepartmentPrices));
 
@@ -130,12 +199,14 @@ std::vector<std::unique_ptr<TableIo>> MakeTables() {
         std::vector<FieldDef<RecPlu>>{
             TextField("description", &RecPlu::description, 18),
             DecimalField("price", &RecPlu::price, PriceDecimals, 10),
-            // The department list offers departments 1 to 39 (indexes 0 to 38); 255 is none.
-            ByteField<RecPlu>("department", &RecPlu::department,
-                              [](const std::string& v, const TableEnv&, long long* parsed) {
-                                  return CheckIntegerOr(v, 0, 38, 255, parsed);
-                              }),
-            ByteField<RecPlu>("singleBeat", &RecPlu::singleBeat, Flag),
+            // The department list offers departments 1 to 39.
+            ReferenceField<RecPlu>("department", &RecPlu::department, numbers::ShownOptional,
+                                   numbers::StoredOptional,
+                                   [](const std::string& v, const TableEnv&, long long* parsed) {
+                                       return OptionalNumber(v, 39, parsed);
+                                   },
+                                   nullptr, DepartmentChoices),
+            FlagField("singleBeat", &RecPlu::singleBeat),
         }));
 
     tables.push_back(std::make_unique<RecordTable<RecOperatore>>(
@@ -151,7 +222,9 @@ std::vector<std::unique_ptr<TableIo>> MakeTables() {
             TextField("address", &RecCliente::address, 32),
             FiscalCodeField("fiscalCode", &RecCliente::fiscalCode),
             AmountField("balance", &RecCliente::balance, 10),
-            ByteField<RecCliente>("vatCode", &RecCliente::vatCode, VatIndex),
+            ReferenceField<RecCliente>("vatCode", &RecCliente::vatCode, numbers::ShownClientVat,
+                                       numbers::StoredClientVat, ClientVatCode, nullptr,
+                                       ClientVatChoices),
         }));
 
     tables.push_back(std::make_unique<RecordTable<RecSocieta>>(
@@ -177,13 +250,13 @@ std::vector<std::unique_ptr<TableIo>> MakeTables() {
             TextField("description", &RecConvenzione::description, 18),
             AmountField("value", &RecConvenzione::value, 10,
                         [](const TableEnv& env) { return env.version >= 21; }),
-            ByteField<RecConvenzione>(
-                "society", &RecConvenzione::society,
+            ReferenceField<RecConvenzione>(
+                "society", &RecConvenzione::society, numbers::ShownOptional,
+                numbers::StoredOptional,
                 [](const std::string& v, const TableEnv& env, long long* parsed) {
-                    if (env.societyCount == 0) return CheckOneOf(v, {255}, parsed);
-                    return CheckIntegerOr(v, 0, env.societyCount - 1, 255, parsed);
+                    return OptionalNumber(v, env.societyCount, parsed);
                 },
-                [](const TableEnv& env) { return env.version >= 22; }),
+                [](const TableEnv& env) { return env.version >= 22; }, SocietyChoices),
         },
         [](const TableEnv& env) { return env.groupA; }));
 
@@ -204,6 +277,10 @@ const TableIo* FindTable(const std::string& name) {
     for (const auto& table : Tables())
         if (table->Name() == name) return table.get();
     return nullptr;
+}
+
+const RecordTableIo* FindRecordTable(const std::string& name) {
+    return dynamic_cast<const RecordTableIo*>(FindTable(name));
 }
 
 std::string TableNames() {

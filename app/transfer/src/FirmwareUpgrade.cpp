@@ -233,6 +233,7 @@ int CFirmwareUpgrade::SendFlashBank(const unsigned char* bank, int size, unsigne
 // The upgrade.
 
 int CFirmwareUpgrade::UpgradeFirmWareKX400(const std::string& path) {
+    m_Printer.SetLineLostMeaning(TransferString(kStrLineLostUpgrade));
     Firmware firmware;
     try {
         switch (PrepareUpgrade(path, firmware)) {

@@ -530,6 +530,7 @@ int CNvrTransfer::SendDataToKx400() {
 }
 
 int CNvrTransfer::SendImage(SendSteps steps) {
+    m_Printer.SetLineLostMeaning(TransferString(kStrLineLostSend));
     try {
         if (steps.prepare && !PrepareImageForSend()) return FailSend();
         m_Context.StartActivityBar();

@@ -50,6 +50,7 @@ CRegisterLoad::CRegisterLoad(CPrintersKx400& printer, CTillmateDocData& document
     m_Staged.m_strDirApp = document.m_strDirApp;
     m_Staged.m_nCodNazionalita = document.m_nCodNazionalita;
     m_Staged.m_strVersione = document.m_strVersione;
+    printer.SetLineLostMeaning(TransferString(kStrLineLostLoad));
 }
 
 bool CRegisterLoad::CheckRelease() {

@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "transfer/ImageReadBack.h"
 #include "transfer/NvrTransfer.h"
+#include "transfer/PrintersKx400.h"
 #include "transfer/RegisterDocument.h"
 #include "transfer/SafeSendStrings.h"
 
@@ -93,13 +94,15 @@ void CSendBackup::Prune(const fs::path& folder, int keep) {
 }
 
 int CSendBackup::Fail(const std::string& why) {
+    m_context.Log("[CSendBackup] " + why + " " + SafeSendString(kStrNotTouched));
+    // A port that was lost has said so, with what it means for the register.
+    if (m_printer.LineLost()) return 0;
     tm_platform::PromptRequest request;
     request.owner = m_context.Owner();
     request.caption = SafeSendString(kStrBackupCaption);
     request.text = why + "\n" + SafeSendString(kStrNotTouched);
     request.icon = tm_platform::PromptIcon::Error;
     m_context.Ask(request);
-    m_context.Log("[CSendBackup] " + why + " " + SafeSendString(kStrNotTouched));
     return 0;
 }
 
@@ -107,6 +110,7 @@ int CSendBackup::ReadRegister() {
     m_backup = NewDocumentLike(m_doc);
     if (!m_backup) return Fail(SafeSendString(kStrBackupLoadError));
     CTillmateDocData& data = m_backup->Data();
+    m_printer.SetLineLostMeaning(SafeSendString(kStrNotTouched));
     CNvrTransfer transfer(m_printer, data, m_context);
     if (!transfer.LoadIndex()) return Fail(SafeSendString(kStrBackupLoadError));
     m_context.BeginPhase(TransferPhase::Backup, BlockCount(data.m_GestIndNvr.GetImageSize()));

@@ -4,6 +4,7 @@
 #include "platform/StringTable.h"
 #include "transfer/ImageReadBack.h"
 #include "transfer/NvrTransfer.h"
+#include "transfer/PrintersKx400.h"
 #include "transfer/RegisterDocument.h"
 #include "transfer/SafeSendStrings.h"
 
@@ -26,6 +27,7 @@ CSendVerification::Outcome CSendVerification::Run() {
     m_context.BeginPhase(TransferPhase::Verify, BlockCount(index.GetImageSize()));
     m_context.Log("[CSendVerification] Read back of the register's memory begins");
     std::vector<unsigned char> readBack(sent.size());
+    m_printer.SetLineLostMeaning(SafeSendString(kStrVerifyReadError));
     CTillmateDocData scratch;  // the transfer's document; the blocks go into readBack
     CNvrTransfer transfer(m_printer, scratch, m_context);
     switch (ReadImageBack(transfer, index, readBack.data(), m_context)) {

@@ -106,8 +106,6 @@ Clock& CurrentClock() {
     return clock ? *clock : DefaultClock();
 }
 
-Clock* SetClock(Clock* clock) {
-    return g_installed.exchange(clock);
-}
+Clock* SetClock(Clock* clock) { return g_installed.exchange(clock); }
 
 }  // namespace tm_platform

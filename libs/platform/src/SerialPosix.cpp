@@ -37,6 +37,10 @@ constexpr std::size_t kInputQueueLimit = 64 * 1024;
 constexpr std::size_t kXonXoffSlice = 16;
 // The shortest look at a draining transmit queue.
 constexpr Ms kShortestDrainStep = 1ms;
+// Once part of a reply has come, the rest is waited for in naps of about the time it needs
+// on the line, but no longer than this: a reply that trickles in at the line rate then costs
+// a few calls per block rather than a few per byte.
+constexpr Ms kLongestReadNap = 10ms;
 
 std::string ErrnoText(int code) {
     return std::strerror(code);
@@ -345,6 +349,14 @@ class PosixDevice final : public SerialDevice {
                 wait = std::min(wait, *limits.idleGap - quiet);
             }
             if (StopRequested()) return FailStopped();
+            if (got > 0) {
+                const auto rest =
+                    CharacterTime(m_settings) * static_cast<long long>(length - received);
+                const Ms nap = std::min({wait, kLongestReadNap, std::chrono::ceil<Ms>(rest)});
+                if (!Nap(nap)) return false;
+                timer.Charge(nap);
+                continue;
+            }
             const int ready = WaitFor(POLLIN, PollMilliseconds(wait));
             if (ready < 0) return false;
             if (ready == 0) timer.Charge(wait);
@@ -395,7 +407,10 @@ class PosixDevice final : public SerialDevice {
         // Earlier writes have left the port or dropped their rest, so whatever still waits in
         // the transmit queue is this call's own.
         const std::size_t queued = ok ? 0 : OutputQueued();
-        if (!ok && queued > 0) tcflush(m_fd, TCOFLUSH);
+        if (!ok && queued > 0) {
+            tcflush(m_fd, TCOFLUSH);
+            m_lineFreeAt = CurrentClock().Now();
+        }
         written = out.accepted - std::min(out.accepted, queued);
         if (toggle) SetRts(false);
         return ok ? Succeed() : false;
@@ -487,6 +502,15 @@ class PosixDevice final : public SerialDevice {
         }
     }
 
+    // Sleeps without waking for input; only a hang-up ends it early (and fails).
+    bool Nap(Ms length) {
+        pollfd entry{m_fd, 0, 0};
+        const int result = ::poll(&entry, 1, PollMilliseconds(length));
+        if (result > 0 && (entry.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+            return FailDisconnected(EIO);
+        return true;
+    }
+
     // Whether a write may wait any longer, and for how long at most: false (with the error
     // set) when its time is up, its bytes stopped moving or a stop was asked for.
     bool WriteMayWait(const Outgoing& out, Ms& wait) {
@@ -523,10 +547,7 @@ class PosixDevice final : public SerialDevice {
             const auto needed =
                 std::chrono::ceil<Ms>(CharacterTime(m_settings) * static_cast<long long>(queued));
             wait = std::clamp(needed, kShortestDrainStep, std::max(wait, kShortestDrainStep));
-            pollfd entry{m_fd, 0, 0};  // wakes only for a hang-up
-            const int result = ::poll(&entry, 1, PollMilliseconds(wait));
-            if (result > 0 && (entry.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
-                return FailDisconnected(EIO);
+            if (!Nap(wait)) return false;
             out.timer.Charge(wait);
         }
     }

@@ -153,12 +153,21 @@ int VsComAm::DeInitializePort() {
 
 void VsComAm::ClosePort() {
     if (!m_hComPort) return;
-    if (!m_hComPort->SetSettings(m_dcbOrig))
-        MessageS(kStrDcbNotRestored, kStrVsComAmErrorCaption, m_hComPort->LastError());
-    if (!m_hComPort->SetTimeouts(m_toutOrig))
-        MessageS(kStrTimeoutsNotRestored, kStrVsComAmErrorCaption, m_hComPort->LastError());
-    if (!m_hComPort->Close())
-        MessageS(kStrHandleNotClosed, kStrVsComAmErrorCaption, m_hComPort->LastError());
+    // A device that went away cannot take its old settings back; that was said when it went,
+    // so it goes to the log only and the port is released all the same.
+    auto failed = [this](int textId) {
+        const int code = m_hComPort->LastError();
+        if (tm_platform::IsDisconnectError(code)) {
+            std::string line(1, '\n');
+            line += FormatTableText(ResourceText(textId), code);
+            LogToFile(line);
+        } else {
+            MessageS(textId, kStrVsComAmErrorCaption, code);
+        }
+    };
+    if (!m_hComPort->SetSettings(m_dcbOrig)) failed(kStrDcbNotRestored);
+    if (!m_hComPort->SetTimeouts(m_toutOrig)) failed(kStrTimeoutsNotRestored);
+    if (!m_hComPort->Close()) failed(kStrHandleNotClosed);
     m_hComPort.reset();
     m_iPortOpen = 0;
 }

@@ -27,6 +27,8 @@ CliJob::CliJob(CliSession& session, CliDocuments& documents, CTillmateDoc& doc, 
       m_logFile(documents.LogFilePath()),
       m_context(session, &m_log, fast, std::move(label)) {
     m_doc.m_bIdle = 0;
+    // Ctrl+C ends any wait of the port, not only the waits between blocks.
+    m_printer.SetCancel([this] { return m_context.StopRequested(); });
 }
 
 CliJob::~CliJob() {

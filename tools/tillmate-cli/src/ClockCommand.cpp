@@ -4,6 +4,7 @@
 #include "CliJob.h"
 #include "DocumentText.h"
 #include "transfer/LineSpeed.h"
+#include "transfer/TransferStrings.h"
 
 namespace tm_cli {
 
@@ -27,10 +28,19 @@ int ClockCommand::Run(CliSession& session) {
     std::unique_ptr<CTillmateDoc> doc = documents.New(questions);
     if (!doc) return kExitFailed;
     CliJob job(session, documents, *doc, m_options.port, m_options.fast, "Clock");
+    job.Printer().SetLineLostMeaning(tm_transfer::TransferString(tm_transfer::kStrLineLostClock));
     if (!job.Open()) return kExitFailed;
     if (m_options.fast && !tm_transfer::SwitchTo38400(job.Printer(), job.Context()))
         return kExitFailed;
-    if (m_set->parsed() && !job.Printer().SetRealTimeClockData(0)) return kExitFailed;
+    if (m_set->parsed()) {
+        // The clock read back is the register's word on the setting: it is what is shown.
+        const int set = job.Printer().SetRealTimeClockData(0);
+        const std::string clock = job.Printer().ClockReadBack();
+        job.Close();
+        if (!set) return session.Fail("the register's clock was not set");
+        session.Out() << clock << "\n";
+        return kExitOk;
+    }
     const std::string clock = job.Printer().GetRealTimeClockData();
     job.Close();
     if (clock == CPrintersKx400::kError) return session.Fail("the register's clock was not read");

@@ -3,10 +3,13 @@
 #include "CliDocuments.h"
 #include "DocumentText.h"
 #include "TableCommandText.h"
+#include "tables/TableFormat.h"
 
 namespace tm_cli {
 
+using tm_tables::ChooseFormat;
 using tm_tables::FindTable;
+using tm_tables::TableIo;
 using tm_tables::TableNames;
 
 CLI::App* ExportCommand::Setup(CLI::App& parent) {

@@ -1,16 +1,17 @@
 #include "ImportCommand.h"
 
-#include <algorithm>
-
 #include "CliDocuments.h"
 #include "DocumentText.h"
 #include "TableCommandText.h"
+#include "tables/TableFormat.h"
 
 namespace tm_cli {
 
 using tm_tables::FindTable;
-using tm_tables::ImportSummary;
 using tm_tables::TableNames;
+using tm_tables::ImportSummary;
+using tm_tables::Refusal;
+using tm_tables::TableIo;
 
 CLI::App* ImportCommand::Setup(CLI::App& parent) {
     CLI::App* command = parent.add_subcommand(
@@ -36,24 +37,13 @@ int ImportCommand::Run(CliSession& session) {
     const std::optional<std::string> text = ReadInput(session, m_input);
     if (!text) return kExitFailed;
 
-    std::vector<InputRow> rows;
     std::vector<Refusal> refusals;
-    ImportSummary summary;
-    // Values the input itself refused (a JSON array as a field) are left out of the rows; the
-    // rest is still checked so that every problem is told at once. Nothing is saved then.
-    if (ParseTableInput(*text, *table, ChooseFormat(m_format, m_input), rows, refusals))
-        summary = table->Import(doc->Data(), rows, refusals);
+    const ImportSummary summary = tm_tables::ImportTableText(
+        *table, doc->Data(), *text, tm_tables::ChooseFormat(m_format, m_input), refusals);
     if (!refusals.empty()) {
-        std::stable_sort(refusals.begin(), refusals.end(), [](const Refusal& a, const Refusal& b) {
-            return a.line != b.line ? a.line < b.line : a.column < b.column;
-        });
         const std::string name = m_input == "-" ? "<stdin>" : m_input;
-        for (const Refusal& refusal : refusals) {
-            session.Err() << name << ":";
-            if (refusal.line > 0) session.Err() << refusal.line << ":" << refusal.column << ":";
-            session.Err() << " " << (refusal.field.empty() ? "" : refusal.field + ": ")
-                          << refusal.text << "\n";
-        }
+        for (const Refusal& refusal : refusals)
+            session.Err() << tm_tables::RefusalText(name, refusal) << "\n";
         return session.Fail("nothing imported: " + std::to_string(refusals.size()) +
                             (refusals.size() == 1 ? " problem" : " problems"));
     }

@@ -7,14 +7,6 @@
 
 namespace tm_cli {
 
-TableFormat ChooseFormat(const std::string& option, const std::string& fileName) {
-    if (option == "json") return TableFormat::Json;
-    if (option == "csv") return TableFormat::Csv;
-    const std::string extension = std::filesystem::path(fileName).extension().string();
-    if (extension == ".json" || extension == ".JSON") return TableFormat::Json;
-    return TableFormat::Csv;
-}
-
 std::optional<std::string> ReadInput(CliSession& session, const std::string& path) {
     if (path == "-") {
         std::string text((std::istreambuf_iterator<char>(session.Io().in)),

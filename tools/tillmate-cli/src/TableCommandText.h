@@ -1,19 +1,16 @@
 #pragma once
-// What export and import share: the format option and its default from a file name, reading
-// and writing files or the standard streams, and the words for a table missing in a document.
+// What export and import share: reading and writing files or the standard streams, and the
+// words for a table missing in a document.
 
 #include <optional>
 #include <string>
 
-#include "TableFormat.h"
 #include "cli/CliSession.h"
 
 class CTillmateDoc;
 
 namespace tm_cli {
 
-// The format named by --format, else by the file name's extension (.json), else CSV.
-TableFormat ChooseFormat(const std::string& option, const std::string& fileName);
 // The whole text of a file ("-": the input stream); nullopt after the message.
 std::optional<std::string> ReadInput(CliSession& session, const std::string& path);
 // Writes text to a file through a temporary file ("" or "-": the output stream).

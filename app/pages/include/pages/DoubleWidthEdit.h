@@ -15,6 +15,7 @@ class CDoubleWidthEdit : public CFilterEdit {
     int GetMaxChars() const { return m_nMaxChars; }
 
   protected:
+    QString RefusalText(const KeyChar& key) const override;
     bool CharAccepted(const KeyChar& key) override;
     bool ProcessChar(const KeyChar& key, QKeyEvent* event) override;
 

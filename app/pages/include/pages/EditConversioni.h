@@ -6,6 +6,10 @@
 
 class QLineEdit;
 
+namespace tm_pages {
+class PageContext;
+}
+
 class CEditConversioni : public CConversioni {
   public:
     // After a change of control: removes, with its message, a last character that makes the
@@ -17,4 +21,7 @@ class CEditConversioni : public CConversioni {
     // 1 when control holds a valid fiscal code or VAT number, or when the user keeps an
     // invalid one; 0 when the user refuses it.
     static int IsCFoPi(QLineEdit* control);
+    // The same by the rules of the document's country, when the document wants tax numbers
+    // checked; the question says what the number should be and what Yes and No do.
+    static int IsCFoPi(QLineEdit* control, tm_pages::PageContext& doc);
 };

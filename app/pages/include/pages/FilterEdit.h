@@ -26,6 +26,7 @@ class CFilterEdit : public QLineEdit {
         Kind kind = Printable;
         char ch = 0;         // Printable: the character (Windows-1252)
         bool ownKey = true;  // false for a repeated key (held down)
+        QString typed;       // Printable: the character as typed, for the refusal's text
         // Backspace, copy, paste, cut and undo typed from their own keys, not repeated.
         bool IsEditingKey() const { return kind != Printable && kind != ControlChar && ownKey; }
     };
@@ -41,9 +42,12 @@ class CFilterEdit : public QLineEdit {
 
     // The parent's answer to a refused key: -1 keeps the control silent.
     void SetBadInputHandler(std::function<int(int id)> handler) { m_badInput = std::move(handler); }
-    // A refused key: tells the parent and, unless it answers -1, beeps.
+    // A refused key: tells the parent, says why next to the field and in the status bar and,
+    // unless the parent answers -1, beeps.
     virtual void OnBadInput();
     int BadInputCount() const { return m_nBadInputs; }
+    // Why the last key or paste was refused or cut short.
+    const QString& LastRefusal() const { return m_strRefusal; }
 
     // Steps the integer value by a line request (up +1, down -1) within 0..32767.
     void OnVScroll(int request);
@@ -55,6 +59,8 @@ class CFilterEdit : public QLineEdit {
 
   signals:
     void badInput(int id);
+    // Why input was refused, each time it is.
+    void inputRefused(const QString& why);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -63,6 +69,10 @@ class CFilterEdit : public QLineEdit {
 
     // The class's decision for one character-producing key; true lets it through.
     virtual bool CharAccepted(const KeyChar& key) = 0;
+    // Why CharAccepted refused key, in the user's words.
+    virtual QString RefusalText(const KeyChar& key) const;
+    // Says why ProcessChar refused a key it had accepted.
+    void SetRefusal(const QString& why) { m_strRefusal = why; }
     // Lets an accepted key act: the edit's own processing (event) or, for a pasted
     // character (event null), its insertion. Returns false when the key was refused after all.
     virtual bool ProcessChar(const KeyChar& key, QKeyEvent* event);
@@ -77,4 +87,5 @@ class CFilterEdit : public QLineEdit {
     int m_nId = 0;
     int m_nBadInputs = 0;
     std::function<int(int)> m_badInput;
+    QString m_strRefusal;
 };

@@ -10,13 +10,18 @@ class CNumberEdit : public CFilterEdit {
     explicit CNumberEdit(QWidget* parent = nullptr) : CFilterEdit(parent) {}
 
     void SetupEdit(unsigned short mask, int decimals, int maxChars);
-    int GetDecimals() const { return m_nDecimals; }
+    // The decimals are those of the document's price option, read at every key: they follow
+    // a load, a paste or an import that changes the option.
+    void SetupEdit(unsigned short mask, const unsigned char* pDecimals, int maxChars);
+    int GetDecimals() const { return m_pDecimals != nullptr ? *m_pDecimals : m_nDecimals; }
     int GetMaxChars() const { return m_nMaxChars; }
 
   protected:
     bool CharAccepted(const KeyChar& key) override;
+    QString RefusalText(const KeyChar& key) const override;
 
   private:
     int m_nDecimals = 0;
+    const unsigned char* m_pDecimals = nullptr;
     int m_nMaxChars = 0;
 };

@@ -25,7 +25,8 @@ class CPpPlu : public CRecordPage {
 
     void ViewRecord() override { ViewDataPlu(); }
     void SaveRecord() override { SaveDataPlu(); }
-    // No range check: a number above the table size shows the last PLU, in the box too.
+    // No range check: a number above the table size shows the last PLU and one below 1 the
+    // first, in the box too.
     void OnGoto() override;
 
   protected:

@@ -17,7 +17,6 @@ class CPropConvenzioni : public CRecordPage {
   public:
     enum { IDD = 104 };
     static constexpr int kMaxConvenzioni = 30;
-    static constexpr unsigned char kNoSociety = 255;
 
     CPropConvenzioni(std::vector<RecConvenzione>* pConvenzioni, const unsigned char* pDecimali,
                      int nVersione, std::vector<RecSocieta>* pSocieta, tm_pages::PageContext& doc,

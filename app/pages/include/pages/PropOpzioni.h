@@ -39,6 +39,7 @@ class CPropOpzioni : public CPropertyPage {
 
     RecOpzioni* m_pOpzioni;
     bool m_bComboFilled = false;
+    unsigned m_nRoundingTexts = 0;  // the first string of the rounding entries shown
     int m_nMachineNumber = 1;
 
     CTextEdit* m_pPassword;

@@ -30,6 +30,9 @@ class CPropReparti : public CRecordPage {
     void SaveRecord() override { SaveDataReparto(); }
     void OnPrev() override;
     void OnNext() override;
+    // Leaving the page checks the prices as "<" and ">" do: a refused price keeps the sheet
+    // here with its message, rather than vanishing with the page.
+    bool OnKillActive() override;
 
   protected:
     int RecordCount() const override { return static_cast<int>(m_pReparti->size()); }
@@ -42,6 +45,7 @@ class CPropReparti : public CRecordPage {
     bool PriceAboveMax(const QString& price) const;
     void OnVatChanged(QComboBox* combo, QLineEdit* description, int k);
     bool CheckPrices();
+    void CheckLeftPrice(CNumberEdit* price);
 
     std::vector<RecReparto>* m_pReparti;
     std::vector<RecAliquotaIva>* m_pAliquoteIva;

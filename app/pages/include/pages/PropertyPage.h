@@ -5,6 +5,7 @@
 // navigation flag that silences them while the page moves itself.
 
 #include <QWidget>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -49,13 +50,26 @@ class CPropertyPage : public QWidget {
     // Once, on the first activation.
     virtual void OnInitDialog() {}
 
-    // An integer field of the transfer; without a range only its form is checked.
-    void DdxInt(QLineEdit* edit, int* member, int min, int max);
-    void DdxInt(QLineEdit* edit, int* member);
+    // An integer field of the transfer; without a range only its form is checked. A field
+    // that says its refusal once (a navigation box, which holds no data) is skipped by later
+    // transfers while it holds the same refused text: its member keeps its value and the
+    // transfer goes on, so that the message does not come back on every click and save.
+    enum class Report { EveryTime, Once };
+    void DdxInt(QLineEdit* edit, int* member, int min, int max, Report report = Report::EveryTime);
+    void DdxInt(QLineEdit* edit, int* member, Report report = Report::EveryTime);
+    // Whether the field holds the text its member was last given or taken from.
+    bool FieldTaken(QLineEdit* edit) const;
+    // Reminds, next to the field and in the status bar, why its text was refused.
+    void RemindRefusal(QLineEdit* edit);
+    // Says why next to widget and in the main window's status bar, without a box.
+    static void ShowHint(QWidget* widget, const QString& text);
 
     // Runs handler when widget loses the keyboard focus to another control of the program,
     // unless the page is moving itself or showing its data.
     void OnLoseFocus(QWidget* widget, std::function<void()> handler);
+    // While a control loses the focus: whether the focus goes to another page of the sheet or
+    // to its tabs (the sheet is switching pages).
+    bool FocusGoesToAnotherPage() const;
     // True while the page's own moves and views must not save.
     bool Quiet() const { return m_bNavigazione || m_nViewing > 0 || m_nGuard > 0; }
 
@@ -112,6 +126,11 @@ class CPropertyPage : public QWidget {
 
     // Marks the document modified.
     void SetModified() { m_doc.SetModifiedFlag(true); }
+    // Marks the document modified when a save changed the record.
+    template <typename Record>
+    void MarkIfChanged(const Record& before, const Record& after) {
+        if (std::memcmp(&before, &after, sizeof(Record)) != 0) SetModified();
+    }
 
   private:
     struct IntField {
@@ -120,8 +139,17 @@ class CPropertyPage : public QWidget {
         bool ranged = false;
         int min = 0;
         int max = 0;
+        Report report = Report::EveryTime;
+        bool refused = false;  // refusedText was refused, and said so
+        QString refusedText;
+        std::string reason;
     };
-    bool FailField(QLineEdit* edit, const std::string& text);
+    // The field still holds the text whose refusal was said.
+    static bool Refused(const IntField& field) {
+        return field.refused && field.edit->text() == field.refusedText;
+    }
+    bool FailField(IntField& field, const std::string& text);
+    const IntField* FindField(const QLineEdit* edit) const;
 
     int m_nTemplateId;
     QString m_strCaption;

@@ -69,12 +69,13 @@ class CRecordPage : public CPropertyPage {
 
     // The group box of the navigation, to be placed by the page.
     QGroupBox* NavGroup() const { return m_pNavGroup; }
-    // Lays out the page: its fields in fields, the navigation under them.
+    // Lays out the page: its fields in fields, the navigation right under them.
     void LayoutPage(QGridLayout* fields);
     // Called by the view operation: current number i + 1 and the transfer to the controls.
     void ShowNumbers();
-    // Whether the go-to box holds the number last taken from it (false after a refused one).
+    // Takes the go-to box's number; false when it is refused.
     bool GotoTaken();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     int m_nCurrent = 1;  // current-number display
     int m_nGoto = 1;     // go-to box
@@ -87,6 +88,4 @@ class CRecordPage : public CPropertyPage {
     QPushButton* m_pPrev = nullptr;
     QPushButton* m_pNext = nullptr;
     QPushButton* m_pGoto = nullptr;
-    bool m_bGotoRefused = false;  // the go-to box was left holding m_strRefusedGoto
-    QString m_strRefusedGoto;
 };

@@ -19,7 +19,10 @@ enum CommandId : int {
     ID_EDIT_COPY_SHEET = 32786,
     ID_EDIT_PASTE_SHEET = 32787,
     ID_FILE_OPEN_KXD = 32790,
-    ID_KX400_RESTORE = 32791,
+    ID_VIEW_GRID = 32791,
+    ID_FILE_IMPORT_TABLE = 32792,
+    ID_FILE_EXPORT_TABLE = 32793,
+    ID_KX400_RESTORE = 32794,
 
     // The framework's commands.
     ID_FILE_NEW = 57600,

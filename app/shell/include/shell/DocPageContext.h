@@ -2,6 +2,8 @@
 // The editing pages' view of the program's document: its record set, its cover texts, its
 // modified flag (shown in the window titles at once) and the owner of the pages' boxes.
 
+#include <functional>
+
 #include "pages/PageContext.h"
 
 class CTillmateDoc;
@@ -21,10 +23,15 @@ class DocPageContext : public tm_pages::PageContext {
     bool IsModified() const override;
     tm_platform::PromptOwner Owner() override;
 
+    // Called after every edit that marks the document modified, so that other views of the
+    // same records show it.
+    void SetEditHandler(std::function<void()> handler) { m_edited = std::move(handler); }
+
   private:
     CTillmateDoc& m_doc;
     DocumentHandle* m_pHandle;
     tm_platform::PromptOwner m_owner;
+    std::function<void()> m_edited;
 };
 
 }  // namespace tm_shell

@@ -18,7 +18,8 @@ namespace tm_shell {
 
 class GuiTransferContext : public tm_transfer::TransferContext {
   public:
-    // control may be null (the clock commands, which cannot be stopped); log may be null.
+    // control may be null (a job made outside the console, which cannot be stopped); log may
+    // be null.
     GuiTransferContext(std::shared_ptr<JobControl> control, std::shared_ptr<JobSignals> jobSignals,
                        tm_platform::PromptOwner owner, bool autoset38400, CLogFile* log);
 

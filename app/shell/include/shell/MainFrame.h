@@ -77,6 +77,8 @@ class CMainFrame : public QMainWindow {
     void FillWindowList(QMenu* menu);
     void OnChildActivated(QMdiSubWindow* window);
     void UpdateFrameTitle();
+    // Window > Cascade, every window ending inside the workspace.
+    void CascadeWithinTheWorkspace();
     void ArrangeIcons();
     void RunEditCommand(int id);
     bool IsEditCommandEnabled(int id) const;

@@ -12,12 +12,14 @@
 
 class CFloatingBar;
 class CMyPropertySheet;
+class CTableGridPanel;
 class CTransferConsole;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QToolButton;
 
 namespace tm_shell {
 class DocPageContext;
@@ -66,6 +68,12 @@ class CTillmateView : public QScrollArea {
     QScrollArea* SheetContainer() const { return m_pSheetContainer; }
     // The editing pages; null before the initial update and for a document without records.
     CMyPropertySheet* GetSheet() const { return m_pSheet; }
+    // The upper part shows the record tables as grids instead of the pages (on), or the pages
+    // again; the one shown comes up on the table and record the other one was showing.
+    void ShowGrid(bool on);
+    bool IsGridShown() const { return m_bGridShown; }
+    // The grids; null until they are first shown.
+    CTableGridPanel* GridPanel() const { return m_pGridPanel; }
     // The register console's jobs; null for a document that cannot talk to the register.
     CTransferConsole* GetConsole() const { return m_pTransfer.get(); }
     // The view is going away: its running transfer is ended (see CTransferConsole).
@@ -107,6 +115,15 @@ class CTillmateView : public QScrollArea {
     void ApplyOn38400Rule(bool initial);
     void FollowSpeedWithVerify();
     void BuildSheet();
+    // The Form and Grid switch over the pages.
+    QWidget* BuildViewSwitch(QWidget* parent);
+    void BuildGridPanel();
+    // Records were edited in this view (by its grid, or by its pages): every other grid and
+    // page of the document shows them.
+    void OnRecordsEdited(bool byGrid);
+    void ShowEditedRecords(bool refreshGrid, bool refreshPage);
+    // The view's window is about to become the active one.
+    void OnFrameActivated();
 
     tm_shell::DocumentHandle* m_pDocument;
     std::map<int, ViewCommand> m_commands;
@@ -132,6 +149,12 @@ class CTillmateView : public QScrollArea {
     std::unique_ptr<tm_shell::DocPageContext> m_pPageContext;
     CMyPropertySheet* m_pSheet = nullptr;
     int m_bSheetReady = 0;
+    std::unique_ptr<tm_shell::DocPageContext> m_pGridContext;
+    CTableGridPanel* m_pGridPanel = nullptr;
+    QToolButton* m_pFormSwitch = nullptr;
+    QToolButton* m_pGridSwitch = nullptr;
+    bool m_bGridShown = false;
+    bool m_bPageStale = false;  // another view edited the records the page shows
     bool m_bRefreshPending = false;
     std::unique_ptr<CTransferConsole> m_pTransfer;
 };

@@ -31,10 +31,20 @@ class DocumentHandle;
 class CTransferConsole : public QObject {
     Q_OBJECT
   public:
-    // The jobs, in the order a stop request looks for the running one.
-    enum JobKind { kLoadJob = 0, kSendJob = 1, kUpgradeJob = 2, kJobCount = 3 };
-    // The job texts of the console (10, 20, 30).
-    static int JobTextCode(JobKind kind) { return 10 * (static_cast<int>(kind) + 1); }
+    // The jobs, in the order a stop request looks for the running one. The clock commands
+    // run as jobs too, so that a register that is slow to answer never freezes the window.
+    enum JobKind {
+        kLoadJob = 0,
+        kSendJob = 1,
+        kUpgradeJob = 2,
+        kClockLoadJob = 3,
+        kClockSetJob = 4,
+        kJobCount = 5
+    };
+    // The job texts of the console (10, 20, 30; the clock jobs have none of their own).
+    static int JobTextCode(JobKind kind) {
+        return kind <= kUpgradeJob ? 10 * (static_cast<int>(kind) + 1) : 0;
+    }
     // How long a view that goes away waits for its running job to end.
     static constexpr std::chrono::milliseconds kKillWait{10000};
 
@@ -51,10 +61,11 @@ class CTransferConsole : public QObject {
     // verified as the console's check boxes say); nothing when the user cancels or the file
     // is no backup of a register of the document's nationality (told).
     void StartRestoreJob();
+    // The register's clock, read or set, on a worker of its own.
+    void LoadClock() { StartJob(kClockLoadJob); }
+    void SetClock() { StartJob(kClockSetJob); }
     // The first running job (load, send, upgrade) is asked to stop; nothing when none runs.
     void StopJob();
-    void LoadClock();
-    void SetClock();
     void TestBuffers();
 
     // ---- The console's state.

@@ -1,9 +1,9 @@
 #pragma once
-// One conversation of the register console with the register: a load, a send or an upgrade
-// (run on the job's worker thread) or a clock command (run on the GUI thread). It owns the
-// port object it talks through, made from the document's configuration, port name, log file
-// and nationality, and it opens and closes the port itself: every path ends with
-// EndPortForJob. The dialogs it needs are shown by its console on the GUI thread.
+// One conversation of the register console with the register: a load, a send, an upgrade or a
+// clock command, each run on the job's worker thread. It owns the port object it talks
+// through, made from the document's configuration, port name, log file and nationality, and
+// it opens and closes the port itself: every path ends with EndPortForJob. The dialogs it
+// needs are shown by its console on the GUI thread.
 
 #include <QPointer>
 #include <memory>
@@ -25,7 +25,7 @@ namespace tm_shell {
 // What a job is given when it is made (on the GUI thread).
 struct JobSetup {
     std::shared_ptr<CTillmateDoc> doc;
-    std::shared_ptr<JobControl> control;  // null for the clock commands
+    std::shared_ptr<JobControl> control;  // null: the job cannot be stopped
     std::shared_ptr<JobSignals> jobSignals;
     QPointer<CTransferConsole> console;  // shows the job's dialogs
     tm_platform::PromptOwner owner = nullptr;
@@ -55,7 +55,8 @@ class CTransferJob {
     int LoadJob();
     int SendJob();
     int UpgradeJob();
-    // The clock commands (GUI thread); the clock text is sent to the console.
+    // The clock commands; the clock text is sent to the console. Setting shows the clock the
+    // register reads back, or why it was not set.
     int LoadClock();
     int SetClock();
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "tables/FieldRules.h"
+#include "tables/RecordTableIo.h"
 #include "tables/TableEnv.h"
-#include "tables/TableIo.h"
 #include "conv/Conversioni.h"
 #include "platform/Windows1252.h"
 
@@ -27,16 +27,32 @@ struct FieldDef {
     std::function<std::string(const Rec&, const TableEnv&)> get;
     // Stores value (UTF-8) into the record; returns why it was refused, or nothing.
     std::function<std::string(Rec&, const std::string&, const TableEnv&)> set;
+    // What an editor of the field offers: its kind, length and decimals.
+    ColumnInfo::Kind kind = ColumnInfo::Kind::Text;
+    int maxChars = 0;
+    std::function<int(const TableEnv&)> decimals;  // null: none
+    // A Choice field's values with what each stands for.
+    std::function<std::vector<std::pair<std::string, std::string>>(const CTillmateDocData&,
+                                                                   const TableEnv&)>
+        choices;
 };
 
-// A check across the fields of one record after its values were stored: the field to blame
-// and why, or an empty text.
+// What a check across the fields of one record refused: the field to blame, why, and the
+// editing page's own message for it when it has one (its string id).
+struct RecordRefusal {
+    std::string field;
+    std::string why;
+    unsigned pageMessage = 0;
+};
+
+// A check across the fields of one record after its values were stored; an empty why
+// accepts the record.
 template <class Rec>
-using RecordCheck = std::function<std::pair<std::string, std::string>(
-    const Rec& before, const Rec& after, const TableEnv&)>;
+using RecordCheck =
+    std::function<RecordRefusal(const Rec& before, const Rec& after, const TableEnv&)>;
 
 template <class Rec>
-class RecordTable : public TableIo {
+class RecordTable : public RecordTableIo {
   public:
     using Array = std::function<std::vector<Rec>&(CTillmateDocData&)>;
 
@@ -87,7 +103,6 @@ class RecordTable : public TableIo {
                          std::vector<Refusal>& refusals) const override {
         const TableEnv env = TableEnv::Of(doc);
         std::vector<Rec> staging = m_array(doc);
-        const std::size_t before = refusals.size();
         ImportSummary summary;
         std::set<long long> seen;
         std::set<std::string> unknownReported;
@@ -127,22 +142,75 @@ class RecordTable : public TableIo {
                         {cell.line, cell.column, name, "\"" + cell.text + "\": " + refused});
             }
             if (m_check) {
-                const auto [name, refused] = m_check(original, record, env);
-                if (!refused.empty()) {
-                    const auto cell = row.cells.find(name);
-                    if (cell != row.cells.end())
-                        refusals.push_back({cell->second.line, cell->second.column, name, refused});
-                    else
-                        refusals.push_back({row.line, row.column, name, refused});
+                const RecordRefusal refused = m_check(original, record, env);
+                if (!refused.why.empty()) {
+                    const auto cell = row.cells.find(refused.field);
+                    const bool given = cell != row.cells.end();
+                    refusals.push_back({given ? cell->second.line : row.line,
+                                        given ? cell->second.column : row.column, refused.field,
+                                        refused.why, refused.pageMessage});
                 }
             }
             if (std::memcmp(&original, &record, sizeof(Rec)) != 0) ++summary.changed;
         }
-        if (refusals.size() == before) m_array(doc) = std::move(staging);
+        if (refusals.empty()) m_array(doc) = std::move(staging);
         return summary;
     }
 
+    int RecordCount(const CTillmateDocData& doc) const override {
+        return static_cast<int>(m_array(const_cast<CTillmateDocData&>(doc)).size());
+    }
+
+    std::string Cell(const CTillmateDocData& doc, int record, int column) const override {
+        const auto& records = m_array(const_cast<CTillmateDocData&>(doc));
+        if (record < 0 || record >= static_cast<int>(records.size())) return std::string();
+        if (column == 0) return std::to_string(record + 1);
+        const TableEnv env = TableEnv::Of(doc);
+        const FieldDef<Rec>* field = AtColumn(column, env);
+        return field ? field->get(records[static_cast<std::size_t>(record)], env) : std::string();
+    }
+
+    ColumnInfo Column(const CTillmateDocData& doc, int column) const override {
+        ColumnInfo info;
+        if (column == 0) {
+            info.kind = ColumnInfo::Kind::Number;
+            return info;
+        }
+        const TableEnv env = TableEnv::Of(doc);
+        const FieldDef<Rec>* field = AtColumn(column, env);
+        if (field == nullptr) return info;
+        info.kind = field->kind;
+        info.maxChars = field->maxChars;
+        info.decimals = field->decimals ? field->decimals(env) : 0;
+        if (field->choices) info.choices = field->choices(doc, env);
+        return info;
+    }
+
+    std::string RecordBytes(const CTillmateDocData& doc, int record) const override {
+        const auto& records = m_array(const_cast<CTillmateDocData&>(doc));
+        if (record < 0 || record >= static_cast<int>(records.size())) return std::string();
+        const Rec& r = records[static_cast<std::size_t>(record)];
+        return std::string(reinterpret_cast<const char*>(&r), sizeof(Rec));
+    }
+
+    bool SetRecordBytes(CTillmateDocData& doc, int record,
+                        const std::string& bytes) const override {
+        auto& records = m_array(doc);
+        if (record < 0 || record >= static_cast<int>(records.size()) || bytes.size() != sizeof(Rec))
+            return false;
+        std::memcpy(&records[static_cast<std::size_t>(record)], bytes.data(), sizeof(Rec));
+        return true;
+    }
+
   private:
+    // The field shown in column (1-based among the fields the document has).
+    const FieldDef<Rec>* AtColumn(int column, const TableEnv& env) const {
+        int k = 0;
+        for (const auto& field : m_fields)
+            if ((!field.present || field.present(env)) && ++k == column) return &field;
+        return nullptr;
+    }
+
     const FieldDef<Rec>* Find(const std::string& name, const TableEnv& env) const {
         for (const auto& field : m_fields)
             if (field.name == name && (!field.present || field.present(env))) return &field;
@@ -168,6 +236,7 @@ FieldDef<Rec> TextField(std::string name, unsigned char (Rec::*member)[N], int m
     field.get = [member](const Rec& r, const TableEnv&) {
         return tm_platform::Win1252ToUtf8(CConversioni::CstrCpy(r.*member, static_cast<int>(N)));
     };
+    field.maxChars = maxChars;
     field.set = [member, maxChars](Rec& r, const std::string& value, const TableEnv&) {
         std::string why = CheckDeviceText(value, maxChars);
         if (why.empty())
@@ -189,6 +258,9 @@ FieldDef<Rec> DecimalField(std::string name, unsigned char (Rec::*member)[N],
     field.get = [member](const Rec& r, const TableEnv&) {
         return tm_platform::Win1252ToUtf8(CConversioni::CstrCpy(r.*member, static_cast<int>(N)));
     };
+    field.kind = ColumnInfo::Kind::Decimal;
+    field.maxChars = maxChars;
+    field.decimals = decimals;
     field.set = [member, decimals, maxChars](Rec& r, const std::string& value,
                                              const TableEnv& env) {
         std::string why = CheckNumberText(value, decimals(env), maxChars);
@@ -198,21 +270,61 @@ FieldDef<Rec> DecimalField(std::string name, unsigned char (Rec::*member)[N],
     return field;
 }
 
-// A byte with its own check (range, list).
+// A byte with its own check (range, list); choices lists what an editor offers.
 template <class Rec>
 FieldDef<Rec> ByteField(
     std::string name, unsigned char Rec::*member,
     std::function<std::string(const std::string&, const TableEnv&, long long*)> check,
-    std::function<bool(const TableEnv&)> present = nullptr) {
+    std::function<bool(const TableEnv&)> present = nullptr,
+    decltype(FieldDef<Rec>::choices) choices = nullptr) {
     FieldDef<Rec> field;
     field.name = std::move(name);
     field.numeric = true;
     field.present = std::move(present);
+    field.kind = ColumnInfo::Kind::Choice;
+    field.choices = std::move(choices);
     field.get = [member](const Rec& r, const TableEnv&) { return NumberText(r.*member); };
     field.set = [member, check](Rec& r, const std::string& value, const TableEnv& env) {
         long long parsed = 0;
         std::string why = check(value, env, &parsed);
         if (why.empty()) r.*member = static_cast<unsigned char>(parsed);
+        return why;
+    };
+    return field;
+}
+
+// A byte that is 0 or 1 (a check box on the pages).
+template <class Rec>
+FieldDef<Rec> FlagField(std::string name, unsigned char Rec::*member) {
+    FieldDef<Rec> field = ByteField<Rec>(
+        std::move(name), member, [](const std::string& value, const TableEnv&, long long* parsed) {
+            return CheckInteger(value, 0, 1, parsed);
+        });
+    field.kind = ColumnInfo::Kind::Flag;
+    return field;
+}
+
+// A byte that names another record (a VAT rate, a department, a society), written with the
+// number users see for that record; check takes the shown number.
+template <class Rec>
+FieldDef<Rec> ReferenceField(
+    std::string name, unsigned char Rec::*member, int (*shown)(int), int (*stored)(int),
+    std::function<std::string(const std::string&, const TableEnv&, long long*)> check,
+    std::function<bool(const TableEnv&)> present = nullptr,
+    decltype(FieldDef<Rec>::choices) choices = nullptr) {
+    FieldDef<Rec> field;
+    field.name = std::move(name);
+    field.numeric = true;
+    field.present = std::move(present);
+    field.kind = ColumnInfo::Kind::Choice;
+    field.choices = std::move(choices);
+    field.get = [member, shown](const Rec& r, const TableEnv&) {
+        return NumberText(shown(r.*member));
+    };
+    field.set = [member, stored, check](Rec& r, const std::string& value, const TableEnv& env) {
+        long long parsed = 0;
+        std::string why = check(value, env, &parsed);
+        if (why.empty()) r.*member = static_cast<unsigned char>(stored(static_cast<int>(parsed)));
         return why;
     };
     return field;
@@ -231,6 +343,9 @@ FieldDef<Rec> AmountField(std::string name, std::int32_t Rec::*member, int maxCh
     field.get = [member](const Rec& r, const TableEnv& env) {
         return AmountText(r.*member, env.decimals);
     };
+    field.kind = ColumnInfo::Kind::Decimal;
+    field.maxChars = maxChars;
+    field.decimals = [](const TableEnv& env) { return env.decimals; };
     field.set = [member, maxChars](Rec& r, const std::string& value, const TableEnv& env) {
         return SetAmount(r.*member, value, env.decimals, maxChars);
     };

@@ -13,6 +13,7 @@ struct TableEnv {
     int code = 0;
     int vatCount = 0;
     int societyCount = 0;
+    unsigned char fiscalCodeCheck = 0;  // option byte 87: 0 check tax numbers, 1 do not
 
     static TableEnv Of(const CTillmateDocData& doc) {
         TableEnv env;
@@ -22,6 +23,7 @@ struct TableEnv {
         env.code = doc.m_nCodNazionalita;
         env.vatCount = static_cast<int>(doc.m_pAliquoteIva.size());
         env.societyCount = static_cast<int>(doc.m_pSocieta.size());
+        env.fiscalCodeCheck = doc.m_Opzioni.fiscalCodeCheck;
         return env;
     }
 };

@@ -32,6 +32,8 @@ struct Refusal {
     int column = 0;
     std::string field;
     std::string text;
+    // The string id of the editing page's own message for this refusal; 0 when it has none.
+    unsigned pageMessage = 0;
 };
 
 struct ImportSummary {
@@ -52,7 +54,9 @@ class TableIo {
     // Columns written as JSON numbers rather than strings.
     virtual bool NumericColumn(const std::string& column) const = 0;
     virtual std::vector<std::vector<std::string>> Rows(const CTillmateDocData& doc) const = 0;
-    // Validates rows against the document and, when all are accepted, applies them.
+    // Validates rows against the document and applies them when refusals holds nothing
+    // afterwards: a refusal found before (by the reader of the input) keeps the document as
+    // it is too.
     virtual ImportSummary Import(CTillmateDocData& doc, const std::vector<InputRow>& rows,
                                  std::vector<Refusal>& refusals) const = 0;
 };

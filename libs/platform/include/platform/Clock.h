@@ -17,24 +17,24 @@ using StopCheck = std::function<bool()>;
 inline constexpr std::chrono::milliseconds kStopLook{50};
 
 class Clock {
-  public:
+public:
     using Steady = std::chrono::steady_clock::time_point;
     using Wall = std::chrono::system_clock::time_point;
 
     virtual ~Clock() = default;
-    virtual Steady Now() = 0;    // monotonic, for deadlines
-    virtual Wall WallNow() = 0;  // calendar time, for stamps
+    virtual Steady Now() = 0;               // monotonic, for deadlines
+    virtual Wall WallNow() = 0;             // calendar time, for stamps
     virtual void Sleep(std::chrono::milliseconds duration) = 0;
     // Sleeps like Sleep but looks at stop at least every kStopLook and gives up as soon as it
     // answers true; false when it did (also when it was true before the sleep began). A null
     // stop never answers.
     virtual bool SleepUnless(std::chrono::milliseconds duration, const StopCheck& stop);
 
-    std::tm LocalTime();  // WallNow broken down in the local time zone
+    std::tm LocalTime();                    // WallNow broken down in the local time zone
 };
 
 class SystemClock : public Clock {
-  public:
+public:
     Steady Now() override { return std::chrono::steady_clock::now(); }
     Wall WallNow() override { return std::chrono::system_clock::now(); }
     void Sleep(std::chrono::milliseconds duration) override;
@@ -42,7 +42,7 @@ class SystemClock : public Clock {
 
 // Time stands still until someone sleeps or advances it; every sleep is recorded.
 class ManualClock : public Clock {
-  public:
+public:
     ManualClock();
     Steady Now() override;
     Wall WallNow() override;
@@ -56,7 +56,7 @@ class ManualClock : public Clock {
     std::vector<std::chrono::milliseconds> Sleeps() const;
     std::chrono::milliseconds TotalSlept() const;
 
-  private:
+private:
     mutable std::mutex m_lock;
     Steady m_steady;
     Wall m_wall;
@@ -68,13 +68,13 @@ Clock& CurrentClock();
 Clock* SetClock(Clock* clock);
 
 class ScopedClock {
-  public:
+public:
     explicit ScopedClock(Clock& clock) : m_previous(SetClock(&clock)) {}
     ~ScopedClock() { SetClock(m_previous); }
     ScopedClock(const ScopedClock&) = delete;
     ScopedClock& operator=(const ScopedClock&) = delete;
 
-  private:
+private:
     Clock* m_previous;
 };
 

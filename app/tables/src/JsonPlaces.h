@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tm_cli {
+namespace tm_tables {
 
 struct JsonPlace {
     int line = 1;
@@ -27,4 +27,4 @@ struct JsonPlaces {
 
 JsonPlaces FindJsonPlaces(std::string_view text);
 
-}  // namespace tm_cli
+}  // namespace tm_tables

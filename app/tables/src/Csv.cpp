@@ -1,6 +1,6 @@
-#include "cli/Csv.h"
+#include "tables/Csv.h"
 
-namespace tm_cli {
+namespace tm_tables {
 
 namespace {
 
@@ -98,4 +98,4 @@ std::string CsvLine(const std::vector<std::string>& fields) {
     return line;
 }
 
-}  // namespace tm_cli
+}  // namespace tm_tables

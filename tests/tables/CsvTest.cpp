@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "cli/Csv.h"
+#include "tables/Csv.h"
 
-namespace tm_cli {
+namespace tm_tables {
 namespace {
 
 std::vector<std::vector<std::string>> Texts(const std::vector<CsvRecord>& records) {
@@ -69,4 +69,4 @@ TEST(CsvTest, MalformedQuotesAreRefusedWithTheirPlace) {
 }
 
 }  // namespace
-}  // namespace tm_cli
+}  // namespace tm_tables

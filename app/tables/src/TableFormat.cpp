@@ -1,15 +1,15 @@
-#include "TableFormat.h"
+#include "tables/TableFormat.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "JsonPlaces.h"
-#include "cli/Csv.h"
+#include "tables/Csv.h"
 
-namespace tm_cli {
-
-using tm_tables::InputCell;
+namespace tm_tables {
 
 namespace {
 
@@ -187,6 +187,14 @@ bool ParseJson(const std::string& text, const TableIo& table, std::vector<InputR
 
 }  // namespace
 
+TableFormat ChooseFormat(const std::string& option, const std::string& fileName) {
+    if (option == "json") return TableFormat::Json;
+    if (option == "csv") return TableFormat::Csv;
+    const std::string extension = std::filesystem::path(fileName).extension().string();
+    if (extension == ".json" || extension == ".JSON") return TableFormat::Json;
+    return TableFormat::Csv;
+}
+
 std::string ExportTable(const TableIo& table, const CTillmateDocData& doc, TableFormat format) {
     return format == TableFormat::Csv ? CsvText(table, doc) : JsonText(table, doc);
 }
@@ -212,4 +220,27 @@ bool ParseTableInput(const std::string& text, const TableIo& table, TableFormat 
     return ParseJson(text, table, rows, refusals);
 }
 
-}  // namespace tm_cli
+ImportSummary ImportTableText(const TableIo& table, CTillmateDocData& doc,
+                              const std::string& text, TableFormat format,
+                              std::vector<Refusal>& refusals) {
+    std::vector<InputRow> rows;
+    ImportSummary summary;
+    // Values the reader itself refused (a JSON array as a field) are left out of the rows; the
+    // rest is still checked so that every problem is told at once. Nothing is imported then.
+    if (ParseTableInput(text, table, format, rows, refusals))
+        summary = table.Import(doc, rows, refusals);
+    std::stable_sort(refusals.begin(), refusals.end(), [](const Refusal& a, const Refusal& b) {
+        return a.line != b.line ? a.line < b.line : a.column < b.column;
+    });
+    return summary;
+}
+
+std::string RefusalText(const std::string& inputName, const Refusal& refusal) {
+    std::string text = inputName + ":";
+    if (refusal.line > 0)
+        text += std::to_string(refusal.line) + ":" + std::to_string(refusal.column) + ":";
+    text += " " + (refusal.field.empty() ? std::string() : refusal.field + ": ") + refusal.text;
+    return text;
+}
+
+}  // namespace tm_tables

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tm_cli {
+namespace tm_tables {
 
 struct CsvField {
     std::string text;
@@ -34,4 +34,4 @@ std::optional<std::vector<CsvRecord>> ReadCsv(std::string_view text, CsvProblem*
 // One record as a line ending in CRLF.
 std::string CsvLine(const std::vector<std::string>& fields);
 
-}  // namespace tm_cli
+}  // namespace tm_tables

@@ -1,6 +1,6 @@
 #include "JsonPlaces.h"
 
-namespace tm_cli {
+namespace tm_tables {
 
 namespace {
 
@@ -147,4 +147,4 @@ JsonPlaces FindJsonPlaces(std::string_view text) {
     return Scanner(text).Run();
 }
 
-}  // namespace tm_cli
+}  // namespace tm_tables

@@ -1,0 +1,96 @@
+#include "pages/GridCellDelegate.h"
+
+#include <QAbstractProxyModel>
+#include <QComboBox>
+
+#include "pages/NumberEdit.h"
+#include "pages/TableGridModel.h"
+#include "pages/TextEdit.h"
+
+using tm_tables::ColumnInfo;
+
+namespace {
+
+// The character classes the pages give their fields (all of them).
+constexpr unsigned short kTextMask = 5;
+constexpr unsigned short kNumberMask = 6;
+
+// The grid's own model behind the view's (a sorting and filtering proxy).
+const CTableGridModel* GridModel(const QModelIndex& index, QModelIndex* source) {
+    const QAbstractItemModel* model = index.model();
+    *source = index;
+    while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(model)) {
+        *source = proxy->mapToSource(*source);
+        model = proxy->sourceModel();
+    }
+    return qobject_cast<const CTableGridModel*>(model);
+}
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QWidget* CGridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) const {
+    QModelIndex source;
+    const CTableGridModel* model = GridModel(index, &source);
+    if (model == nullptr) return QStyledItemDelegate::createEditor(parent, option, index);
+    const ColumnInfo info = model->ColumnInfo(source.column());
+    switch (info.kind) {
+        case ColumnInfo::Kind::Text: {
+            auto* edit = new CTextEdit(parent);
+            edit->SetupEdit(kTextMask, info.maxChars);
+            edit->setFrame(false);
+            return edit;
+        }
+        case ColumnInfo::Kind::Decimal: {
+            auto* edit = new CNumberEdit(parent);
+            edit->SetupEdit(kNumberMask, info.decimals, info.maxChars);
+            edit->setFrame(false);
+            edit->setAlignment(Qt::AlignRight);
+            return edit;
+        }
+        case ColumnInfo::Kind::Choice: {
+            auto* combo = new QComboBox(parent);
+            for (const auto& [value, label] : info.choices) {
+                const QString shown = label.empty() ? FromUtf8(value) : FromUtf8(value + "  " + label);
+                combo->addItem(shown, FromUtf8(value));
+            }
+            return combo;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+void CGridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    const QString text = index.data(Qt::EditRole).toString();
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        combo->setCurrentIndex(combo->findData(text));
+        return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        edit->setText(text);
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void CGridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                     const QModelIndex& index) const {
+    QString text;
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        if (combo->currentIndex() < 0) return;
+        text = combo->currentData().toString();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        text = edit->text();
+    } else {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    // An unchanged value is no edit (and no step to undo).
+    if (text == index.data(Qt::EditRole).toString()) return;
+    model->setData(index, text, Qt::EditRole);
+}

@@ -1,0 +1,98 @@
+#include "tables/TabText.h"
+
+#include <optional>
+
+namespace tm_tables {
+
+namespace {
+
+bool EndsCell(char c) {
+    return c == '\t' || c == '\n' || c == '\r';
+}
+
+// The quoted cell starting at text[i] (a quote): its text and the position after it, when the
+// quotes close right before a tab, a line end or the end of the text.
+bool ReadQuoted(std::string_view text, std::size_t i, std::string* cell, std::size_t* next) {
+    std::string value;
+    for (std::size_t k = i + 1; k < text.size(); ++k) {
+        if (text[k] != '"') {
+            value += text[k];
+            continue;
+        }
+        if (k + 1 < text.size() && text[k + 1] == '"') {
+            value += '"';
+            ++k;
+            continue;
+        }
+        if (k + 1 < text.size() && !EndsCell(text[k + 1])) return false;
+        *cell = std::move(value);
+        *next = k + 1;
+        return true;
+    }
+    return false;
+}
+
+// The rows of text, quotes taken as quoting when quoted is set; null when a quoted cell
+// does not close where a cell ends.
+std::optional<TabRows> Read(std::string_view text, bool quoted) {
+    TabRows rows;
+    std::vector<std::string> row;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::string cell;
+        std::size_t next = i;
+        if (quoted && text[i] == '"') {
+            if (!ReadQuoted(text, i, &cell, &next)) return std::nullopt;
+        } else {
+            while (next < text.size() && !EndsCell(text[next])) ++next;
+            cell.assign(text.substr(i, next - i));
+        }
+        row.push_back(std::move(cell));
+        i = next;
+        if (i >= text.size()) break;
+        if (text[i] == '\t') {
+            ++i;
+            if (i == text.size()) row.emplace_back();  // a tab at the very end: one empty cell
+            continue;
+        }
+        // A line end: CRLF, LF or a lone CR.
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        ++i;
+        rows.push_back(std::move(row));
+        row.clear();
+    }
+    if (!row.empty()) rows.push_back(std::move(row));
+    return rows;
+}
+
+}  // namespace
+
+TabRows ReadTabText(std::string_view text) {
+    // One broken quote and the text is no quoted text: every quote is taken as written.
+    if (std::optional<TabRows> rows = Read(text, true)) return *std::move(rows);
+    return *Read(text, false);
+}
+
+std::string WriteTabText(const TabRows& rows) {
+    std::string text;
+    for (const auto& row : rows) {
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            if (k) text += '\t';
+            const std::string& cell = row[k];
+            if (cell.find_first_of("\t\r\n\"") == std::string::npos) {
+                text += cell;
+                continue;
+            }
+            text += '"';
+            for (char c : cell) {
+                if (c == '"') text += '"';
+                text += c;
+            }
+            text += '"';
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace tm_tables
