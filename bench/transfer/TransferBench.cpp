@@ -1,8 +1,8 @@
-// Loads a whole NVRAM image from kx400-sim on a pseudo-terminal at 9600 baud and sends it back
-// at 38400, with the register answering at the line rate, and prints for each direction the
-// wall time, the line-rate limit (bytes on the wire x 10 / baud), their ratio and the CPU time
-// the transfer used. The bytes on the wire are counted from the register's own account of
-// every command it took.
+// Loads a whole NVRAM image from kx400-sim on a pseudo-terminal at 9600 baud, loads it again at
+// 38400 and sends it back at 38400, with the register answering at the line rate, and prints
+// for each phase the wall time, the line-rate limit (bytes on the wire x 10 / baud), their ratio
+// and the CPU time the transfer used. The bytes on the wire are counted from the register's own
+// account of every command it took.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <mutex>
 #include <optional>
@@ -321,41 +322,46 @@ int main(int argc, char** argv) {
     tm_transfer::BasicTransferContext context(&log, /*autoset38400=*/true);
     CNvrTransfer transfer(printer, doc, context);
 
-    // Load at 9600.
-    Phase load;
-    load.name = "load";
-    load.baud = 9600;
-    std::this_thread::sleep_for(300ms);
-    std::size_t mark = sim.LineCount();
-    auto t0 = Steady::now();
-    double c0 = ThreadCpuSeconds();
-    load.result = transfer.LoadIndexFromKx400() && transfer.LoadDataToKx400();
-    load.wall = std::chrono::duration<double>(Steady::now() - t0).count();
-    load.cpu = ThreadCpuSeconds() - c0;
-    std::this_thread::sleep_for(300ms);
-    std::size_t end = sim.LineCount();
-    unsigned long baud = 9600;
-    load.wire = CountWire(sim.Lines(mark, end), cfg, baud);
+    // One phase of the run: its wall and CPU time and what crossed the line meanwhile.
+    // startBaud: the speed the line is at when the phase begins.
+    const auto measure = [&](Phase& phase, unsigned long startBaud,
+                             const std::function<int()>& work) {
+        std::this_thread::sleep_for(300ms);
+        const std::size_t mark = sim.LineCount();
+        const auto t0 = Steady::now();
+        const double c0 = ThreadCpuSeconds();
+        phase.result = work();
+        phase.wall = std::chrono::duration<double>(Steady::now() - t0).count();
+        phase.cpu = ThreadCpuSeconds() - c0;
+        std::this_thread::sleep_for(300ms);
+        unsigned long baud = startBaud;
+        phase.wire = CountWire(sim.Lines(mark, sim.LineCount()), cfg, baud);
+    };
+    const auto load = [&] { return transfer.LoadIndexFromKx400() && transfer.LoadDataToKx400(); };
+
+    // Load at 9600, load at 38400, send at 38400.
+    Phase slowLoad;
+    slowLoad.name = "load";
+    slowLoad.baud = 9600;
+    context.SetAutoset38400(false);
+    measure(slowLoad, 9600, load);
     const unsigned imageSize = doc.m_CopiaNvr.GetSize();
 
-    // Send at 38400.
+    Phase fastLoad;
+    fastLoad.name = "load";
+    fastLoad.baud = 38400;
+    context.SetAutoset38400(true);
+    if (slowLoad.result) measure(fastLoad, 9600, load);
+
     Phase send;
     send.name = "send";
     send.baud = 38400;
-    if (load.result) {
+    if (fastLoad.result) {
         doc.ConvertNvrToDoc();
         doc.LoadMessaggiFromNvr();
         doc.m_bNvrPresente = 1;
-        mark = sim.LineCount();
-        t0 = Steady::now();
-        c0 = ThreadCpuSeconds();
-        send.result = transfer.SendDataToKx400();
-        send.wall = std::chrono::duration<double>(Steady::now() - t0).count();
-        send.cpu = ThreadCpuSeconds() - c0;
-        std::this_thread::sleep_for(300ms);
-        end = sim.LineCount();
-        baud = 9600;
-        send.wire = CountWire(sim.Lines(mark, end), cfg, baud);
+        // The load left both ends at 38400.
+        measure(send, 38400, [&] { return transfer.SendDataToKx400(); });
     }
     printer.SetPcTo9600();
     printer.DeInitializePort();
@@ -366,10 +372,11 @@ int main(int argc, char** argv) {
                 nationality, doc.m_strVersione.c_str(), cable.ProgramDevice().c_str());
     std::printf("%-5s %6s  %8s  %8s  %9s  %9s  %7s  %8s  %7s\n", "dir", "baud", "PC->reg",
                 "reg->PC", "wall s", "limit s", "lim/wall", "CPU s", "CPU");
-    Print(load);
+    Print(slowLoad);
+    Print(fastLoad);
     Print(send);
     std::printf("kx400-sim CPU: %.3f s; messages of error: %d\n", simCpu, prompt.errors);
     std::error_code ignored;
     fs::remove_all(install, ignored);
-    return load.result && send.result ? 0 : 1;
+    return slowLoad.result && fastLoad.result && send.result ? 0 : 1;
 }

@@ -15,8 +15,8 @@ using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
 
 const std::string kLoadQuestion =
-    "Load data from Kx400: Load NVRam operation is will to begin. Do you want to continue? "
-    "[OK/Cancel] ";
+    "Load data from Kx400: Load NVRam operation is will to begin. Do you want to continue?\n"
+    "Expected duration: about 2 minutes at 9600 baud. [OK/Cancel] ";
 const std::string kLoadDone = "Load data from Kx400: Load data from Kx400 succesfully completed.\n";
 
 std::string Tenths(const std::string& label) {
@@ -61,7 +61,7 @@ TEST_F(TransferCommandsTest, ANewDocumentSentAndLoadedBackKeepsItsEdits) {
     ASSERT_EQ(Run({"import", doc, "plu", File("plu.csv")}).status, 0);
     const CliResult sent = Run({"--yes", "send", doc});
     ASSERT_EQ(sent.status, 0) << sent.err;
-    EXPECT_EQ(sent.out, "Sent " + doc + " to SIM\n");
+    EXPECT_THAT(sent.out, ::testing::EndsWith("\nSent " + doc + " to SIM\n"));
     EXPECT_THAT(sent.err, HasSubstr("tillmate-cli: " + doc +
                                     " holds no NVRAM image; the register's memory is read first "
                                     "and the document's data are kept over it\n"));

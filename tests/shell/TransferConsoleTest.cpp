@@ -3,11 +3,13 @@
 // away during a job, the clock and the upgrade.
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTreeWidget>
 #include <QtTest>
 #include <algorithm>
 #include <chrono>
@@ -34,8 +36,10 @@
 #include "shell/DialogOverlapped.h"
 #include "shell/DocumentFactory.h"
 #include "shell/DocumentHandle.h"
+#include "shell/FileDialogs.h"
 #include "shell/FloatingBar.h"
 #include "shell/MainFrame.h"
+#include "shell/SendPreviewDialog.h"
 #include "shell/TillmateDocument.h"
 #include "shell/TillmateView.h"
 #include "shell/TransferConsole.h"
@@ -162,6 +166,28 @@ void AnswerOverlap(bool overlap, std::shared_ptr<QString> caption = nullptr) {
     });
 }
 
+// The preview answers Send or Cancel; shown gets its changes as "table record field: register
+// -> document".
+void AnswerPreview(bool send, std::shared_ptr<QStringList> shown = nullptr) {
+    WhenModal<CSendPreviewDialog>(
+        [send, shown](CSendPreviewDialog* dialog) {
+            if (shown) {
+                std::function<void(QTreeWidgetItem*, QString)> walk = [&](QTreeWidgetItem* item,
+                                                                          QString place) {
+                    place += (place.isEmpty() ? "" : " ") + item->text(0);
+                    if (item->childCount() == 0)
+                        *shown << place + ": " + item->text(1) + " -> " + item->text(2);
+                    for (int i = 0; i < item->childCount(); ++i) walk(item->child(i), place);
+                };
+                QTreeWidget* tree = dialog->Tree();
+                for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                    walk(tree->topLevelItem(i), QString());
+            }
+            dialog->findChild<QPushButton*>(IdName(send ? 1 : 2))->click();
+        },
+        60000);
+}
+
 std::string FieldOf(const unsigned char* field, std::size_t width) {
     return std::string(reinterpret_cast<const char*>(field),
                        strnlen(reinterpret_cast<const char*>(field), width));
@@ -193,6 +219,10 @@ class TransferConsoleTest : public QObject {
     void upgradeCancelledClosesThePort();
     void consoleFollowsTheDataVersion();
     void testCommandWritesFourBufferFiles();
+    void sendBacksUpPreviewsAndVerifies();
+    void aSendCancelledAtThePreviewWritesNothing();
+    void restoreFromTheKx400Menu();
+    void verifyFollowsTheSpeedUntilTheUserSetsIt();
 
   private:
     DocumentHandle* NewItaly();
@@ -226,6 +256,15 @@ class TransferConsoleTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(m_app->GetMainFrame()));
     }
     bool MenuMirrorsButtons(CTillmateView* view);
+    QCheckBox* SendOption(CTillmateView* view, const char* name) {
+        return ConsoleOf(view)->findChild<QCheckBox*>(QString::fromLatin1(name));
+    }
+    // A document loaded from SIM and a PLU price changed on it; the register's image before.
+    DocumentHandle* LoadedAndEdited(std::vector<std::uint8_t>& before);
+    QStringList Backups() const {
+        return QDir(qEnvironmentVariable("TILLMATE_DATA_DIR") + QStringLiteral("/backups"))
+            .entryList(QDir::Files, QDir::Name);
+    }
 
     std::unique_ptr<IsolatedSettings> m_settings;
     tm_platform::RecordingPrompt m_prompt;
@@ -377,6 +416,7 @@ void TransferConsoleTest::wholeSessionLoadEditAndSend() {
     AnswerPortChooser();
     auto later = std::make_shared<int>(0);
     AnswerReminder(false, later);
+    AnswerPreview(true);
     Button(view, 1006)->setFocus();
     Button(view, 1006)->click();
     QCOMPARE(Field(view, 1027), QStringLiteral("Send Nvr to Kx400"));
@@ -401,6 +441,7 @@ void TransferConsoleTest::wholeSessionLoadEditAndSend() {
     QTest::keyClicks(description, QStringLiteral("CAFFE GUI SLOW"));
     m_prompt.Clear();
     AnswerPortChooser();
+    AnswerPreview(true);
     Button(view, 1006)->setFocus();
     Button(view, 1006)->click();
     WaitForTheJob(view);
@@ -442,6 +483,7 @@ void TransferConsoleTest::loadOverTheDocumentKeepsItsRecords() {
     m_prompt.Clear();
     AnswerPortChooser();
     AnswerReminder(false);
+    AnswerPreview(true);
     Button(view, 1006)->click();
     WaitForTheJob(view);
     QVERIFY(Contains(PromptTexts(), kSendDone));
@@ -655,7 +697,7 @@ void TransferConsoleTest::waitForAGoneViewsJobIsBounded() {
 }
 
 void TransferConsoleTest::progressBarsMoveDuringAPacedLoad() {
-    // The register answers at the line rate, as a real one does: a block takes about 2 s.
+    // The register answers at the line rate, as a real one does: a block takes about 0.5 s.
     tm_sim::SimPortOptions options;
     options.installDir = m_settings->InstallDir().toStdString() + "/";
     options.paceOutput = true;
@@ -672,7 +714,8 @@ void TransferConsoleTest::progressBarsMoveDuringAPacedLoad() {
     const int blocks = view->BlockBar()->value();
     QTRY_VERIFY_WITH_TIMEOUT(view->BlockBar()->value() > blocks, 30000);
     QVERIFY(view->ActivityBar()->value() != activity);
-    QVERIFY(Field(view, 1018).contains(QStringLiteral("9600")));
+    // With the 38400 option (on for 2.2) the load moves its blocks at 38400.
+    QVERIFY(Field(view, 1018).contains(QStringLiteral("38400")));
     // Stopped: the question, OK, and the job ends.
     m_prompt.QueueAnswer(PromptAnswer::Ok);
     Button(view, 1004)->click();
@@ -857,6 +900,144 @@ void TransferConsoleTest::testCommandWritesFourBufferFiles() {
     for (const char* line :
          {"Test String!!!!\n", "Test String!!!!::: Test Var Value\n", "Test String!!!!::: 234\n"})
         QVERIFY2(text.str().find(line) != std::string::npos, line);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The safe send: backup, preview, verification, restore.
+
+DocumentHandle* TransferConsoleTest::LoadedAndEdited(std::vector<std::uint8_t>& before) {
+    DocumentHandle* document = NewItaly();
+    if (!document) return nullptr;
+    CTillmateView* view = ViewOf(document);
+    // The reminder is asked not to come again: the sends that follow meet only their own boxes.
+    AnswerPortChooser();
+    AnswerReminder(true);
+    AnswerOverlap(false);
+    Button(view, 1003)->click();
+    WaitForTheJob(view);
+    CTillmateDoc& doc = DocOf(document);
+    std::memcpy(doc.m_pPlu[1].price, "150\0", 4);
+    before = SimImage();
+    m_sim->Take();
+    m_prompt.Clear();
+    return document;
+}
+
+void TransferConsoleTest::sendBacksUpPreviewsAndVerifies() {
+    std::vector<std::uint8_t> before;
+    DocumentHandle* document = LoadedAndEdited(before);
+    QVERIFY(document);
+    CTillmateView* view = ViewOf(document);
+    QVERIFY(SendOption(view, "backupBeforeSend")->isChecked());
+    QVERIFY(SendOption(view, "verifyAfterSend")->isChecked());  // with the 38400 option
+
+    AnswerPortChooser();
+    auto shown = std::make_shared<QStringList>();
+    AnswerPreview(true, shown);
+    Button(view, 1006)->click();
+    QVERIFY(!SendOption(view, "backupBeforeSend")->isEnabled());
+    QVERIFY(!SendOption(view, "verifyAfterSend")->isEnabled());
+    WaitForTheJob(view);
+
+    QCOMPARE(*shown, QStringList{QStringLiteral("plu 2 price: 1,00 -> 150")});
+    QVERIFY2(Contains(PromptTexts(), kSendDone + "\nVerified: the register holds the 120210 bytes "
+                                                 "sent."),
+             "the send was not verified");
+    QCOMPARE(Backups().size(), 1);
+    QVERIFY(Backups().front().startsWith(QStringLiteral("Kx400-backup-")));
+    QVERIFY(Backups().front().endsWith(QStringLiteral("-SIM-ITALY.kxn")));
+    QVERIFY(SimImage() != before);
+    // Every block was read before the first was written, and read again after the last.
+    const std::vector<std::string> events = m_sim->Take();
+    const auto firstWrite = std::find_if(events.begin(), events.end(), [](const std::string& e) {
+        return e.rfind("write ", 0) == 0;
+    });
+    QCOMPARE(std::count_if(events.begin(), firstWrite,
+                           [](const std::string& e) { return e.rfind("read ", 0) == 0; }),
+             59L);
+    QCOMPARE(std::count_if(firstWrite, events.end(),
+                           [](const std::string& e) { return e.rfind("read ", 0) == 0; }),
+             59L);
+    QVERIFY(SendOption(view, "backupBeforeSend")->isEnabled());
+}
+
+void TransferConsoleTest::aSendCancelledAtThePreviewWritesNothing() {
+    std::vector<std::uint8_t> before;
+    DocumentHandle* document = LoadedAndEdited(before);
+    QVERIFY(document);
+    CTillmateView* view = ViewOf(document);
+    AnswerPortChooser();
+    AnswerPreview(false);
+    Button(view, 1006)->click();
+    WaitForTheJob(view);
+    QVERIFY(!Contains(m_sim->Take(), "write "));
+    QVERIFY(SimImage() == before);
+    QVERIFY(!Contains(PromptTexts(), kSendDone));
+    QCOMPARE(Backups().size(), 1);
+}
+
+void TransferConsoleTest::restoreFromTheKx400Menu() {
+    std::vector<std::uint8_t> before;
+    DocumentHandle* document = LoadedAndEdited(before);
+    QVERIFY(document);
+    CTillmateView* view = ViewOf(document);
+    AnswerPortChooser();
+    AnswerPreview(true);
+    Button(view, 1006)->click();
+    WaitForTheJob(view);
+    QVERIFY(SimImage() != before);
+    QCOMPARE(Backups().size(), 1);
+    const QString backup =
+        qEnvironmentVariable("TILLMATE_DATA_DIR") + QStringLiteral("/backups/") + Backups().front();
+
+    auto asked = std::make_shared<QString>();
+    SetFileChooser([asked, backup](QWidget*, FileQuestion question, const QString& folder) {
+        if (question == FileQuestion::RestoreBackup) *asked = folder;
+        return backup;
+    });
+    m_prompt.Clear();
+    AnswerPortChooser();
+    auto shown = std::make_shared<QStringList>();
+    AnswerPreview(true, shown);
+    CMainFrame* frame = m_app->GetMainFrame();
+    frame->UpdateCommandUI();
+    QVERIFY(frame->Action(ID_KX400_RESTORE)->isEnabled());
+    QCOMPARE(frame->Action(ID_KX400_RESTORE)->text(),
+             QStringLiteral("Restore register from backup..."));
+    frame->Action(ID_KX400_RESTORE)->trigger();
+    WaitForTheJob(view);
+    SetFileChooser({});
+
+    QVERIFY(asked->endsWith(QStringLiteral("/backups")));
+    QVERIFY(SimImage() == before);
+    QCOMPARE(*shown, QStringList{QStringLiteral("plu 2 price: 150 -> 1,00")});
+    QVERIFY(Contains(PromptTexts(), "The register was restored from the backup."));
+    QVERIFY(Contains(PromptTexts(), "will be replaced with the backup " + backup.toStdString()));
+    // The document itself was not touched by the restore.
+    QCOMPARE(FieldOf(DocOf(document).m_pPlu[1].price, 12), std::string("150"));
+    QCOMPARE(Backups().size(), 2);
+}
+
+void TransferConsoleTest::verifyFollowsTheSpeedUntilTheUserSetsIt() {
+    DocumentHandle* document = NewItaly();
+    QVERIFY(document);
+    CTillmateView* view = ViewOf(document);
+    QCheckBox* verify = SendOption(view, "verifyAfterSend");
+    QVERIFY(Option(view)->isChecked());
+    QVERIFY(verify->isChecked());
+    QVERIFY(SendOption(view, "backupBeforeSend")->isChecked());
+    Option(view)->click();
+    QVERIFY(!verify->isChecked());
+    QCOMPARE(view->Get_m_bVerify(), 0);
+    Option(view)->click();
+    QVERIFY(verify->isChecked());
+    verify->click();
+    QCOMPARE(view->Get_m_bVerify(), 0);
+    Option(view)->click();
+    Option(view)->click();
+    QCOMPARE(view->Get_m_bVerify(), 0);  // the user's choice stays
+    SendOption(view, "backupBeforeSend")->click();
+    QCOMPARE(view->Get_m_bBackup(), 0);
 }
 
 QTEST_MAIN(TransferConsoleTest)

@@ -15,7 +15,10 @@ namespace {
 using namespace std::chrono_literals;
 using tm_platform::PromptAnswer;
 
-const std::string kLoadAsk = "Load NVRam operation is will to begin. Do you want to continue?";
+// The question of a document without an image yet, which expects an image of the usual size.
+const std::string kLoadAsk =
+    "Load NVRam operation is will to begin. Do you want to continue?\nExpected duration: about 2 "
+    "minutes at 9600 baud.";
 const std::string kLoadStopAsk = "Do you want to break the load data process from Kx400?";
 const std::string kSendDone = "Send data from Kx400 succesfully completed.";
 const std::string kLost = "TSIM: the device was disconnected (Input/output error).\n";
@@ -296,7 +299,8 @@ TEST_F(LineFaultsTest, ASendWhoseRegisterIsBusyAt38400AfterANakFindsItThere) {
     ASSERT_TRUE(RunSend()) << ::testing::PrintToString(prompt.Texts());
     EXPECT_EQ(prompt.Last().request.text, kSendDone);
     EXPECT_EQ(prompt.Entries().size(), 2u);  // the question and the success
-    EXPECT_EQ(CountEvents("C0384XXnoP8bt"), 1);
+    // The load at 38400 left both ends there; the send and its recovery find it there.
+    EXPECT_EQ(CountEvents("C0384XXnoP8bt"), 0);
     EXPECT_EQ(reg->Format().baudRate, 38400u);
     EXPECT_EQ(printer->Get_m_ucBaudRate(), 38400u);
     EXPECT_EQ(std::vector<std::uint8_t>(doc.m_CopiaNvr.GetpBuf(),

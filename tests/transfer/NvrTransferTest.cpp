@@ -17,6 +17,8 @@ using tm_platform::PromptButtons;
 using tm_platform::PromptIcon;
 
 const std::string kLoadAsk = "Load NVRam operation is will to begin. Do you want to continue?";
+// The question of a document without an image yet, which expects an image of the usual size.
+const std::string kLoadAskNominal = kLoadAsk + "\nExpected duration: about 2 minutes at 9600 baud.";
 const std::string kLoadError =
     "An error was occurred during the load data process.\nThe operation aborted.";
 const std::string kSendDone = "Send data from Kx400 succesfully completed.";
@@ -150,9 +152,12 @@ TEST_P(RoundTripTest, TheRegisterEndsWithTheDocumentsPreparedImage) {
     ASSERT_EQ(Load(), 1) << ::testing::PrintToString(prompt.Texts());
     const std::vector<std::uint8_t> loaded = DocImage();
     EXPECT_EQ(loaded, RegisterImage());
-    EXPECT_EQ(reg->Format().baudRate, 9600u);  // the load always runs at 9600
+    EXPECT_EQ(reg->Format().baudRate, c.autoset38400 ? 38400u : 9600u);
     // The image alone is no document yet: the load is reported once it was converted.
-    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{kLoadAsk});
+    ASSERT_EQ(prompt.Texts().size(), 1u);
+    EXPECT_EQ(prompt.Texts().front().rfind(kLoadAsk, 0), 0u);
+    // The load itself switched to 38400; the send finds the register there.
+    EXPECT_EQ(CountEvents("C0384XXnoP8bt"), c.autoset38400 ? 1 : 0);
     const int blocks = static_cast<int>((loaded.size() + 2047) / 2048);
     EXPECT_EQ(CountEvents("read "), blocks);
     EXPECT_EQ(context->totalSteps, 1 + static_cast<int>(loaded.size() / 2048));
@@ -185,7 +190,7 @@ TEST_P(RoundTripTest, TheRegisterEndsWithTheDocumentsPreparedImage) {
     const unsigned baud = c.autoset38400 ? 38400u : 9600u;
     EXPECT_EQ(reg->Format().baudRate, baud);
     EXPECT_EQ(printer->Get_m_ucBaudRate(), baud);
-    EXPECT_EQ(CountEvents("C0384XXnoP8bt"), c.autoset38400 ? 1 : 0);
+    EXPECT_EQ(CountEvents("C0384XXnoP8bt"), 0);
     EXPECT_EQ(context->portTexts.empty(), !c.autoset38400);
     // What the job does at its end: the PC back to 9600.
     EXPECT_EQ(printer->SetPcTo9600(), 1);
@@ -268,7 +273,8 @@ TEST_F(NvrTransferTest, ABlockChecksumMismatchEndsTheLoadAtOnceAndDropsTheDevice
               (std::vector<std::string>{"read 020000..0207FF -> 2050 bytes",
                                         "read 020800..020FFF -> 2050 bytes"}));
     EXPECT_EQ(prompt.Texts(),
-              (std::vector<std::string>{kLoadAsk, "Checksum error. Operation abort!", kLoadError}));
+              (std::vector<std::string>{kLoadAskNominal, "Checksum error. Operation abort!",
+                                        kLoadError}));
     EXPECT_FALSE(DocumentHoldsDeviceData());
     EXPECT_EQ(doc.m_CopiaNvr.GetpBuf(), nullptr);
 }
@@ -305,7 +311,7 @@ TEST_F(NvrTransferTest, CancellingTheFirstQuestionTalksToNobody) {
     prompt.QueueAnswer(PromptAnswer::Cancel);
     EXPECT_EQ(transfer->LoadIndexFromKx400(), 0);
     const auto& box = prompt.Last().request;
-    EXPECT_EQ(box.text, kLoadAsk);
+    EXPECT_EQ(box.text, kLoadAskNominal);
     EXPECT_EQ(box.caption, "Load data from Kx400");
     EXPECT_EQ(box.icon, PromptIcon::Warning);
     EXPECT_TRUE(events.empty());
@@ -361,6 +367,60 @@ TEST_F(NvrTransferTest, TheLoadLogsItsStartAndEachBlock) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Loading at 38400: the speed never fails a load.
+
+TEST_F(NvrTransferTest, ARegisterThatDoesNotTake38400IsLoadedWholeAt9600) {
+    Stage(10, "2.20", true);
+    Open(10);
+    DeriveVersion();
+    // The register takes the command and stays at its power-on speed.
+    onEvent = [this](const std::string& event) {
+        if (event.rfind("C0384XXnoP8bt", 0) == 0) line->resetLineNow = true;
+    };
+    ASSERT_EQ(Load(), 1) << ::testing::PrintToString(prompt.Texts());
+    EXPECT_EQ(DocImage(), RegisterImage());
+    EXPECT_TRUE(context->Logged(
+        "[CTillmateView::LoadDataToKx400()] 38400 baud could not be established: the data are "
+        "read at 9600"));
+    EXPECT_EQ(printer->Get_m_ucBaudRate(), 9600u);
+    EXPECT_EQ(reg->Format().baudRate, 9600u);
+    // Only the question: the failed speed cost the user nothing.
+    EXPECT_EQ(prompt.Texts().size(), 1u) << ::testing::PrintToString(prompt.Texts());
+}
+
+TEST_F(NvrTransferTest, ARegisterBackAt9600MidLoadIsBroughtBackTo38400AndTheLoadCompletes) {
+    Stage(10, "2.20", true);
+    Open(10);
+    DeriveVersion();
+    onEvent = [this](const std::string& event) {
+        if (event.rfind("read 021000", 0) == 0 && CountEvents("read 021000") == 1)
+            line->resetLineNow = true;
+    };
+    ASSERT_EQ(Load(), 1) << ::testing::PrintToString(prompt.Texts());
+    EXPECT_EQ(DocImage(), RegisterImage());
+    EXPECT_EQ(CountEvents("C0384XXnoP8bt"), 2);
+    const auto sleeps = clock.Sleeps();
+    EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), 8000ms), 1);
+    EXPECT_TRUE(context->Logged(
+        "[CTillmateView::LoadDataToKx400()] The Kx400 does not answer at 38400 baud: the line is "
+        "set again"));
+    EXPECT_EQ(reg->Format().baudRate, 38400u);
+    EXPECT_EQ(prompt.Texts().size(), 1u) << ::testing::PrintToString(prompt.Texts());
+}
+
+TEST_F(NvrTransferTest, AtHighSpeedABadChecksumStillEndsTheLoad) {
+    Stage(10, "2.20", true);
+    Open(10);
+    DeriveVersion();
+    AddFault("bad-checksum:block=3");
+    EXPECT_EQ(Load(), 0);
+    EXPECT_EQ(CountEvents("read 021800"), 1);  // not read again: the line itself was sound
+    EXPECT_EQ(CountEvents("C0384XXnoP8bt"), 1);
+    EXPECT_EQ(prompt.Last().request.text, kLoadError);
+    EXPECT_FALSE(DocumentHoldsDeviceData());
+}
+
+// ---------------------------------------------------------------------------------------------
 // Sending: faults, the user and the 38400 recovery.
 
 class SendTest : public NvrTransferTest {
@@ -377,6 +437,7 @@ class SendTest : public NvrTransferTest {
         prompt.Clear();
         events.clear();
         context->log.clear();
+        context->portTexts.clear();
         context->totalSteps = 0;
     }
     std::chrono::milliseconds Slept() const { return clock.TotalSlept(); }
@@ -437,7 +498,8 @@ TEST_F(SendTest, ARegisterBackAt9600IsBroughtTo38400AgainAndTheSendCompletes) {
             line->resetLineNow = true;
     };
     EXPECT_EQ(Send(), 1) << ::testing::PrintToString(prompt.Texts());
-    EXPECT_EQ(CountEvents("C0384XXnoP8bt"), 2);
+    // The load left the register at 38400: only the recovery switches it again.
+    EXPECT_EQ(CountEvents("C0384XXnoP8bt"), 1);
     // The recovery found the register and said nothing: nothing was wrong in the end.
     EXPECT_EQ(CountPrompts(kNotSynchronised), 0);
     EXPECT_EQ(prompt.Last().request.text, kSendDone);

@@ -11,7 +11,10 @@ namespace {
 
 using tm_platform::PromptAnswer;
 
-const std::string kLoadAsk = "Load NVRam operation is will to begin. Do you want to continue?";
+// The question of a document without an image yet, which expects an image of the usual size.
+const std::string kLoadAsk =
+    "Load NVRam operation is will to begin. Do you want to continue?\nExpected duration: about 2 "
+    "minutes at 9600 baud.";
 const std::string kLoadDone = "Load data from Kx400 succesfully completed.";
 const std::string kNotSynchronised =
     "Impossible to synchronize the CTS signal. Power down the Kx400 and try again.";

@@ -83,7 +83,12 @@ QString AskWithDialog(QWidget* parent, FileQuestion question, const QString& sug
         dialog.setNameFilter(DocumentFilter() + QStringLiteral(";;All Files (*)"));
         dialog.setDefaultSuffix(DocumentExtension().mid(1));
     }
-    if (question != FileQuestion::SaveDocument && question != FileQuestion::ExportTable) {
+    if (question == FileQuestion::RestoreBackup) {
+        dialog.setWindowTitle(QStringLiteral("Restore register from backup"));
+        dialog.setDirectory(suggested);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else if (question != FileQuestion::SaveDocument && question != FileQuestion::ExportTable) {
         dialog.setWindowTitle(QStringLiteral("Open"));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);

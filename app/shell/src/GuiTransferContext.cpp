@@ -39,6 +39,12 @@ void GuiTransferContext::StopActivityBar() {
     emit m_pSignals->activityStopped();
 }
 
+void GuiTransferContext::BeginPhase(tm_transfer::TransferPhase /*phase*/, int steps) {
+    emit m_pSignals->barsReset();
+    if (steps > 0) emit m_pSignals->blockRangeChanged(steps);
+    emit m_pSignals->activityStarted();
+}
+
 bool GuiTransferContext::StopRequested() {
     return m_pControl && m_pControl->m_bStop.load();
 }

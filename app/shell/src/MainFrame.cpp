@@ -22,8 +22,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
-#include <utility>
 #include <algorithm>
+#include <utility>
 
 #include "dialog/DialogUnits.h"
 #include "dialog/SysText.h"
@@ -74,6 +74,7 @@ const CommandText kCommands[] = {
     {ID_KX400_SEND_NVRAM, "Send NVram to Kx400", "send-nvram"},
     {ID_KX400_UPGRADE, "Kx400 Upgrade", "upgrade"},
     {ID_KX400_STOP, "Stop data transfert process", "stop"},
+    {ID_KX400_RESTORE, "Restore register from backup...", nullptr},
     {ID_KX400_DUMP_NVRAM, "DumpNvram", nullptr},
     {ID_VIEW_TOOLBAR, "&Toolbar", nullptr},
     {ID_VIEW_STATUS_BAR, "&Status Bar", nullptr},
@@ -333,16 +334,15 @@ void CMainFrame::BuildMenus(bool withDocument) {
         AddPopup("&View", {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR});
         AddPopup("&Help", {ID_APP_ABOUT, ID_HELP_HTML});
     } else {
-        AddPopup("&File",
-                 {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_OPEN_KXD, ID_FILE_CLOSE, ID_FILE_SAVE,
-                  ID_FILE_SAVE_AS, kSeparator, ID_FILE_IMPORT_TABLE, ID_FILE_EXPORT_TABLE,
-                  kSeparator, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
-                  ID_FILE_PRINT_SETUP, kSeparator, ID_FILE_MRU_FILE1, kSeparator, ID_APP_EXIT});
+        AddPopup("&File", {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_OPEN_KXD, ID_FILE_CLOSE, ID_FILE_SAVE,
+                           ID_FILE_SAVE_AS, kSeparator, ID_FILE_IMPORT_TABLE, ID_FILE_EXPORT_TABLE,
+                           kSeparator, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP,
+                           kSeparator, ID_FILE_MRU_FILE1, kSeparator, ID_APP_EXIT});
         AddPopup("&Edit", {ID_EDIT_COPY_ALL_DOC, ID_EDIT_PASTE_ALL_DOC, ID_EDIT_COPY_SHEET,
                            ID_EDIT_PASTE_SHEET});
         AddPopup("Kx400",
                  {ID_KX400_CLOCK_LOAD, ID_KX400_CLOCK_SET, ID_KX400_LOAD_NVRAM, ID_KX400_SEND_NVRAM,
-                  ID_KX400_UPGRADE, ID_KX400_STOP, ID_KX400_DUMP_NVRAM});
+                  ID_KX400_RESTORE, ID_KX400_UPGRADE, ID_KX400_STOP, ID_KX400_DUMP_NVRAM});
         AddPopup("&View", {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, kSeparator, ID_VIEW_GRID});
         QMenu* window = AddPopup(
             "&Window", {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE});

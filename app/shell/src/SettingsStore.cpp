@@ -26,6 +26,13 @@ void SetProgramSettingValue(const QString& name, const QVariant& value) {
     store.setValue(name, value);
 }
 
+tm_transfer::BackupSettings ProgramBackupSettings() {
+    const QVariant folder = ProgramSettingValue(QStringLiteral("BackupFolder"));
+    const QVariant keep = ProgramSettingValue(QStringLiteral("BackupCount"));
+    return tm_transfer::BackupSettings::FromSettingTexts(folder.toString().toStdString(),
+                                                         keep.toString().toStdString());
+}
+
 QStringList LoadRecentFiles(int count) {
     QSettings store = Store();
     store.beginGroup(kRecentGroup);

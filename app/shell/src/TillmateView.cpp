@@ -188,9 +188,34 @@ QWidget* CTillmateView::BuildConsole(QWidget* form) {
     m_p38400 = new QCheckBox(QStringLiteral("Enable/Disable"));
     m_p38400->setObjectName(IdName(1117));
     m_p38400->setChecked(m_b38400 != 0);
-    connect(m_p38400, &QCheckBox::clicked, this,
-            [this](bool checked) { m_b38400 = checked ? 1 : 0; });
-    grid->addWidget(Group(m_pConsole, "Autoset baud rate 38400 bps", m_p38400), 0, 2);
+    connect(m_p38400, &QCheckBox::clicked, this, [this](bool checked) {
+        m_b38400 = checked ? 1 : 0;
+        FollowSpeedWithVerify();
+    });
+    // Beside it, what a send does around its blocks.
+    auto* options = new QWidget(m_pConsole);
+    auto* optionRow = new QHBoxLayout(options);
+    optionRow->setContentsMargins(0, 0, 0, 0);
+    optionRow->addWidget(Group(options, "Autoset baud rate 38400 bps", m_p38400));
+    auto* safety = new QWidget;
+    auto* safetyColumn = new QVBoxLayout(safety);
+    safetyColumn->setContentsMargins(0, 0, 0, 0);
+    m_pBackup = new QCheckBox(QStringLiteral("Backup before send"), safety);
+    m_pBackup->setObjectName(QStringLiteral("backupBeforeSend"));
+    m_pBackup->setChecked(m_bBackup != 0);
+    connect(m_pBackup, &QCheckBox::clicked, this,
+            [this](bool checked) { m_bBackup = checked ? 1 : 0; });
+    m_pVerify = new QCheckBox(QStringLiteral("Verify after send"), safety);
+    m_pVerify->setObjectName(QStringLiteral("verifyAfterSend"));
+    m_pVerify->setChecked(m_bVerify != 0);
+    connect(m_pVerify, &QCheckBox::clicked, this, [this](bool checked) {
+        m_bVerify = checked ? 1 : 0;
+        m_bVerifyChosen = true;
+    });
+    safetyColumn->addWidget(m_pBackup);
+    safetyColumn->addWidget(m_pVerify);
+    optionRow->addWidget(Group(options, "Safe send", safety));
+    grid->addWidget(options, 0, 2);
 
     // The register's clock.
     auto* clock = new QWidget;
@@ -285,10 +310,34 @@ bool CTillmateView::IsDocumentBusy() const {
 void CTillmateView::Set_m_b38400(int on) {
     m_b38400 = on ? 1 : 0;
     m_p38400->setChecked(m_b38400 != 0);
+    FollowSpeedWithVerify();
 }
 
 void CTillmateView::Enable38400Option(bool enabled) {
     m_p38400->setEnabled(enabled);
+}
+
+void CTillmateView::Set_m_bBackup(int on) {
+    m_bBackup = on ? 1 : 0;
+    m_pBackup->setChecked(m_bBackup != 0);
+}
+
+void CTillmateView::Set_m_bVerify(int on) {
+    m_bVerify = on ? 1 : 0;
+    m_bVerifyChosen = true;
+    m_pVerify->setChecked(m_bVerify != 0);
+}
+
+void CTillmateView::EnableSendOptions(bool enabled) {
+    m_pBackup->setEnabled(enabled);
+    m_pVerify->setEnabled(enabled);
+}
+
+void CTillmateView::FollowSpeedWithVerify() {
+    // The read-back costs a quarter of the time at 38400: on by default there.
+    if (m_bVerifyChosen) return;
+    m_bVerify = m_b38400;
+    m_pVerify->setChecked(m_bVerify != 0);
 }
 
 void CTillmateView::ApplyOn38400Rule(bool initial) {
@@ -301,6 +350,7 @@ void CTillmateView::ApplyOn38400Rule(bool initial) {
         m_p38400->setEnabled(true);
     }
     m_p38400->setChecked(m_b38400 != 0);
+    FollowSpeedWithVerify();
 }
 
 void CTillmateView::OnRefreshView(long /*wParam*/, long lParam) {

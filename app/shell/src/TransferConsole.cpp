@@ -17,12 +17,17 @@
 #include "logfl/LogFile.h"
 #include "platform/InstallationPaths.h"
 #include "platform/Paths.h"
+#include "platform/StringTable.h"
 #include "shell/CommandIds.h"
 #include "shell/DialogOverlapped.h"
 #include "shell/DocumentHandle.h"
+#include "shell/FileDialogs.h"
 #include "shell/FloatingBar.h"
+#include "shell/SendPreviewDialog.h"
+#include "shell/SettingsStore.h"
 #include "shell/TillmateApp.h"
 #include "shell/TillmateView.h"
+#include "transfer/SafeSendStrings.h"
 
 using namespace tm_shell;
 
@@ -92,6 +97,7 @@ void CTransferConsole::RegisterCommands() {
                         {[this] { StartSendJob(); },
                          [this] { return IsConsoleEnabled() && m_pDoc->m_bNvrPresente != 0; }});
     m_pView->SetCommand(ID_KX400_UPGRADE, {[this] { StartUpgradeJob(); }, console});
+    m_pView->SetCommand(ID_KX400_RESTORE, {[this] { StartRestoreJob(); }, console});
     m_pView->SetCommand(ID_KX400_STOP, {[this] { StopJob(); }, [this] { return IsStopEnabled(); }});
     m_pView->SetCommand(ID_KX400_CLOCK_LOAD, {[this] { LoadClock(); }, console});
     m_pView->SetCommand(ID_KX400_CLOCK_SET, {[this] { SetClock(); }, console});
@@ -120,12 +126,14 @@ void CTransferConsole::DisableConsole() {
     m_bConsoleEnabled = 0;
     m_bStopEnabled = 1;
     m_pView->Enable38400Option(false);
+    m_pView->EnableSendOptions(false);
     m_pView->UpdateConsole();
 }
 
 void CTransferConsole::EnableConsole() {
     m_bConsoleEnabled = 1;
     m_bStopEnabled = 0;
+    m_pView->EnableSendOptions(true);
     if (m_pDoc->VersioneAlmeno(20)) {
         m_pView->Enable38400Option(true);
     } else {
@@ -153,6 +161,9 @@ JobSetup CTransferConsole::MakeSetup(std::shared_ptr<JobControl> control) {
     setup.owner = tm_dialog::OwnerOf(m_pView);
     setup.autoset38400 = m_pView->Get_m_b38400() != 0;
     setup.log = AppLog();
+    setup.safeSend.backup = m_pView->Get_m_bBackup() != 0;
+    setup.safeSend.verify = m_pView->Get_m_bVerify() != 0;
+    setup.safeSend.backupSettings = ProgramBackupSettings();
     return setup;
 }
 
@@ -174,6 +185,12 @@ void CTransferConsole::StartJob(JobKind kind) {
 
     auto control = std::make_shared<JobControl>(JobTextCode(kind));
     JobSetup setup = MakeSetup(control);
+    if (kind == kSendJob && m_pRestoreDoc) {
+        setup.restoreDoc = std::move(m_pRestoreDoc);
+        setup.safeSend.restore = true;
+        setup.safeSend.restoreFile = m_strRestoreFile;
+    }
+    m_pRestoreDoc.reset();
     control->m_bRunning = true;
     slot.control = control;
     ++m_nWorkersStarted;
@@ -185,6 +202,36 @@ void CTransferConsole::StartJob(JobKind kind) {
         m_pView->SetJobText(0);
         EnableConsole();
     }
+}
+
+void CTransferConsole::StartRestoreJob() {
+    using namespace tm_transfer;
+    if (!IsConsoleEnabled()) return;
+    const QString suggested =
+        tm_dialog::FromSys(tm_platform::PathText(ProgramBackupSettings().Folder()));
+    const QString file = AskFileName(m_pView, FileQuestion::RestoreBackup, suggested);
+    if (file.isEmpty()) return;
+    const std::string path = tm_platform::PathText(std::filesystem::path(file.toStdString()));
+    auto backup = std::make_shared<CTillmateDoc>(m_pDoc->GetEnvironment());
+    backup->SetOwner(tm_dialog::OwnerOf(m_pView));
+    if (!backup->Open(std::filesystem::path(file.toStdString()))) return;
+    std::string refusal;
+    if (!backup->m_bNvrPresente || !backup->m_GestIndNvr.IsBound())
+        refusal = tm_platform::FormatTableText(SafeSendString(kStrRestoreNoImage), path.c_str());
+    else if (backup->m_nCodNazionalita != m_pDoc->m_nCodNazionalita)
+        refusal = tm_platform::FormatTableText(SafeSendString(kStrRestoreOtherNationality),
+                                               path.c_str(), backup->m_strNazionalita.c_str(),
+                                               m_pDoc->m_strNazionalita.c_str());
+    if (!refusal.empty()) {
+        tm_platform::ShowMessage(refusal, SafeSendString(kStrRestoreCaption),
+                                 tm_platform::PromptIcon::Error, tm_platform::PromptButtons::Ok,
+                                 tm_dialog::OwnerOf(m_pView));
+        return;
+    }
+    m_pRestoreDoc = std::move(backup);
+    m_strRestoreFile = path;
+    StartJob(kSendJob);
+    m_pRestoreDoc.reset();  // when the job did not start, the next send is no restore
 }
 
 void CTransferConsole::StopJob() {
@@ -349,6 +396,14 @@ int CTransferConsole::AskOverlap() {
     dialog->exec();
     delete dialog.data();
     return m_bOverlap;
+}
+
+bool CTransferConsole::ConfirmSend(const tm_transfer::SendPreview& preview) {
+    QPointer<CSendPreviewDialog> dialog = new CSendPreviewDialog(DialogParent(), preview);
+    m_pJobDialog = dialog.data();
+    const bool send = dialog->exec() == QDialog::Accepted && dialog;
+    delete dialog.data();
+    return send;
 }
 
 bool CTransferConsole::ChooseUpgradeFile(std::string& file) {

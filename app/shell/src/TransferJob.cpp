@@ -126,13 +126,42 @@ int CTransferJob::LoadJob() {
 // ---------------------------------------------------------------------------------------------
 // Sending.
 
+namespace {
+
+// The preview of a send, shown by the console on the GUI thread.
+class ConsoleSendPreview : public tm_transfer::SendPreviewUi {
+  public:
+    ConsoleSendPreview(QPointer<CTransferConsole> console, tm_shell::GuiTransferContext& context)
+        : m_console(std::move(console)), m_context(context) {}
+
+    bool ConfirmSend(const tm_transfer::SendPreview& preview) override {
+        const QPointer<CTransferConsole> console = m_console;
+        tm_shell::GuiTransferContext* context = &m_context;
+        return RunOnGuiThread([console, context, &preview]() -> bool {
+            if (!console || context->Killed()) return false;
+            return console->ConfirmSend(preview);
+        });
+    }
+
+  private:
+    QPointer<CTransferConsole> m_console;
+    tm_shell::GuiTransferContext& m_context;
+};
+
+}  // namespace
+
 int CTransferJob::SendJob() {
     int result = 0;
+    // A restore writes the backup's image through this document's port and configuration.
+    CTillmateDoc& sent = m_setup.restoreDoc ? *m_setup.restoreDoc : m_Doc;
     if (InitPortForJob()) {
-        if (tm_transfer::CheckRegisterRelease(m_ComAm, m_Doc.m_strVersione, m_Doc.m_nCodNazionalita,
+        if (tm_transfer::CheckRegisterRelease(m_ComAm, sent.m_strVersione, sent.m_nCodNazionalita,
                                               Owner())) {
-            CNvrTransfer transfer(m_ComAm, m_Doc.Data(), m_Context);
-            result = transfer.SendDataToKx400();
+            tm_transfer::SafeSendOptions options = m_setup.safeSend;
+            options.port = m_Doc.m_strComPort;
+            ConsoleSendPreview preview(m_setup.console, m_Context);
+            tm_transfer::CSafeSend send(m_ComAm, sent, m_Context, preview, options);
+            result = send.Run();
         }
     }
     EndPortForJob();

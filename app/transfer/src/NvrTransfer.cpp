@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "transfer/LineSpeed.h"
 #include "transfer/PrintersKx400.h"
+#include "transfer/TransferDuration.h"
 #include "transfer/TransferStrings.h"
 
 namespace {
@@ -101,9 +102,23 @@ void CNvrTransfer::ShowTransferError(unsigned textId) {
 }
 
 int CNvrTransfer::LoadIndexFromKx400() {
-    if (Show(kStrLoadAsk, PromptIcon::Warning, PromptButtons::OkCancel, kStrLoadCaption) !=
-        PromptAnswer::Ok)
-        return 0;
+    // The image of an earlier load tells the size; before any load a nominal one serves.
+    const long expected =
+        m_Doc.m_GestIndNvr.IsBound() ? m_Doc.m_GestIndNvr.GetImageSize() : kNominalImageBytes;
+    const unsigned long baud =
+        m_Context.Autoset38400() ? CPrintersKx400::kBaud38400 : CPrintersKx400::kBaud9600;
+    tm_platform::PromptRequest request;
+    request.owner = m_Context.Owner();
+    request.caption = TransferString(kStrLoadCaption);
+    request.text = TransferString(kStrLoadAsk) +
+                   ExpectedDurationLine(ImageTransferSeconds(expected, baud), baud);
+    request.icon = PromptIcon::Warning;
+    request.buttons = PromptButtons::OkCancel;
+    if (m_Context.Ask(request) != PromptAnswer::Ok) return 0;
+    return LoadIndex();
+}
+
+int CNvrTransfer::LoadIndex() {
     m_Doc.ReleaseNvr();
     while (true) {
         IndexResult result = IndexResult::Ended;
@@ -167,21 +182,14 @@ CNvrTransfer::IndexResult CNvrTransfer::LoadIndexOnce() {
     return IndexResult::Loaded;
 }
 
-unsigned char* CNvrTransfer::ReadNvramBlock(unsigned char* destination, int first, int last) {
+CNvrTransfer::BlockRead CNvrTransfer::ReadBlock(unsigned char* destination, int first, int last) {
     const int length = last - first + 1;
-    if (length > kBlockSize) {
-        Show(kStrBlockTooLong, PromptIcon::Error);
-        return nullptr;
-    }
-    if (destination == nullptr) return nullptr;
-    if (length <= 0) return destination;
+    if (length > kBlockSize) return BlockRead::TooLong;
+    if (destination == nullptr) return BlockRead::Exchange;
+    if (length <= 0) return BlockRead::Done;
 
     unsigned long error = 0;
-    if (m_Printer.SyncCtsLine(&error, 0) != 0) {
-        if (!m_Context.StopRequested() && !m_Printer.LineLost())
-            Show(kStrCtsNotReady, PromptIcon::Error);
-        return nullptr;
-    }
+    if (m_Printer.SyncCtsLine(&error, 0) != 0) return BlockRead::NotReady;
 
     unsigned char frame[kReadFrameSize] = {kGs, kFrameRead};
     PutAddress(PutAddress(frame + 2, first), last);
@@ -189,19 +197,120 @@ unsigned char* CNvrTransfer::ReadNvramBlock(unsigned char* destination, int firs
     unsigned long count = static_cast<unsigned long>(length + kChecksumBytes);
     if (!m_Printer.SendCommandToComm(frame, sizeof frame, reply, &count, &error)) {
         LogSystemError("ReadNvramBlock()");
-        return nullptr;
+        return BlockRead::Exchange;
     }
 
     // A short reply cannot be checked: it counts as a checksum error.
     const unsigned short sum = CConversioni::GetCheckSum(reply, static_cast<unsigned>(length));
     const unsigned short stated =
         static_cast<unsigned short>(reply[length] << 8 | reply[length + 1]);
-    if (count != static_cast<unsigned long>(length + kChecksumBytes) || sum != stated) {
-        Show(kStrBlockChecksumError, PromptIcon::Error);
+    if (count != static_cast<unsigned long>(length + kChecksumBytes) || sum != stated)
+        return BlockRead::Checksum;
+    std::memcpy(destination, reply, static_cast<std::size_t>(length));
+    return BlockRead::Done;
+}
+
+void CNvrTransfer::TellBlockFailure(BlockRead failure) {
+    switch (failure) {
+        case BlockRead::TooLong:
+            Show(kStrBlockTooLong, PromptIcon::Error);
+            break;
+        case BlockRead::NotReady:
+            if (!m_Context.StopRequested() && !m_Printer.LineLost())
+                Show(kStrCtsNotReady, PromptIcon::Error);
+            break;
+        case BlockRead::Checksum:
+            Show(kStrBlockChecksumError, PromptIcon::Error);
+            break;
+        case BlockRead::Done:
+        case BlockRead::Exchange:
+            break;
+    }
+}
+
+unsigned char* CNvrTransfer::ReadNvramBlock(unsigned char* destination, int first, int last) {
+    const BlockRead result = ReadBlock(destination, first, last);
+    if (result != BlockRead::Done) {
+        TellBlockFailure(result);
         return nullptr;
     }
-    std::memcpy(destination, reply, static_cast<std::size_t>(length));
-    return destination + length;
+    return last >= first ? destination + (last - first + 1) : destination;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading at 38400.
+
+int CNvrTransfer::PrepareReadSpeed() {
+    m_bReadAt38400 = false;
+    if (!m_Context.Autoset38400()) return 1;
+    switch (m_Printer.MoveTo38400()) {
+        case CPrintersKx400::SpeedSwitch::Both38400:
+            m_Context.PortTextChanged(m_Printer.Get_m_strSerConfig());
+            m_bReadAt38400 = true;
+            return 1;
+        case CPrintersKx400::SpeedSwitch::Both9600:
+            m_Context.PortTextChanged(m_Printer.Get_m_strSerConfig());
+            Log("[CTillmateView::LoadDataToKx400()] 38400 baud could not be established: the "
+                "data are read at 9600");
+            return 1;
+        case CPrintersKx400::SpeedSwitch::Unreachable:
+            return 0;
+        case CPrintersKx400::SpeedSwitch::PcFailed:
+            break;
+    }
+    // The register went to 38400 and the port could not follow: once the register is back at
+    // its power-on speed, the read goes on at 9600.
+    Log("[CTillmateView::LoadDataToKx400()] The port did not take 38400 baud: the data are "
+        "read at 9600");
+    if (!m_Printer.PauseUnlessStopped(std::chrono::milliseconds(kRecoveryPauseMs))) return 0;
+    if (!ReturnPcTo9600(m_Printer, m_Context)) {
+        Show(kStrNot9600Error, PromptIcon::Error);
+        return 0;
+    }
+    return 1;
+}
+
+bool CNvrTransfer::LostAtSpeed(BlockRead failure) {
+    if (failure == BlockRead::NotReady) return true;
+    if (failure == BlockRead::TooLong || failure == BlockRead::Done) return false;
+    // A garbled or missing answer: the register may have fallen back to 9600 under the block.
+    CPrintersKx400::Quiet quiet(m_Printer);
+    unsigned long error = 0;
+    return m_Printer.SyncCtsLine(&error, 0) != 0;
+}
+
+int CNvrTransfer::RecoverReadSpeed() {
+    Log("[CTillmateView::LoadDataToKx400()] The Kx400 does not answer at 38400 baud: the line "
+        "is set again");
+    if (!m_Printer.PauseUnlessStopped(std::chrono::milliseconds(kRecoveryPauseMs))) return 0;
+    if (!ReturnPcTo9600(m_Printer, m_Context)) {
+        Show(kStrNot9600Error, PromptIcon::Error);
+        return 0;
+    }
+    return PrepareReadSpeed();
+}
+
+unsigned char* CNvrTransfer::ReadNvramBlockRecovering(unsigned char* destination, int first,
+                                                      int last) {
+    for (int attempt = 1; m_bReadAt38400 && attempt < kSendAttempts; ++attempt) {
+        BlockRead result = BlockRead::Done;
+        {
+            // The look is quiet: a register that fell back is brought back, not reported.
+            CPrintersKx400::Quiet quiet(m_Printer);
+            result = ReadBlock(destination, first, last);
+        }
+        if (result == BlockRead::Done)
+            return last >= first ? destination + (last - first + 1) : destination;
+        if (m_Context.StopRequested() || m_Printer.LineLost()) return nullptr;
+        // Only a line lost at 38400 is tried again; any other failure ends the read, as at 9600.
+        if (!LostAtSpeed(result)) {
+            TellBlockFailure(result);
+            return nullptr;
+        }
+        if (m_Context.StopRequested() || m_Printer.LineLost() || !RecoverReadSpeed())
+            return nullptr;
+    }
+    return ReadNvramBlock(destination, first, last);
 }
 
 void CNvrTransfer::LoadFailed() {
@@ -228,7 +337,7 @@ bool CNvrTransfer::ReadBlockOrStop(unsigned char*& destination, int first, int l
                 block);
             return false;
         }
-        unsigned char* next = ReadNvramBlock(destination, first, last);
+        unsigned char* next = ReadNvramBlockRecovering(destination, first, last);
         if (next != nullptr) {
             destination = next;
             return true;
@@ -252,6 +361,7 @@ int CNvrTransfer::LoadBlocks() {
     Log("--- [CTillmateView::LoadDataToKx400()] Log file for load data operation is "
         "initialized ---");
     Log("[CTillmateView::LoadDataToKx400()] Init load data from nvram Kx400");
+    if (!PrepareReadSpeed()) return 0;
 
     unsigned char* destination = m_Doc.m_CopiaNvr.GetpBuf();
     const int fullBlocks = size / kBlockSize;
@@ -411,15 +521,18 @@ CNvrTransfer::SendResult CNvrTransfer::SendBlock(const unsigned char*& source, i
 }
 
 int CNvrTransfer::SendDataToKx400() {
+    m_Context.StopActivityBar();
+    m_Context.ResetBars();
+    if (Show(kStrSendAsk, PromptIcon::Warning, PromptButtons::OkCancel, kStrSendCaption) !=
+        PromptAnswer::Ok)
+        return 0;
+    return SendImage(SendSteps{});
+}
+
+int CNvrTransfer::SendImage(SendSteps steps) {
     m_Printer.SetLineLostMeaning(TransferString(kStrLineLostSend));
     try {
-        m_Context.StopActivityBar();
-        m_Context.ResetBars();
-        if (Show(kStrSendAsk, PromptIcon::Warning, PromptButtons::OkCancel, kStrSendCaption) !=
-            PromptAnswer::Ok)
-            return 0;
-
-        if (!PrepareImageForSend()) return FailSend();
+        if (steps.prepare && !PrepareImageForSend()) return FailSend();
         m_Context.StartActivityBar();
         m_Context.StepBlockBar();
         Log("--- [CTillmateView::SendDataToKx400()] Log file for send data operation is "
@@ -471,7 +584,8 @@ int CNvrTransfer::SendDataToKx400() {
             LogNumber("[CTillmateView::SendDataToKx400()] Block data: %d succesfully send", i);
         }
         m_Context.StopActivityBar();
-        Show(kStrSendDone, PromptIcon::Warning, PromptButtons::Ok, kStrSendCaption);
+        if (steps.announce)
+            Show(kStrSendDone, PromptIcon::Warning, PromptButtons::Ok, kStrSendCaption);
         m_Context.ResetBars();
         return 1;
     } catch (const CReleaseAssertion&) {

@@ -1,8 +1,8 @@
 #include "CliDocumentSettings.h"
 
-#include "reghnd/PasswordRecord.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
+#include "reghnd/PasswordRecord.h"
 #include "reghnd/RegHnd.h"
 
 namespace tm_cli {

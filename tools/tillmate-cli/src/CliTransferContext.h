@@ -1,12 +1,15 @@
 #pragma once
 // CliTransferContext: a transfer job on the command line. The block steps become a progress
-// bar on a terminal, or one line per 10% otherwise; Ctrl+C is the stop request; the 38400
-// option is --fast; the log is the application log.
+// bar on a terminal, or one line per 10% otherwise, each with the time left once it can be
+// told; every stage of a send (backup, send, verification) has its own; Ctrl+C is the stop
+// request; the 38400 option is --fast; the log is the application log.
 
+#include <chrono>
 #include <functional>
 #include <string>
 
 #include "cli/CliSession.h"
+#include "platform/Clock.h"
 #include "transfer/BasicTransferContext.h"
 
 namespace tm_cli {
@@ -22,6 +25,7 @@ class CliTransferContext : public tm_transfer::BasicTransferContext {
     void SetTotalSteps(std::function<int()> total) { m_total = std::move(total); }
 
     void StepBlockBar() override;
+    void BeginPhase(tm_transfer::TransferPhase phase, int blocks) override;
     void ResetBars() override;
     bool StopRequested() override;
     void ClearStopRequest() override;
@@ -30,14 +34,22 @@ class CliTransferContext : public tm_transfer::BasicTransferContext {
     // Ends a bar that is being drawn, so that what follows starts on its own line.
     void BreakLine();
 
+    // "1:05 left" from the pace so far; empty before a step has taken any time, and under a
+    // second.
+    static std::string TimeLeft(std::chrono::milliseconds elapsed, int steps, int total);
+
   private:
     void Show(int percent);
 
     CliSession& m_session;
+    std::string m_jobLabel;  // the job's own, shown while it sends
     std::string m_label;
     std::function<int()> m_total;
     int m_steps = 0;
+    tm_platform::Clock::Steady m_started{};
     int m_lastShown = -1;
+    std::string m_lastLeft;
+    std::size_t m_lastLength = 0;
     bool m_barOpen = false;
 };
 

@@ -11,6 +11,7 @@
 #include "NewCommand.h"
 #include "PortsCommand.h"
 #include "PswCommand.h"
+#include "RestoreCommand.h"
 #include "SendCommand.h"
 #include "UpgradeCommand.h"
 
@@ -28,6 +29,7 @@ std::vector<std::unique_ptr<Command>> MakeCommands() {
     commands.push_back(std::make_unique<DiffCommand>());
     commands.push_back(std::make_unique<LoadCommand>());
     commands.push_back(std::make_unique<SendCommand>());
+    commands.push_back(std::make_unique<RestoreCommand>());
     commands.push_back(std::make_unique<ClockCommand>());
     commands.push_back(std::make_unique<UpgradeCommand>());
     commands.push_back(std::make_unique<PswCommand>());

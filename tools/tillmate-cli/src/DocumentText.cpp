@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "tables/TableIo.h"
 #include "document/DocumentRules.h"
 #include "platform/Paths.h"
+#include "tables/TableIo.h"
 
 namespace tm_cli {
 

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "CliDocuments.h"
-#include "tables/TableIo.h"
 #include "platform/Windows1252.h"
+#include "tables/TableIo.h"
 
 namespace tm_cli {
 

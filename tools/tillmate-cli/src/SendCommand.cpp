@@ -2,17 +2,38 @@
 
 #include "CliDocuments.h"
 #include "CliJob.h"
+#include "CliSendPreview.h"
 #include "LoadCommand.h"
-#include "transfer/NvrTransfer.h"
+#include "platform/Paths.h"
 #include "transfer/RegisterRelease.h"
 
 namespace tm_cli {
+
+int SafeSendThroughJob(CliSession& session, CliJob& job, CTillmateDoc& doc,
+                       const tm_transfer::SafeSendOptions& options, const std::string& done) {
+    if (!tm_transfer::CheckRegisterRelease(job.Printer(), doc.GetVersione(), doc.m_nCodNazionalita,
+                                           nullptr))
+        return session.Fail("nothing was sent");
+    CliSendPreview preview;
+    tm_transfer::CSafeSend send(job.Printer(), doc, job.Context(), preview, options);
+    const int result = send.Run();
+    job.Close();
+    if (!send.BackupPath().empty())
+        session.Out() << "Backup of the register: " << tm_platform::PathText(send.BackupPath())
+                      << "\n";
+    if (!send.Wrote()) return session.Fail("nothing was sent; the register was not touched");
+    if (!send.Sent()) return session.Fail("the document was not sent whole");
+    if (!result) return session.Fail("the send was not verified");
+    session.Out() << done << (options.verify ? " (verified)" : "") << "\n";
+    return kExitOk;
+}
 
 CLI::App* SendCommand::Setup(CLI::App& parent) {
     CLI::App* command = parent.add_subcommand("send", "Send a document to the register");
     command->add_option("FILE", m_file, "the document file (.kxn)")->required();
     m_options.AddPort(*command);
     m_options.AddFast(*command);
+    m_safe.Add(*command);
     return command;
 }
 
@@ -31,17 +52,8 @@ int SendCommand::Run(CliSession& session) {
     }
     CliJob job(session, documents, *doc, m_options.port, m_options.fast, "Sending");
     if (!job.Open()) return session.Fail("nothing was sent");
-    if (!tm_transfer::CheckRegisterRelease(job.Printer(), doc->GetVersione(),
-                                           doc->m_nCodNazionalita, nullptr))
-        return session.Fail("nothing was sent");
-    job.Context().SetTotalSteps([&data] {
-        return static_cast<int>(data.m_CopiaNvr.GetSize()) / CNvrTransfer::kBlockSize + 1;
-    });
-    CNvrTransfer transfer(job.Printer(), data, job.Context());
-    if (!transfer.SendDataToKx400()) return session.Fail("the document was not sent whole");
-    job.Close();
-    session.Out() << "Sent " << m_file << " to " << m_options.port << "\n";
-    return kExitOk;
+    return SafeSendThroughJob(session, job, *doc, m_safe.Options(m_options.port, m_options.fast),
+                              "Sent " + m_file + " to " + m_options.port);
 }
 
 }  // namespace tm_cli

@@ -1,8 +1,11 @@
 #pragma once
-// send FILE [--port P] [--fast]: a document to the register. A document that holds no image
-// yet takes the register's memory first, keeping its own data over it, as the console's load
-// with the overlap answer does; the file itself is not changed.
+// send FILE [--port P] [--fast] [--no-backup] [--backup-dir DIR] [--verify]: a document to the
+// register, kept safe: the register's memory is backed up first, the changes are shown and
+// confirmed, and (with --verify, the default at 38400) read back after. A document that holds
+// no image yet takes the register's memory first, keeping its own data over it, as the
+// console's load with the overlap answer does; the file itself is not changed.
 
+#include "SafeSendFlags.h"
 #include "TransferOptions.h"
 #include "cli/Command.h"
 
@@ -16,6 +19,13 @@ class SendCommand : public Command {
   private:
     std::string m_file;
     TransferOptions m_options;
+    SafeSendFlags m_safe;
 };
+
+class CliJob;
+
+// The safe send of doc through an open job; prints what became of it. The exit status.
+int SafeSendThroughJob(CliSession& session, CliJob& job, CTillmateDoc& doc,
+                       const tm_transfer::SafeSendOptions& options, const std::string& done);
 
 }  // namespace tm_cli

@@ -22,6 +22,7 @@ enum CommandId : int {
     ID_VIEW_GRID = 32791,
     ID_FILE_IMPORT_TABLE = 32792,
     ID_FILE_EXPORT_TABLE = 32793,
+    ID_KX400_RESTORE = 32794,
 
     // The framework's commands.
     ID_FILE_NEW = 57600,

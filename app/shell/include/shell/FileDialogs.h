@@ -9,10 +9,19 @@ class QWidget;
 
 namespace tm_shell {
 
-enum class FileQuestion { OpenDocument, SaveDocument, ImportKxd, ImportTable, ExportTable };
+enum class FileQuestion {
+    OpenDocument,
+    SaveDocument,
+    ImportKxd,
+    ImportTable,
+    ExportTable,
+    RestoreBackup
+};
+;
 
 // The chosen file, or an empty text when the user cancelled. The dialog opens in the folder
-// of the file last chosen (StartFolder), where a suggested name without a folder goes too.
+// of the file last chosen (StartFolder), where a suggested name without a folder goes too;
+// for RestoreBackup, suggested is the folder the dialog opens in.
 QString AskFileName(QWidget* parent, FileQuestion question, const QString& suggested = {});
 
 // Where the file dialogs open: the folder of the file last chosen in this run of the program,

@@ -28,6 +28,8 @@ class GuiTransferContext : public tm_transfer::TransferContext {
     void ResetBars() override;
     void StartActivityBar() override;
     void StopActivityBar() override;
+    // The block bar starts again with its range the stage's steps; the activity bar runs.
+    void BeginPhase(tm_transfer::TransferPhase phase, int steps) override;
 
     bool StopRequested() override;
     void ClearStopRequest() override;

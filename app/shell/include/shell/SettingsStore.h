@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "transfer/SendBackup.h"
+
 namespace tm_shell {
 
 inline constexpr const char* kOrganisation = "Velmar";
@@ -15,6 +17,10 @@ inline constexpr const char* kSettingsGroup = "App. settings";
 // A value of the settings group; invalid when it is not there.
 QVariant ProgramSettingValue(const QString& name);
 void SetProgramSettingValue(const QString& name, const QVariant& value);
+
+// Where the backups before a send go and how many stay ("BackupFolder", "BackupCount"), each
+// with its default where it is not set or not usable.
+tm_transfer::BackupSettings ProgramBackupSettings();
 
 // The recently-used files, most recent first.
 QStringList LoadRecentFiles(int count);

@@ -91,6 +91,13 @@ class CTillmateView : public QScrollArea {
     // Sets the 38400 option; the check box shows it.
     void Set_m_b38400(int on);
     void Enable38400Option(bool enabled);
+    // The send's safety options beside the 38400 option: the backup before it (on at first)
+    // and the verification after it (on with the 38400 option, until the user sets it).
+    int Get_m_bBackup() const { return m_bBackup; }
+    int Get_m_bVerify() const { return m_bVerify; }
+    void Set_m_bBackup(int on);
+    void Set_m_bVerify(int on);
+    void EnableSendOptions(bool enabled);
 
     // The whole form, without scrolling.
     QSize sizeHint() const override;
@@ -106,6 +113,7 @@ class CTillmateView : public QScrollArea {
     QPushButton* ConsoleButton(QWidget* parent, int id, const char* text, int command);
     void RegisterOwnCommands();
     void ApplyOn38400Rule(bool initial);
+    void FollowSpeedWithVerify();
     void BuildSheet();
     // The Form and Grid switch over the pages.
     QWidget* BuildViewSwitch(QWidget* parent);
@@ -128,10 +136,15 @@ class CTillmateView : public QScrollArea {
     QLineEdit* m_pNationality = nullptr;
     QLineEdit* m_pJob = nullptr;
     QCheckBox* m_p38400 = nullptr;
+    QCheckBox* m_pBackup = nullptr;
+    QCheckBox* m_pVerify = nullptr;
     QProgressBar* m_pBlockBar = nullptr;
     CFloatingBar* m_pFloatingBar = nullptr;
     QWidget* m_pConsole = nullptr;
     int m_b38400 = 1;
+    int m_bBackup = 1;
+    int m_bVerify = 1;
+    bool m_bVerifyChosen = false;  // the user set the verification: it no longer follows 38400
 
     std::unique_ptr<tm_shell::DocPageContext> m_pPageContext;
     CMyPropertySheet* m_pSheet = nullptr;

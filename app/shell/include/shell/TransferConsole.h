@@ -17,6 +17,7 @@
 #include "shell/JobControl.h"
 #include "shell/JobSignals.h"
 #include "shell/TransferJob.h"
+#include "transfer/SendPreview.h"
 
 class CLogFile;
 class CTillmateDoc;
@@ -56,6 +57,10 @@ class CTransferConsole : public QObject {
     void StartLoadJob() { StartJob(kLoadJob); }
     void StartSendJob() { StartJob(kSendJob); }
     void StartUpgradeJob() { StartJob(kUpgradeJob); }
+    // Asks for a backup document and sends its image as the send job does (backed up and
+    // verified as the console's check boxes say); nothing when the user cancels or the file
+    // is no backup of a register of the document's nationality (told).
+    void StartRestoreJob();
     // The register's clock, read or set, on a worker of its own.
     void LoadClock() { StartJob(kClockLoadJob); }
     void SetClock() { StartJob(kClockSetJob); }
@@ -91,6 +96,8 @@ class CTransferConsole : public QObject {
     int AskOverlap();
     // The upgrade-file chooser; false when the user cancelled.
     bool ChooseUpgradeFile(std::string& file);
+    // The preview of a send; true for Send.
+    bool ConfirmSend(const tm_transfer::SendPreview& preview);
 
   private:
     struct JobSlot {
@@ -117,4 +124,7 @@ class CTransferConsole : public QObject {
     int m_bOverlap = 0;
     int m_nWorkersStarted = 0;
     QPointer<QDialog> m_pJobDialog;  // the job's dialog on screen, if any
+    // The backup the next send job restores, with its file name.
+    std::shared_ptr<CTillmateDoc> m_pRestoreDoc;
+    std::string m_strRestoreFile;
 };

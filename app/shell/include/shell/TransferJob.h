@@ -14,6 +14,7 @@
 #include "shell/JobControl.h"
 #include "shell/JobSignals.h"
 #include "transfer/PrintersKx400.h"
+#include "transfer/SafeSend.h"
 
 class CLogFile;
 class CTillmateDoc;
@@ -30,6 +31,10 @@ struct JobSetup {
     tm_platform::PromptOwner owner = nullptr;
     bool autoset38400 = false;
     CLogFile* log = nullptr;
+    // The send's backup, preview and verification (the console's check boxes, the settings).
+    tm_transfer::SafeSendOptions safeSend;
+    // A restore: the backup document whose image the send job writes instead of doc's.
+    std::shared_ptr<CTillmateDoc> restoreDoc;
 };
 
 }  // namespace tm_shell

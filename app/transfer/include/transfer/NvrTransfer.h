@@ -33,22 +33,43 @@ class CNvrTransfer {
     CNvrTransfer& operator=(const CNvrTransfer&) = delete;
 
     // ---- Loading.
-    // The address index and an empty image of its size, bound to each other; 1 or 0 (told).
+    // The load question (with the time the load takes), then LoadIndex; 1 or 0 (told).
     int LoadIndexFromKx400();
+    // The address index and an empty image of its size, bound to each other; 1 or 0 (told).
+    int LoadIndex();
     // Reads NVRAM [first, last] into destination; returns destination advanced past the data,
     // or null (told). An empty range reads nothing and returns destination.
     unsigned char* ReadNvramBlock(unsigned char* destination, int first, int last);
     // The whole image, after LoadIndexFromKx400; 1 when every block came. A failed or
-    // stopped load leaves the document without device data.
+    // stopped load leaves the document without device data. With the 38400 option the blocks
+    // move at 38400 (see PrepareReadSpeed).
     int LoadDataToKx400();
+
+    // ---- Reading at speed (the load, a backup, a verification).
+    // With the 38400 option, both ends go to 38400 for the blocks that follow; when that
+    // cannot be established the blocks move at 9600, with a log line: the speed never fails a
+    // read. Without the option nothing changes. 0 only when the register cannot be reached at
+    // all, the port cannot return to 9600 or a stop ended the wait (told).
+    int PrepareReadSpeed();
+    // ReadNvramBlock; at 38400 a register that no longer answers (it fell back to 9600) is
+    // brought back as the send does it, and the block read again.
+    unsigned char* ReadNvramBlockRecovering(unsigned char* destination, int first, int last);
+    bool ReadingAt38400() const { return m_bReadAt38400; }
 
     // ---- Sending.
     // Writes one block: accepted gives source + length, resend the unchanged source, failed
     // null.
     const unsigned char* CommandToSendNVRKx400Data(const unsigned char* source, int address,
                                                    int length);
-    // Prepares the image and sends it whole; 1 when every block was accepted.
+    // The send question, then SendImage; 1 when every block was accepted.
     int SendDataToKx400();
+    // What a send does besides moving the blocks.
+    struct SendSteps {
+        bool prepare = true;   // PrepareImageForSend first (a restore sends its image as it is)
+        bool announce = true;  // the success box at the end
+    };
+    // Sends the image whole, without the question; 1 when every block was accepted.
+    int SendImage(SendSteps steps);
     // The document's records into the image, then the image checksum at its three places.
     int PrepareImageForSend();
 
@@ -61,6 +82,12 @@ class CNvrTransfer {
     // user's stop request cut an exchange short: the stop question comes next).
     enum class SendResult { Accepted, Failed, Ended, Interrupted };
     enum class IndexResult { Loaded, Ended, Interrupted };
+    enum class BlockRead { Done, TooLong, NotReady, Exchange, Checksum };
+
+    BlockRead ReadBlock(unsigned char* destination, int first, int last);
+    void TellBlockFailure(BlockRead failure);
+    bool LostAtSpeed(BlockRead failure);
+    int RecoverReadSpeed();
 
     IndexResult LoadIndexOnce();
     int LoadBlocks();
@@ -86,4 +113,5 @@ class CNvrTransfer {
     CPrintersKx400& m_Printer;
     CTillmateDocData& m_Doc;
     tm_transfer::TransferContext& m_Context;
+    bool m_bReadAt38400 = false;
 };

@@ -9,6 +9,9 @@
 
 namespace tm_transfer {
 
+// The stages of a job that reads the register before and after it writes.
+enum class TransferPhase { Load, Backup, Send, Verify };
+
 class TransferContext {
   public:
     virtual ~TransferContext() = default;
@@ -21,6 +24,9 @@ class TransferContext {
     virtual void ResetBars() = 0;
     virtual void StartActivityBar() = 0;
     virtual void StopActivityBar() = 0;
+
+    // A stage of the job begins that steps the block bar this many times; the bar starts again.
+    virtual void BeginPhase(TransferPhase /*phase*/, int /*steps*/) {}
 
     // ---- The stop request, read between blocks; set by another thread.
     virtual bool StopRequested() = 0;

@@ -1,0 +1,106 @@
+#include "shell/SendPreviewDialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <map>
+
+#include "dialog/DialogButtons.h"
+#include "dialog/SysText.h"
+#include "platform/StringTable.h"
+#include "transfer/SafeSendStrings.h"
+
+using tm_tables::Difference;
+using namespace tm_transfer;
+
+namespace {
+
+QString Utf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QTreeWidgetItem* Leaf(QTreeWidgetItem* parent, const QString& place, const QString& registerValue,
+                      const QString& documentValue) {
+    auto* item = new QTreeWidgetItem(parent);
+    item->setText(CSendPreviewDialog::kPlaceColumn, place);
+    item->setText(CSendPreviewDialog::kRegisterColumn, registerValue);
+    item->setText(CSendPreviewDialog::kDocumentColumn, documentValue);
+    return item;
+}
+
+}  // namespace
+
+CSendPreviewDialog::CSendPreviewDialog(QWidget* parent, const SendPreview& preview)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("sendPreview"));
+    setWindowTitle(tm_dialog::FromSys(SafeSendString(kStrPreviewCaption)));
+    setModal(true);
+
+    auto* header = new QLabel(
+        tm_dialog::FromSys(tm_platform::FormatTableText(
+            SafeSendString(kStrPreviewHeader), static_cast<int>(preview.differences.size()))),
+        this);
+    header->setWordWrap(true);
+
+    m_pTree = new QTreeWidget(this);
+    m_pTree->setObjectName(QStringLiteral("sendPreviewTree"));
+    m_pTree->setColumnCount(3);
+    m_pTree->setHeaderLabels({QStringLiteral("Table, record and field"),
+                              QStringLiteral("In the register"), QStringLiteral("After the send")});
+    m_pTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Fill(preview);
+
+    auto* question = new QLabel(tm_dialog::FromSys(SafeSendString(kStrPreviewAsk)), this);
+    auto* buttons = tm_dialog::DialogButtons(this, tm_dialog::CancelButton::Shown);
+    buttons->findChild<QPushButton*>(tm_dialog::IdName(1))->setText(QStringLiteral("Send"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(header);
+    layout->addWidget(m_pTree, 1);
+    layout->addWidget(question);
+    layout->addWidget(buttons);
+    resize(640, 420);
+}
+
+void CSendPreviewDialog::Fill(const SendPreview& preview) {
+    std::map<std::string, QTreeWidgetItem*> tables;
+    std::map<std::pair<std::string, std::string>, QTreeWidgetItem*> records;
+    for (const Difference& d : preview.differences) {
+        QTreeWidgetItem*& table = tables[d.table];
+        if (table == nullptr) {
+            table = new QTreeWidgetItem(m_pTree);
+            table->setText(kPlaceColumn, Utf8(d.table));
+            table->setExpanded(true);
+        }
+        switch (d.kind) {
+            case Difference::Kind::RecordCount:
+                Leaf(table, QStringLiteral("records"), Utf8(d.from), Utf8(d.to));
+                continue;
+            case Difference::Kind::OnlyInFirst:
+                Leaf(table, Utf8(d.field.empty() ? std::string("(the table)") : d.field),
+                     QStringLiteral("present"), QStringLiteral("absent"));
+                continue;
+            case Difference::Kind::OnlyInSecond:
+                Leaf(table, Utf8(d.field.empty() ? std::string("(the table)") : d.field),
+                     QStringLiteral("absent"), QStringLiteral("present"));
+                continue;
+            case Difference::Kind::Value:
+                break;
+        }
+        QTreeWidgetItem* parent = table;
+        if (!d.record.empty()) {
+            QTreeWidgetItem*& record = records[{d.table, d.record}];
+            if (record == nullptr) {
+                record = new QTreeWidgetItem(table);
+                record->setText(kPlaceColumn, Utf8(d.record));
+            }
+            parent = record;
+        }
+        Leaf(parent, Utf8(d.field), Utf8(d.from), Utf8(d.to));
+    }
+    // A few changes are shown whole; many, table by table to open.
+    if (preview.differences.size() <= kExpandAllBelow) m_pTree->expandAll();
+}
