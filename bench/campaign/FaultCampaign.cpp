@@ -4,6 +4,8 @@
 // message, nothing half-done called good), or wrong (a crash, a sanitizer report, a wait past
 // the time limit, success with wrong data). Prints the table and the seed of every wrong
 // session; --replay SEED runs one session again. Exit status 1 when a session went wrong.
+// With --jobs N, N workers run the sessions side by side, each in its own folder with its own
+// settings and data, so that a thousand sessions fit in an afternoon.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -13,7 +15,9 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,9 +26,12 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "document/TillmateDoc.h"
@@ -38,6 +45,33 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+// The environment a worker's programs run in: the process's own, with the worker's settings and
+// data folders in place of any given.
+class Environment {
+  public:
+    Environment() = default;
+    Environment(const fs::path& data, const fs::path& config) {
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string text = *entry;
+            if (text.rfind("TILLMATE_DATA_DIR=", 0) == 0 || text.rfind("XDG_CONFIG_HOME=", 0) == 0)
+                continue;
+            m_entries.push_back(text);
+        }
+        m_entries.push_back("TILLMATE_DATA_DIR=" + data.string());
+        m_entries.push_back("XDG_CONFIG_HOME=" + config.string());
+    }
+    // A null-ended array for posix_spawn; valid while this object lives unchanged.
+    std::vector<char*> Pointers() const {
+        std::vector<char*> pointers;
+        for (const std::string& entry : m_entries) pointers.push_back(const_cast<char*>(entry.c_str()));
+        pointers.push_back(nullptr);
+        return pointers;
+    }
+
+  private:
+    std::vector<std::string> m_entries;
+};
+
 struct Ran {
     int status = -1;  // exit status, or -1 when a signal ended it
     bool timedOut = false;
@@ -46,7 +80,8 @@ struct Ran {
 };
 
 // Runs a program to its end (or kills it at the limit), keeping what it wrote.
-Ran RunProgram(const std::vector<std::string>& args, std::chrono::seconds limit) {
+Ran RunProgram(const std::vector<std::string>& args, std::chrono::seconds limit,
+               const Environment& environment) {
     int outPipe[2];
     int errPipe[2];
     Ran ran;
@@ -60,7 +95,8 @@ Ran RunProgram(const std::vector<std::string>& args, std::chrono::seconds limit)
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    std::vector<char*> envp = environment.Pointers();
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(outPipe[1]);
     close(errPipe[1]);
@@ -107,7 +143,7 @@ Ran RunProgram(const std::vector<std::string>& args, std::chrono::seconds limit)
 class Simulator {
   public:
     bool Start(const std::string& program, const std::string& install, const fs::path& memory,
-               const std::vector<std::string>& extra) {
+               const std::vector<std::string>& extra, const Environment& environment) {
         int outPipe[2];
         if (pipe(outPipe) != 0) return false;
         std::vector<std::string> args{program, "--install-dir", install, "--image",
@@ -120,7 +156,9 @@ class Simulator {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
+        std::vector<char*> envp = environment.Pointers();
+        const int spawned =
+            posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         close(outPipe[1]);
         if (spawned != 0) {
@@ -180,6 +218,7 @@ struct Session {
     unsigned seed = 0;
     Kind kind = Kind::Load;
     bool fast = false;
+    bool noBackup = false;  // a send without the backup read (and so without the preview)
     std::vector<std::string> simArgs;  // the fault and the line's behaviour
 };
 
@@ -192,6 +231,7 @@ Session MakeSession(unsigned seed) {
     session.seed = seed;
     session.kind = static_cast<Kind>(pick(0, 4));
     session.fast = pick(0, 2) == 0;
+    session.noBackup = pick(0, 3) == 0;
     const int block = pick(0, 58);
     const int nth = pick(0, 12);
     const std::vector<std::string> faults{
@@ -244,6 +284,9 @@ class Campaign {
         return args;
     }
     std::string Install() const { return (m_work / "install").string(); }
+    Ran Run(const std::vector<std::string>& args) const {
+        return RunProgram(args, m_limit, m_environment);
+    }
     std::optional<std::vector<std::uint8_t>> DocumentImage(const fs::path& file) const;
     static bool ClockNearNow(const std::string& text);
 
@@ -255,9 +298,13 @@ class Campaign {
     fs::path m_reference;              // that memory loaded into a document
     std::vector<std::uint8_t> m_sent;  // the register's memory after the reference is sent
     std::string m_baseRelease;
+    Environment m_environment;
 };
 
 std::optional<std::vector<std::uint8_t>> Campaign::DocumentImage(const fs::path& file) const {
+    // The document reader shares the program's prompt and tables between threads.
+    static std::mutex reader;
+    const std::lock_guard<std::mutex> hold(reader);
     CTillmateDoc doc;
     if (!doc.Open(file)) return std::nullopt;
     const unsigned char* p = doc.m_CopiaNvr.GetpBuf();
@@ -271,17 +318,15 @@ bool Campaign::Prepare(const fs::path& resources) {
     fs::create_directories(m_work / "data");
     fs::create_directories(m_work / "config");
     fs::copy(resources / "CfgFile", m_work / "install" / "CfgFile", fs::copy_options::recursive);
-    setenv("TILLMATE_DATA_DIR", (m_work / "data").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (m_work / "config").c_str(), 1);
+    m_environment = Environment(m_work / "data", m_work / "config");
 
     // The factory memory, the reference document, and what a sent reference leaves.
     m_base = m_work / "base.nvr";
     {
         Simulator sim;
-        if (!sim.Start(m_sim, Install(), m_base, {"--reset"})) return false;
+        if (!sim.Start(m_sim, Install(), m_base, {"--reset"}, m_environment)) return false;
         m_reference = m_work / "reference.kxn";
-        const Ran loaded =
-            RunProgram(Cli({"load", "-o", m_reference.string(), "--port", sim.Path()}), m_limit);
+        const Ran loaded = Run(Cli({"load", "-o", m_reference.string(), "--port", sim.Path()}));
         if (!sim.Stop() || loaded.status != 0) {
             std::cerr << "fault_campaign: the reference load failed:\n" << loaded.err;
             return false;
@@ -294,9 +339,8 @@ bool Campaign::Prepare(const fs::path& resources) {
     fs::copy_file(m_base, sent, fs::copy_options::overwrite_existing);
     {
         Simulator sim;
-        if (!sim.Start(m_sim, Install(), sent, {})) return false;
-        const Ran ran =
-            RunProgram(Cli({"send", m_reference.string(), "--port", sim.Path()}), m_limit);
+        if (!sim.Start(m_sim, Install(), sent, {}, m_environment)) return false;
+        const Ran ran = Run(Cli({"send", m_reference.string(), "--port", sim.Path()}));
         if (!sim.Stop() || ran.status != 0) {
             std::cerr << "fault_campaign: the reference send failed:\n" << ran.err;
             return false;
@@ -310,10 +354,9 @@ bool Campaign::Prepare(const fs::path& resources) {
     std::string firmware(3 * 65536 - 100, '\0');
     for (std::size_t i = 0; i < firmware.size(); ++i) firmware[i] = static_cast<char>(i * 31 % 251);
     std::ofstream(m_work / "fw.bin", std::ios::binary) << firmware;
-    const Ran packed =
-        RunProgram({m_cli, "--install-dir", Install(), "psw", "pack", (m_work / "fw.bin").string(),
-                    "-o", (m_work / "fw.psw").string(), "--release-sw", "299"},
-                   m_limit);
+    const Ran packed = Run({m_cli, "--install-dir", Install(), "psw", "pack",
+                            (m_work / "fw.bin").string(), "-o", (m_work / "fw.psw").string(),
+                            "--release-sw", "299"});
     return packed.status == 0;
 }
 
@@ -336,7 +379,7 @@ Outcome Campaign::Run(const Session& session, std::string* why) {
     fs::copy_file(m_base, memory, fs::copy_options::overwrite_existing);
     fs::remove(output);
     Simulator sim;
-    if (!sim.Start(m_sim, Install(), memory, session.simArgs)) {
+    if (!sim.Start(m_sim, Install(), memory, session.simArgs, m_environment)) {
         *why = "kx400-sim did not start";
         return Outcome::Wrong;
     }
@@ -347,6 +390,7 @@ Outcome Campaign::Run(const Session& session, std::string* why) {
             break;
         case Kind::Send:
             args = {"send", m_reference.string()};
+            if (session.noBackup) args.push_back("--no-backup");
             break;
         case Kind::ClockGet:
             args = {"clock", "get"};
@@ -360,7 +404,7 @@ Outcome Campaign::Run(const Session& session, std::string* why) {
     }
     args.insert(args.end(), {"--port", sim.Path()});
     if (session.fast) args.push_back("--fast");
-    const Ran ran = RunProgram(Cli(args), m_limit);
+    const Ran ran = Run(Cli(args));
     sim.Stop();
 
     if (ran.timedOut) {
@@ -425,6 +469,7 @@ Outcome Campaign::Run(const Session& session, std::string* why) {
 std::string Describe(const Session& session) {
     std::string text = KindName(session.kind);
     if (session.fast) text += " --fast";
+    if (session.noBackup) text += " --no-backup";
     for (const std::string& arg : session.simArgs) text += " " + arg;
     return text;
 }
@@ -445,6 +490,7 @@ int main(int argc, char** argv) {
     // sanitizers; beyond this a session counts as a wait past the time-outs.
     int limit = 400;
     bool verbose = false;
+    int jobs = 1;
     app.add_option("-n,--sessions", sessions, "how many sessions")->capture_default_str();
     app.add_option("--seed", seed, "the first session's seed (the others follow it)");
     app.add_option("--replay", replay, "run the one session of this seed");
@@ -453,37 +499,72 @@ int main(int argc, char** argv) {
     app.add_option("--resources", resources, "the folder that holds CfgFile/")->required();
     app.add_option("--work", work, "a scratch folder (emptied)")->capture_default_str();
     app.add_option("--limit", limit, "seconds a session may take")->capture_default_str();
+    app.add_option("-j,--jobs", jobs, "sessions run side by side")->capture_default_str();
     app.add_flag("-v,--verbose", verbose, "one line per session");
     CLI11_PARSE(app, argc, argv);
 
     tm_platform::RecordingPrompt quiet;  // the document reader's boxes are not shown
     tm_platform::ScopedPrompt scope(quiet);
-    Campaign campaign(cli, sim, work, std::chrono::seconds(limit));
-    if (!campaign.Prepare(resources)) {
-        std::cerr << "fault_campaign: the reference sessions failed\n";
-        return 2;
-    }
     std::vector<unsigned> seeds;
     if (replay)
         seeds.push_back(*replay);
     else
         for (int i = 0; i < sessions; ++i) seeds.push_back(seed + static_cast<unsigned>(i));
+    jobs = std::clamp(jobs, 1, std::max(1, static_cast<int>(seeds.size())));
+
+    // Each worker prepares its own folder, then takes the next session until none is left.
+    std::vector<std::unique_ptr<Campaign>> workers;
+    for (int i = 0; i < jobs; ++i)
+        workers.push_back(std::make_unique<Campaign>(
+            cli, sim, fs::path(work) / ("worker" + std::to_string(i)), std::chrono::seconds(limit)));
+    std::vector<char> prepared(workers.size(), 0);
+    {
+        std::vector<std::thread> threads;
+        for (std::size_t i = 0; i < workers.size(); ++i)
+            threads.emplace_back([&, i] { prepared[i] = workers[i]->Prepare(resources); });
+        for (std::thread& thread : threads) thread.join();
+    }
+    if (std::find(prepared.begin(), prepared.end(), 0) != prepared.end()) {
+        std::cerr << "fault_campaign: the reference sessions failed\n";
+        return 2;
+    }
+
+    struct Result {
+        Session session;
+        Outcome outcome = Outcome::Wrong;
+        std::string why;
+    };
+    std::vector<Result> results(seeds.size());
+    std::atomic<std::size_t> next{0};
+    std::mutex output;
+    auto work_through = [&](Campaign& campaign) {
+        for (std::size_t i = next++; i < seeds.size(); i = next++) {
+            Result& result = results[i];
+            result.session = MakeSession(seeds[i]);
+            result.outcome = campaign.Run(result.session, &result.why);
+            if (verbose || replay) {
+                const std::lock_guard<std::mutex> hold(output);
+                std::cout << seeds[i] << "  " << Describe(result.session) << "  -> "
+                          << (result.outcome == Outcome::Right   ? "completed right"
+                              : result.outcome == Outcome::Clean ? "failed cleanly"
+                                                                 : "WRONG: " + result.why)
+                          << std::endl;
+            }
+        }
+    };
+    {
+        std::vector<std::thread> threads;
+        for (auto& worker : workers) threads.emplace_back(work_through, std::ref(*worker));
+        for (std::thread& thread : threads) thread.join();
+    }
 
     std::map<std::string, std::array<int, 3>> table;
     std::vector<std::string> wrong;
-    for (const unsigned s : seeds) {
-        const Session session = MakeSession(s);
-        std::string why;
-        const Outcome outcome = campaign.Run(session, &why);
-        table[KindName(session.kind)][static_cast<std::size_t>(outcome)]++;
-        if (verbose || replay)
-            std::cout << s << "  " << Describe(session) << "  -> "
-                      << (outcome == Outcome::Right   ? "completed right"
-                          : outcome == Outcome::Clean ? "failed cleanly"
-                                                      : "WRONG: " + why)
-                      << "\n";
-        if (outcome == Outcome::Wrong)
-            wrong.push_back(std::to_string(s) + "  " + Describe(session) + ": " + why);
+    for (const Result& result : results) {
+        table[KindName(result.session.kind)][static_cast<std::size_t>(result.outcome)]++;
+        if (result.outcome == Outcome::Wrong)
+            wrong.push_back(std::to_string(result.session.seed) + "  " + Describe(result.session) +
+                            ": " + result.why);
     }
 
     std::cout << "session       completed right  failed cleanly  wrong\n";
