@@ -15,6 +15,12 @@ if(MINGW)
   add_compile_definitions(_POSIX_THREAD_SAFE_FUNCTIONS=200112L timegm=_mkgmtime)
 endif()
 
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # GCC 12 at -O2 warns inside libstdc++ about copies into small vectors and strings that
+  # cannot happen (GCC bugs 105329 and 105651); the warnings name no line of ours.
+  add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wno-array-bounds;-Wno-restrict;-Wno-stringop-overread>")
+endif()
+
 if(MINGW)
   # libstdc++, the unwinder and the thread library of the posix thread model.
   set(TILLMATE_MINGW_RUNTIME libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)

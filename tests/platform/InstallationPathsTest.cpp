@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 
 #include "platform/InstallationPaths.h"
+#include "platform/Paths.h"
 
 namespace fs = std::filesystem;
 using tm_platform::InstallationBesideProgram;
@@ -36,7 +35,7 @@ class TempTree {
 
 class DataDirOverride {
   public:
-    explicit DataDirOverride(const fs::path& dir) { setenv("TILLMATE_DATA_DIR", dir.c_str(), 1); }
+    explicit DataDirOverride(const fs::path& dir) { setenv("TILLMATE_DATA_DIR", dir.string().c_str(), 1); }
     ~DataDirOverride() { unsetenv("TILLMATE_DATA_DIR"); }
 };
 
@@ -102,6 +101,6 @@ TEST(InstallationPaths, AReadOnlyInstallationSendsItsOutputToTheDataDirectory) {
     const fs::path data = tree.Root() / "data";
     DataDirOverride dataDir(data);
     fs::permissions(install, fs::perms::owner_read | fs::perms::owner_exec);
-    if (access(install.c_str(), W_OK) == 0) GTEST_SKIP() << "this user may write any folder";
+    if (tm_platform::CanWriteIn(install)) GTEST_SKIP() << "this user may write any folder";
     EXPECT_EQ(InstallationOutputFile(install.string(), "Kx400log.log"), data / "Kx400log.log");
 }

@@ -111,7 +111,29 @@ TEST_F(ScomAmTest, AQuietLineEndsAReadAtTheIdleGapOfItsSpeed) {
     ASSERT_EQ(m_port.ReadBytes(reply, &wanted, &error), 1);
     count = wanted;
     EXPECT_EQ(count, 3u);
-    EXPECT_EQ(Since(start), 300ms + 1021ms);
+    // The command waits for the quiet line the empty index read left, then the reply.
+    EXPECT_EQ(Since(start), 1021ms + 300ms + 1021ms);
+}
+
+TEST_F(ScomAmTest, AReplyThatComesLateIsNotTakenForTheNextCommands) {
+    ASSERT_EQ(Open(), 1);
+    // The release comes after its read's time-out has run out.
+    m_device->replyDelay = 800ms;
+    unsigned char reply[4] = {};
+    unsigned long count = 0;
+    ASSERT_EQ(m_port.NewSendCommandToCom("Crelease", reply, &count), 1);
+    EXPECT_EQ(count, 0u);
+    m_device->replyDelay = 0ms;
+    ASSERT_EQ(m_port.NewSendCommandToCom("Cmodel", reply, &count), 1);
+    ASSERT_EQ(count, 1u);
+    EXPECT_EQ(reply[0], 32);
+    EXPECT_EQ(LogCount("4 bytes came after their reply's time had run out; dropped"), 1)
+        << LogText();
+    // The quiet line is waited for once: a whole reply costs the next command nothing.
+    const auto start = m_clock.Now();
+    ASSERT_EQ(m_port.NewSendCommandToCom("Crelease", reply, &count), 1);
+    EXPECT_EQ(count, 4u);
+    EXPECT_LT(Since(start), 100ms);
 }
 
 TEST_F(ScomAmTest, TheIdleGapCanBeMadeLongerAndGivenBack) {

@@ -62,7 +62,9 @@ TEST_F(ScomAmTest, TheTimeoutRuleFollowsTheBaudRate) {
         const auto start = m_clock.Now();
         EXPECT_EQ(m_port.NewSendCommandToCom("Silence", reply, &count), 1);
         EXPECT_EQ(count, 0u);
-        EXPECT_EQ(Since(start), std::chrono::milliseconds(c.readConstant + 5));
+        // After the first, each command waits for the quiet line the silence before left.
+        const std::uint32_t quietWait = c.baud == 1200 ? 0 : VsComAm::IdleGapFor(c.baud);
+        EXPECT_EQ(Since(start), std::chrono::milliseconds(quietWait + c.readConstant + 5));
     }
     _CalcTimeout current;
     EXPECT_EQ(m_port.GetCurrentTimeoutSystem(&current), 1);
@@ -218,12 +220,14 @@ TEST_F(ScomAmTest, RepliesShorterThanDeclaredLateOrMissing) {
         std::chrono::milliseconds took;
         const char* text;
     };
+    // A reply cut short before makes the next command wait for the quiet line first (one
+    // idle gap, 1021 ms at 9600 baud).
     const Case cases[] = {
         {"whole", Bytes{'1', '.', '1', '0'}, 0ms, 4, 0ms, "1.10"},
         {"late but in time", Bytes{'2', '.', '0', '1'}, 150ms, 4, 150ms, "2.01"},
         {"short", Bytes{'1', '.', '9'}, 0ms, 3, 230ms, ""},
-        {"never", std::nullopt, 0ms, 0, 230ms, ""},
-        {"after the time-out", Bytes{'2', '.', '0', '1'}, 500ms, 0, 230ms, ""},
+        {"never", std::nullopt, 0ms, 0, 1021ms + 230ms, ""},
+        {"after the time-out", Bytes{'2', '.', '0', '1'}, 500ms, 0, 1021ms + 230ms, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,7 +239,7 @@ TEST_F(ScomAmTest, RepliesShorterThanDeclaredLateOrMissing) {
         EXPECT_EQ(m_port.NewSendCommandToCom("Crelease", reply, &count), 1);
         EXPECT_EQ(count, c.count);
         EXPECT_EQ(Since(start), c.took);
-        m_clock.Advance(1s);  // anything late is purged by the next command
+        m_clock.Advance(1s);  // anything late is dropped by the next command
         EXPECT_EQ(m_port.GetReleaseSwStampante(), c.text);
     }
 }

@@ -248,19 +248,25 @@ TEST_F(PrintersKx400Test, TheClockIsNotSetWhenTheRegisterCannotBeSynchronised) {
               "Impossible to synchronize the CTS signal. Power down the Kx400 and try again.");
 }
 
-TEST_F(PrintersKx400Test, AClockReplyOfTheWrongLengthIsReportedAndGivesError) {
-    MakeRegister(10);
-    AddFault("short:on=Dataoraread,count=9");
-    OpenPort(10);
-    EXPECT_EQ(printer->GetRealTimeClockData(), "ERROR");
-    ASSERT_EQ(prompt.Entries().size(), 1u);
-    const auto& entry = prompt.Last();
-    EXPECT_TRUE(entry.isAssertionReport);
-    EXPECT_EQ(entry.report.module, "PrintersKx400");
-    EXPECT_EQ(entry.report.className, "CPrintersKx400");
-    EXPECT_EQ(entry.report.function, "GetRealTimeClockData()");
-    // The program goes on: the next read works.
-    EXPECT_NE(printer->GetRealTimeClockData(), "ERROR");
+TEST_F(PrintersKx400Test, AClockReplyThatIsNoClockIsReportedAndGivesError) {
+    // Ten bytes that are no date are what a late answer to an earlier question reads as.
+    for (const char* fault : {"short:on=Dataoraread,count=9", "garbage:on=Dataoraread,count=10"}) {
+        SCOPED_TRACE(fault);
+        prompt.Clear();
+        MakeRegister(10);
+        AddFault(fault);
+        OpenPort(10);
+        EXPECT_EQ(printer->GetRealTimeClockData(), "ERROR");
+        ASSERT_EQ(prompt.Entries().size(), 1u);
+        const auto& entry = prompt.Last();
+        EXPECT_TRUE(entry.isAssertionReport);
+        EXPECT_EQ(entry.report.module, "PrintersKx400");
+        EXPECT_EQ(entry.report.className, "CPrintersKx400");
+        EXPECT_EQ(entry.report.function, "GetRealTimeClockData()");
+        // The program goes on: the next read works.
+        EXPECT_NE(printer->GetRealTimeClockData(), "ERROR");
+        printer->DeInitializePort();
+    }
 }
 
 TEST_F(PrintersKx400Test, TheReleaseIsTheFourBytesTheRegisterAnswers) {

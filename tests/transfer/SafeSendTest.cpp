@@ -2,7 +2,9 @@
 // changes, the verification after it, the restore, and their faults.
 
 #include <gmock/gmock.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <chrono>
 #include <csignal>
@@ -365,6 +367,7 @@ TEST_F(SafeSendTest, ABackupFolderThatCannotBeMadeStopsTheSend) {
     EXPECT_EQ(RegisterImage(), before);
 }
 
+#ifndef _WIN32  // file size limits are a POSIX means
 TEST_F(SafeSendTest, ADiskThatFillsDuringTheBackupStopsTheSend) {
     LoadedDocument();
     EditPluAndOperator();
@@ -387,6 +390,7 @@ TEST_F(SafeSendTest, ADiskThatFillsDuringTheBackupStopsTheSend) {
     // Nothing half-written is left among the backups.
     EXPECT_TRUE(Backups().empty());
 }
+#endif
 
 TEST_F(SafeSendTest, ABackupStoppedOrUnreadableStopsTheSend) {
     struct Case {

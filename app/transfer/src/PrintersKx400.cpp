@@ -26,6 +26,17 @@ constexpr unsigned char kFrameClockSet = 0xFC;
 // the clock's ten digits); a longer declaration is cut here and counts as a wrong reply.
 constexpr std::size_t kReplyRoom = 64;
 
+// The register's clock as ddmmyyHHMM: digits only, each field within its calendar range.
+bool ClockDigitsValid(const unsigned char* digits) {
+    int field[5] = {};
+    for (int i = 0; i < 10; ++i) {
+        if (digits[i] < '0' || digits[i] > '9') return false;
+        field[i / 2] = field[i / 2] * 10 + (digits[i] - '0');
+    }
+    const int day = field[0], month = field[1], hour = field[3], minute = field[4];
+    return day >= 1 && day <= 31 && month >= 1 && month <= 12 && hour <= 23 && minute <= 59;
+}
+
 // The short settling pauses of the speed switches; they are not worth a stop.
 void Pause(int milliseconds) {
     tm_platform::CurrentClock().Sleep(std::chrono::milliseconds(milliseconds));
@@ -279,7 +290,9 @@ std::string CPrintersKx400::GetRealTimeClockData() {
         m_bFailureTold = LineLost() || StopRequested();
         return kError;
     }
-    if (count != kClockDigits) {
+    // A reply of the wrong length or of no date at all is no clock (a late answer to an
+    // earlier question reads as one).
+    if (count != kClockDigits || !ClockDigitsValid(reply)) {
         m_bFailureTold = StopRequested();
         if (!m_bFailureTold) {
             try {

@@ -18,6 +18,9 @@ namespace {
 constexpr std::chrono::milliseconds kStallRetryPause = 10ms;
 // Busy reports of one stall are at least this far apart.
 constexpr std::chrono::seconds kStallReportInterval = 3s;
+// At most this many reads of late bytes before a command: a line that never goes quiet is
+// left to the command's own reply check.
+constexpr int kLateReplyReads = 8;
 // Commands with the 0 byte of TEST_NewSendCommandToCom.
 constexpr std::size_t kCommandBufferSize = CLoadCfgPrnFile::kMaxCommandBytes + 1;
 }  // namespace
@@ -176,9 +179,11 @@ int VsComAm::ReadBytes(unsigned char* buffer, unsigned long* count, unsigned lon
     ClearSystemError();
     std::size_t received = 0;
     if (m_hComPort && m_hComPort->Read(buffer, *count, received)) {
+        if (received < *count) m_bReplyShort = true;
         *count = static_cast<unsigned long>(received);
         return 1;
     }
+    m_bReplyShort = true;
     KeepPortError();
     *error = static_cast<unsigned long>(m_iLastSystemError);
     *count = static_cast<unsigned long>(received);
@@ -192,7 +197,37 @@ int VsComAm::ReadBytes(unsigned char* buffer, unsigned long* count, unsigned lon
     return 0;
 }
 
+void VsComAm::DropLateReply() {
+    if (!m_bReplyShort || !m_hComPort) return;
+    m_bReplyShort = false;
+    tm_platform::SerialSettings state;
+    const unsigned long baudRate = m_hComPort->GetSettings(state) ? state.baudRate : m_ucBaudRate;
+    // The wait is the port's idle gap whatever the reads of the moment allow (an upgrade's
+    // programming reply allows minutes).
+    tm_platform::SerialTimeouts quiet = m_toutSet;
+    quiet.readInterval = 0;
+    quiet.readTotalMultiplier = 0;
+    quiet.readTotalConstant = IdleGapFor(baudRate);
+    quiet.readIdleGap = IdleGapFor(baudRate);
+    if (!m_hComPort->SetTimeouts(quiet)) return;
+    std::size_t dropped = 0;
+    for (int read = 0; read < kLateReplyReads && !StopRequested(); ++read) {
+        unsigned char late[256];
+        std::size_t received = 0;
+        if (!m_hComPort->Read(late, sizeof late, received) || received == 0) break;
+        dropped += received;
+    }
+    m_hComPort->SetTimeouts(m_toutSet);
+    m_hComPort->Purge(true, false);
+    if (dropped > 0)
+        LogToFile(tm_platform::FormatTableText(
+            std::string("%d bytes came after their reply's time had run out; dropped"),
+            static_cast<int>(dropped)));
+}
+
 int VsComAm::SendCommandToComm(const unsigned char* bytes, unsigned long length) {
+    ClearSystemError();
+    DropLateReply();
     ClearSystemError();
     if (!WriteToCom(bytes, length)) {
         LogToFile(static_cast<unsigned int>(kStrGenericDeviceError));
