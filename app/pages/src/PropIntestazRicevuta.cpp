@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "pages/DoubleWidthEdit.h"
+#include "pages/LineDoubleClick.h"
 #include "pages/PageText.h"
 
 CPropIntestazRicevuta::CPropIntestazRicevuta(HeadingLines* pIntestazione,
@@ -38,8 +39,7 @@ CPropIntestazRicevuta::CPropIntestazRicevuta(HeadingLines* pIntestazione,
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(0, 1);
 
-    connect(m_pLines, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { OnLineDoubleClicked(m_pLines->row(item)); });
+    tm_pages::OnLineDoubleClick(m_pLines, [this](int row) { OnLineDoubleClicked(row); });
     connect(m_pSetIt, &QPushButton::clicked, this, [this] { OnSetIt(); });
     connect(m_pDoubleWidth, &QCheckBox::clicked, this,
             [this](bool checked) { m_nDoubleWidth = checked ? 1 : 0; });
