@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QtTest>
 
 #include "ModalDriver.h"
@@ -46,6 +47,14 @@ enum class Click { OnViewport, ThroughWindow };
 void DoubleClickLine(QListWidget* lines, int row, Click how = Click::OnViewport) {
     lines->scrollToItem(lines->item(row));
     const QPoint at = lines->visualItemRect(lines->item(row)).center();
+    // The user scrolls the sheet to the line first when the window is small.
+    for (QWidget* up = lines->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up)) {
+            const QPoint inSheet = lines->viewport()->mapTo(area->widget(), at);
+            area->ensureVisible(inSheet.x(), inSheet.y());
+            break;
+        }
+    }
     if (how == Click::OnViewport) {
         QTest::mouseDClick(lines->viewport(), Qt::LeftButton, {}, at);
         return;
@@ -53,6 +62,17 @@ void DoubleClickLine(QListWidget* lines, int row, Click how = Click::OnViewport)
     QWidget* window = lines->window();
     QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
                        lines->viewport()->mapTo(window, at));
+}
+
+// Whether widget lies whole in the visible part of the scroll area it stands in.
+bool InSight(QWidget* widget) {
+    for (QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up)) {
+            const QRect at(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
+            return area->viewport()->rect().contains(at);
+        }
+    }
+    return widget->isVisible();
 }
 
 }  // namespace
@@ -68,7 +88,8 @@ class HeadingPageTest : public QObject {
     void aDoubleClickAfterTypingChoosesTheLine();
 
   private:
-    CPropIntestazRicevuta* OpenHeading();
+    // The heading page of a new document in the program's window of size.
+    CPropIntestazRicevuta* OpenHeading(QSize size = QSize(1280, 800));
     QListWidget* Lines() const { return m_page->findChild<QListWidget*>(IdName(1072)); }
     QLineEdit* Edit() const { return m_page->findChild<QLineEdit*>(IdName(1076)); }
     std::string Stored(int line) const {
@@ -99,16 +120,17 @@ void HeadingPageTest::cleanup() {
 }
 
 // A new ITALY document in the program's window, its heading page on show.
-CPropIntestazRicevuta* HeadingPageTest::OpenHeading() {
+CPropIntestazRicevuta* HeadingPageTest::OpenHeading(QSize size) {
     CMainFrame* frame = m_app->GetMainFrame();
-    frame->resize(1280, 800);
+    frame->resize(size);
     frame->show();
     if (!QTest::qWaitForWindowExposed(frame)) return nullptr;
-    frame->activateWindow();
-    if (!QTest::qWaitForWindowActive(frame)) return nullptr;
     AnswerNewDocument("ITALY");
     m_handle = m_app->OnFileNew();
     if (m_handle == nullptr) return nullptr;
+    // The window gets the keyboard back from the dialogs of New.
+    frame->activateWindow();
+    if (!QTest::qWaitForWindowActive(frame)) return nullptr;
     m_doc = m_handle->Document().ProgramDocument().get();
     CTillmateView* view = m_handle->Frames().front()->GetView();
     CMyPropertySheet* sheet = view->GetSheet();
@@ -125,9 +147,13 @@ void HeadingPageTest::aDoubleClickChoosesTheLineToEdit() {
     QVERIFY(OpenHeading());
     QListWidget* lines = Lines();
     QTRY_VERIFY(lines->isVisible());
+    // The fifteen lines show whole, and the edit right under them.
+    QVERIFY(InSight(lines));
     for (int row : {2, 6, 0, 14}) {
         DoubleClickLine(lines, row);
         QCOMPARE(Edit()->text(), lines->item(row)->text());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Edit()));
+        QVERIFY(InSight(Edit()));
     }
 
     DoubleClickLine(lines, 2, Click::ThroughWindow);
@@ -143,7 +169,8 @@ void HeadingPageTest::aDoubleClickChoosesTheLineToEdit() {
 }
 
 void HeadingPageTest::aDoubleClickAfterTypingChoosesTheLine() {
-    QVERIFY(OpenHeading());
+    // A small window: the sheet is taller than what it shows.
+    QVERIFY(OpenHeading(QSize(1024, 560)));
     QListWidget* lines = Lines();
     // The user types first, then picks the line: leaving the edit stores the page, and the
     // double click still lands on the line under the mouse.
@@ -151,6 +178,7 @@ void HeadingPageTest::aDoubleClickAfterTypingChoosesTheLine() {
     QTest::keyClicks(Edit(), QStringLiteral("abc"));
     DoubleClickLine(lines, 4);
     QCOMPARE(Edit()->text(), QStringLiteral("Fax. 0345 / 345678"));
+    QVERIFY(InSight(Edit()));
 
     QTest::mouseClick(Edit(), Qt::LeftButton);
     DoubleClickLine(lines, 1, Click::ThroughWindow);
