@@ -466,10 +466,27 @@ Outcome Campaign::Run(const Session& session, std::string* why) {
     return Outcome::Right;
 }
 
+// No fault, but a register that reads its input in bursts with pauses of 20-200 ms, as a busy
+// register or a USB adapter does: every one of these must complete right.
+std::vector<Session> SlowReaderSessions(int count, unsigned seed) {
+    std::vector<Session> sessions;
+    for (const Kind kind : {Kind::ClockSet, Kind::Upgrade}) {
+        for (int i = 0; i < count; ++i) {
+            Session session;
+            session.seed = seed + static_cast<unsigned>(i);
+            session.kind = kind;
+            session.fast = kind == Kind::Upgrade;  // the banks go at 38400, as users send them
+            session.simArgs = {"--read-pauses", "20-200", "--seed", std::to_string(session.seed)};
+            sessions.push_back(session);
+        }
+    }
+    return sessions;
+}
+
 std::string Describe(const Session& session) {
     std::string text = KindName(session.kind);
     if (session.fast) text += " --fast";
-    if (session.noBackup) text += " --no-backup";
+    if (session.noBackup && session.kind == Kind::Send) text += " --no-backup";
     for (const std::string& arg : session.simArgs) text += " " + arg;
     return text;
 }
@@ -491,6 +508,7 @@ int main(int argc, char** argv) {
     int limit = 400;
     bool verbose = false;
     int jobs = 1;
+    int slowReader = 0;
     app.add_option("-n,--sessions", sessions, "how many sessions")->capture_default_str();
     app.add_option("--seed", seed, "the first session's seed (the others follow it)");
     app.add_option("--replay", replay, "run the one session of this seed");
@@ -500,17 +518,23 @@ int main(int argc, char** argv) {
     app.add_option("--work", work, "a scratch folder (emptied)")->capture_default_str();
     app.add_option("--limit", limit, "seconds a session may take")->capture_default_str();
     app.add_option("-j,--jobs", jobs, "sessions run side by side")->capture_default_str();
+    app.add_option("--slow-reader", slowReader,
+                   "no faults: N clock sets and N three-bank upgrades against a register that "
+                   "reads in bursts (20-200 ms pauses); all must complete right");
     app.add_flag("-v,--verbose", verbose, "one line per session");
     CLI11_PARSE(app, argc, argv);
 
     tm_platform::RecordingPrompt quiet;  // the document reader's boxes are not shown
     tm_platform::ScopedPrompt scope(quiet);
-    std::vector<unsigned> seeds;
+    std::vector<Session> planned;
     if (replay)
-        seeds.push_back(*replay);
+        planned.push_back(MakeSession(*replay));
+    else if (slowReader > 0)
+        planned = SlowReaderSessions(slowReader, seed);
     else
-        for (int i = 0; i < sessions; ++i) seeds.push_back(seed + static_cast<unsigned>(i));
-    jobs = std::clamp(jobs, 1, std::max(1, static_cast<int>(seeds.size())));
+        for (int i = 0; i < sessions; ++i)
+            planned.push_back(MakeSession(seed + static_cast<unsigned>(i)));
+    jobs = std::clamp(jobs, 1, std::max(1, static_cast<int>(planned.size())));
 
     // Each worker prepares its own folder, then takes the next session until none is left.
     std::vector<std::unique_ptr<Campaign>> workers;
@@ -534,17 +558,17 @@ int main(int argc, char** argv) {
         Outcome outcome = Outcome::Wrong;
         std::string why;
     };
-    std::vector<Result> results(seeds.size());
+    std::vector<Result> results(planned.size());
     std::atomic<std::size_t> next{0};
     std::mutex output;
     auto work_through = [&](Campaign& campaign) {
-        for (std::size_t i = next++; i < seeds.size(); i = next++) {
+        for (std::size_t i = next++; i < planned.size(); i = next++) {
             Result& result = results[i];
-            result.session = MakeSession(seeds[i]);
+            result.session = planned[i];
             result.outcome = campaign.Run(result.session, &result.why);
             if (verbose || replay) {
                 const std::lock_guard<std::mutex> hold(output);
-                std::cout << seeds[i] << "  " << Describe(result.session) << "  -> "
+                std::cout << planned[i].seed << "  " << Describe(result.session) << "  -> "
                           << (result.outcome == Outcome::Right   ? "completed right"
                               : result.outcome == Outcome::Clean ? "failed cleanly"
                                                                  : "WRONG: " + result.why)
@@ -577,5 +601,9 @@ int main(int argc, char** argv) {
     for (const std::string& line : wrong) std::cout << "wrong, seed " << line << "\n";
     std::error_code ignored;
     fs::remove_all(work, ignored);
+    if (slowReader > 0 && total[0] != static_cast<int>(planned.size())) {
+        std::cout << "not every session against the slow reader completed right\n";
+        return 1;
+    }
     return wrong.empty() ? 0 : 1;
 }
