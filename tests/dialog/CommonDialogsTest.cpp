@@ -89,7 +89,9 @@ class CommonDialogsTest : public QObject {
 void CommonDialogsTest::portChooserListsSystemPortsThenSim_data() {
     QTest::addColumn<std::vector<PortEntry>>("reported");
     QTest::addColumn<int>("withPrinterPorts");
+    QTest::addColumn<QString>("given");
     QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("selected");
 
     // The simulated register comes from the platform wherever it reports it; it is listed
     // after the system's ports.
@@ -98,34 +100,43 @@ void CommonDialogsTest::portChooserListsSystemPortsThenSim_data() {
         return ports;
     };
     const std::vector<PortEntry> windows{{"COM1", ""}, {"COM2", ""}, {"LPT1", ""}};
-    QTest::newRow("COM ports only") << withSim(windows) << 0 << QStringList{"COM1", "COM2", "SIM"};
+    QTest::newRow("COM ports only, the given one selected")
+        << withSim(windows) << 0 << "COM2" << QStringList{"COM1", "COM2", "SIM"} << "COM2";
+    QTest::newRow("the simulated register given")
+        << withSim(windows) << 0 << "SIM" << QStringList{"COM1", "COM2", "SIM"} << "SIM";
+    QTest::newRow("a given port that is gone: the first one")
+        << withSim(windows) << 0 << "/dev/ttyUSB3" << QStringList{"COM1", "COM2", "SIM"} << "COM1";
     QTest::newRow("with printer ports, in reported order")
-        << withSim({{"LPT1:", ""}, {"COM1:", ""}, {"com2:", ""}}) << 1
-        << QStringList{"LPT1", "COM1", "COM2", "SIM"};
+        << withSim({{"LPT1:", ""}, {"COM1:", ""}, {"com2:", ""}}) << 1 << "COM9"
+        << QStringList{"LPT1", "COM1", "COM2", "SIM"} << "LPT1";
     QTest::newRow("spooler names that are no ports")
-        << withSim({{"FILE:", ""}, {"COM3:", ""}}) << 0 << QStringList{"COM3", "SIM"};
+        << withSim({{"FILE:", ""}, {"COM3:", ""}}) << 0 << "FILE" << QStringList{"COM3", "SIM"}
+        << "COM3";
     QTest::newRow("system serial devices")
         << withSim(
                {{"/dev/ttyS0", ""}, {"/dev/ttyUSB0", "FT232R USB UART"}, {"/dev/lp0", "printer"}})
-        << 0 << QStringList{"/dev/ttyS0", "/dev/ttyUSB0", "SIM"};
-    QTest::newRow("no system port") << withSim({}) << 0 << QStringList{"SIM"};
+        << 0 << "/dev/ttyUSB0" << QStringList{"/dev/ttyS0", "/dev/ttyUSB0", "SIM"}
+        << "/dev/ttyUSB0";
+    QTest::newRow("no system port") << withSim({}) << 0 << "COM2" << QStringList{"SIM"} << "SIM";
 }
 
 void CommonDialogsTest::portChooserListsSystemPortsThenSim() {
     QFETCH(std::vector<PortEntry>, reported);
     QFETCH(int, withPrinterPorts);
+    QFETCH(QString, given);
     QFETCH(QStringList, listed);
+    QFETCH(QString, selected);
 
     tm_platform::RecordingPrompt prompt;
     tm_platform::ScopedPrompt installed(prompt);
-    CDiaologSelectComPort dialog(nullptr, "COM2", withPrinterPorts,
+    CDiaologSelectComPort dialog(nullptr, given.toStdString(), withPrinterPorts,
                                  [reported] { return std::optional(reported); });
     dialog.show();
     QCOMPARE(ListedNames(dialog), listed);
-    // The first entry replaces the given port, and is what the dialog answers.
-    QCOMPARE(QString::fromStdString(dialog.GetComPort()), listed.front());
-    QCOMPARE(dialog.findChild<QLineEdit*>(IdName(10002))->text(), listed.front());
-    QCOMPARE(dialog.findChild<QListWidget*>(IdName(10001))->currentRow(), 0);
+    // The given port stays selected where it is listed; else the first entry replaces it.
+    QCOMPARE(QString::fromStdString(dialog.GetComPort()), selected);
+    QCOMPARE(dialog.findChild<QLineEdit*>(IdName(10002))->text(), selected);
+    QCOMPARE(dialog.findChild<QListWidget*>(IdName(10001))->currentRow(), listed.indexOf(selected));
     QVERIFY(prompt.Entries().empty());
 }
 

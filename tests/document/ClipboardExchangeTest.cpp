@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "DocTestSupport.h"
 #include "NvrTestSupport.h"
@@ -46,6 +47,16 @@ constexpr const char* kNvr =
 constexpr const char* kVerifyEuro = "Verify if the change euro value is correctly pasted.";
 constexpr const char* kSourceNotValid = "Source data type not valid for this operation.";
 constexpr const char* kPayloadPrefix = "The data on the clipboard cannot be pasted: ";
+constexpr const char* kPasteDocument =
+    "Paste the whole document from the clipboard into this document?\nIt replaces every table, "
+    "the options, the receipt heading and the Nvr image of this document; its cover stays as it "
+    "is.\nYes pastes, No leaves the document as it is.";
+constexpr const char* kPluOnAnotherPage =
+    "The clipboard holds the table of the \"Plu\" page, and another page is on show.\nPaste it "
+    "into the \"Plu\" page of this document?";
+constexpr const char* kNoSocietyPage =
+    "The clipboard holds the table of the \"Society\" page, which this document does not "
+    "have.\nNothing was pasted.";
 constexpr const char* kConventionVersion =
     "Conventions can be pasted only between documents of the same version!\nOperation not "
     "possible!";
@@ -93,11 +104,22 @@ class RecordingSheet : public tm_document::ClipboardSheet {
         if (pendingEdit) pendingEdit();
     }
     void ViewActivePage() override { ++views; }
+    std::string PageTitle(SheetPage p) const override {
+        return p == SheetPage::Plu ? "Plu" : p == SheetPage::Societa ? "Society" : "Other";
+    }
+    bool HasPage(SheetPage p) const override { return missing.count(p) == 0; }
+    bool ShowPage(SheetPage p) override {
+        if (refusesToLeave) return false;
+        page = p;
+        return true;
+    }
 
     SheetPage page = SheetPage::Reparti;
     std::function<void()> pendingEdit;  // what the page's controls hold and the document not
     int saves = 0;
     int views = 0;
+    std::set<SheetPage> missing;  // the pages the document's sheet does not show
+    bool refusesToLeave = false;  // the page on show holds a value it cannot take
 };
 
 template <std::size_t N>
@@ -137,15 +159,26 @@ void Mark(CTillmateDoc& doc, const std::string& tag) {
     doc.m_strDataCreazione = tag + " created";
 }
 
-// Everything a paste may change, as bytes, written without touching the document.
-std::vector<std::uint8_t> Snapshot(CTillmateDoc& doc) {
+// The cover of a document: who it is, which no copy or paste changes.
+std::vector<std::string> CoverOf(const CTillmateDoc& doc) {
+    return {doc.m_strCopNazionalita,
+            doc.m_strCopFile,
+            doc.m_strDataCreazione,
+            doc.m_strOraCreazione,
+            doc.m_strDataSalvataggio,
+            doc.m_strOraSalvataggio,
+            doc.m_strNota};
+}
+
+// Everything a paste may change, as bytes, written without touching the document; with the
+// cover unless told.
+std::vector<std::uint8_t> Snapshot(CTillmateDoc& doc, bool withCover = true) {
     Archive ar = Archive::ForStoring();
     const BlockRules every{22, true};
-    for (const std::string* text :
-         {&doc.m_strNazionalita, &doc.m_strVersione, &doc.m_strCopNazionalita, &doc.m_strCopFile,
-          &doc.m_strDataCreazione, &doc.m_strOraCreazione, &doc.m_strDataSalvataggio,
-          &doc.m_strOraSalvataggio, &doc.m_strNota}) {
-        ar.WriteString(*text);
+    ar.WriteString(doc.m_strNazionalita);
+    ar.WriteString(doc.m_strVersione);
+    if (withCover) {
+        for (const std::string& text : CoverOf(doc)) ar.WriteString(text);
     }
     ar.WriteI32(doc.m_nCodNazionalita);
     ar.WriteI32(doc.m_bNvrPresente);
@@ -253,6 +286,10 @@ TEST_F(ClipboardExchangeTest, AWholeCopyPastesEverythingIntoADocumentOfTheSameVe
     GiveImage(*source->doc, 'S');
     GiveImage(*target->doc, 'T');
     source->doc->m_strCopFile = "/home/user/shop.kxn";
+    source->doc->m_strDataSalvataggio = "01-02-24";
+    target->doc->m_strCopFile = "/home/user/bar.kxn";
+    const std::vector<std::string> sourceCover = CoverOf(*source->doc);
+    const std::vector<std::string> targetCover = CoverOf(*target->doc);
     // The PLU page holds an edit its document has not had yet.
     source->sheet.page = SheetPage::Plu;
     source->sheet.pendingEdit = [&] { SetText(source->doc->m_pPlu[4].description, "Edited"); };
@@ -266,16 +303,25 @@ TEST_F(ClipboardExchangeTest, AWholeCopyPastesEverythingIntoADocumentOfTheSameVe
     ASSERT_EQ(clipboard.data.count("Total Doc"), 1u);
     const std::vector<std::uint8_t>& payload = clipboard.data["Total Doc"];
     EXPECT_EQ(doctest::KxnWalk(payload, true).End(), payload.size());
-    // As with every save: no file name on the cover, the save stamped now.
-    EXPECT_EQ(source->doc->m_strCopFile, "");
-    EXPECT_EQ(source->doc->m_strDataSalvataggio, "05-03-24");
-    EXPECT_EQ(source->doc->m_strOraSalvataggio, "14:07");
+    // The payload's cover is written as a save writes it (no file name, the save stamped
+    // now); the document was not saved, and its cover says so still.
+    const doctest::KxnWalk walk(payload, true);
+    const auto payloadText = [&payload, &walk](const char* field) {
+        const doctest::Item& item = walk.At(field);
+        return std::string(payload.begin() + static_cast<long>(item.offset) + 1,
+                           payload.begin() + static_cast<long>(item.offset + item.size));
+    };
+    EXPECT_EQ(payloadText("coverFile"), "");
+    EXPECT_EQ(payloadText("saveDate"), "05-03-24");
+    EXPECT_EQ(payloadText("saveTime"), "14:07");
+    EXPECT_EQ(CoverOf(*source->doc), sourceCover);
 
     target->sheet.page = SheetPage::Clienti;
     ASSERT_TRUE((*target)->CanIncollaDocumento());
     ASSERT_EQ((*target)->IncollaDocumento(), 1);
-    EXPECT_EQ(TakeBoxes(), BoxList{});
-    EXPECT_EQ(Snapshot(*target->doc), Snapshot(*source->doc));
+    EXPECT_EQ(TakeBoxes(), (BoxList{{kPasteDocument, PromptIcon::Question}}));
+    EXPECT_EQ(Snapshot(*target->doc, false), Snapshot(*source->doc, false));
+    EXPECT_EQ(CoverOf(*target->doc), targetCover);
     EXPECT_EQ(FieldText(target->doc->m_pPlu[4].description), "Edited");
     EXPECT_EQ(Image(*target->doc), Image(*source->doc));
     EXPECT_EQ(target->doc->m_GestIndNvr.GetImageOffset(20000),
@@ -299,7 +345,7 @@ TEST_F(ClipboardExchangeTest, AWholeCopyWithoutImageDropsTheDestinationsImage) {
     ASSERT_EQ((*source)->CopiaDocumento(), 1);
     ASSERT_EQ((*target)->IncollaDocumento(), 1);
     EXPECT_EQ(target->doc->m_bNvrPresente, 0);
-    EXPECT_EQ(Snapshot(*target->doc), Snapshot(*source->doc));
+    EXPECT_EQ(Snapshot(*target->doc, false), Snapshot(*source->doc, false));
 }
 
 // An older copy: its records come in under its own layout, the destination keeps its version,
@@ -339,16 +385,20 @@ TEST_F(ClipboardExchangeTest, AnOlderCopyComesWithoutItsImageAndWithTheWarnings)
         const RecCambioEuro exchange = before.m_CambioEuro;
         const std::vector<unsigned char> invoices = before.m_RegFatture.GetBuffer();
         const std::vector<std::uint8_t> image = Image(*target->doc);
+        const std::vector<std::string> cover = CoverOf(*target->doc);
 
         ASSERT_EQ((*source)->CopiaDocumento(), 1);
         ASSERT_EQ((*target)->IncollaDocumento(), 1);
-        EXPECT_EQ(TakeBoxes(), c.warnings);
+        BoxList boxes{{kPasteDocument, PromptIcon::Question}};
+        boxes.insert(boxes.end(), c.warnings.begin(), c.warnings.end());
+        EXPECT_EQ(TakeBoxes(), boxes);
 
         CTillmateDoc& after = *target->doc;
         EXPECT_EQ(after.m_strVersione, c.to);
         EXPECT_EQ(after.m_bNvrPresente, 0);
         EXPECT_EQ(Image(after), image);
-        EXPECT_EQ(after.m_strNota, "Src note");
+        EXPECT_EQ(CoverOf(after), cover);
+        EXPECT_EQ(after.m_strNota, "Destination note");
         EXPECT_EQ(Records(after.m_pPlu), Records(source->doc->m_pPlu));
         EXPECT_EQ(Records(after.m_pClienti), Records(source->doc->m_pClienti));
         EXPECT_EQ(FieldText(after.m_Opzioni.password), "Src");
@@ -388,6 +438,32 @@ TEST_F(ClipboardExchangeTest, AnOlderCopyComesWithoutItsImageAndWithTheWarnings)
             EXPECT_EQ(after.m_CambioEuro.exchange, exchange.exchange);
         }
         ExpectClipboardClosed();
+    }
+}
+
+// The paste overwrites every table: it asks first, and No leaves the document as it was.
+TEST_F(ClipboardExchangeTest, AWholePasteAnsweredNoChangesNothing) {
+    for (const char* fromVersion : {"2.2", "2.1"}) {
+        SCOPED_TRACE(fromVersion);
+        auto source = Make("ITALY", fromVersion, "Src");
+        auto target = Make("ITALY", "2.2", "Dst");
+        ASSERT_TRUE(source && target);
+        GiveImage(*target->doc, 'T');
+        ASSERT_EQ((*source)->CopiaDocumento(), 1);
+        const std::vector<std::uint8_t> before = Snapshot(*target->doc);
+        const std::vector<std::uint8_t> image = Image(*target->doc);
+
+        prompt.QueueAnswer(tm_platform::PromptAnswer::No);
+        EXPECT_EQ((*target)->IncollaDocumento(), 0);
+        EXPECT_EQ(TakeBoxes(), (BoxList{{kPasteDocument, PromptIcon::Question}}));
+        EXPECT_EQ(Snapshot(*target->doc), before);
+        EXPECT_EQ(Image(*target->doc), image);
+        EXPECT_EQ(target->doc->m_bNvrPresente, 1);
+        EXPECT_FALSE(target->doc->IsModified());
+        EXPECT_EQ(target->sheet.views, 0);
+        ExpectClipboardClosed();
+        // The copy is still there for a later Yes.
+        EXPECT_TRUE((*target)->CanIncollaDocumento());
     }
 }
 
@@ -475,7 +551,9 @@ TEST_F(ClipboardExchangeTest, MalformedWholePayloadsAreRefusedAndChangeNothing) 
             const std::vector<std::uint8_t> before = Snapshot(*target->doc);
 
             EXPECT_EQ((*target)->IncollaDocumento(), 0);
-            const BoxList boxes = TakeBoxes();
+            // A payload whose cover reads well is asked about first; its body fails later.
+            BoxList boxes = TakeBoxes();
+            if (!boxes.empty() && boxes.front().first == kPasteDocument) boxes.erase(boxes.begin());
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].first.rfind(kPayloadPrefix, 0), 0u) << boxes[0].first;
             EXPECT_NE(boxes[0].first.find(c.reason), std::string::npos) << boxes[0].first;
@@ -681,16 +759,80 @@ TEST_F(ClipboardExchangeTest, TablesOtherThanConventionsGoBetweenVersions) {
     EXPECT_EQ(target->doc->m_strVersione, "2.2");
 }
 
-TEST_F(ClipboardExchangeTest, AnotherPagesTableOnTheClipboardPastesNothing) {
+// A table copied from one page, pasted while another page is on show: the user is asked to
+// paste it into its own page, which then comes on show with the pasted records.
+TEST_F(ClipboardExchangeTest, AnotherPagesTableGoesIntoItsOwnPageWhenTheUserSaysSo) {
+    struct Case {
+        const char* name;
+        SheetPage shown;
+        tm_platform::PromptAnswer answer;
+        std::set<SheetPage> missing;
+        bool refusesToLeave;
+        BoxList boxes;
+        bool pasted;
+    };
+    const BoxList question{{kPluOnAnotherPage, PromptIcon::Question}};
+    const Case cases[] = {
+        {"yes", SheetPage::Reparti, tm_platform::PromptAnswer::Yes, {}, false, question, true},
+        {"yes on the cover",
+         SheetPage::Copertina,
+         tm_platform::PromptAnswer::Yes,
+         {},
+         false,
+         question,
+         true},
+        {"no", SheetPage::Reparti, tm_platform::PromptAnswer::No, {}, false, question, false},
+        {"the page on show keeps the focus",
+         SheetPage::Reparti,
+         tm_platform::PromptAnswer::Yes,
+         {},
+         true,
+         question,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto source = Make("ITALY", "2.2", "Src");
+        auto target = Make("ITALY", "2.2", "Dst");
+        ASSERT_TRUE(source && target);
+        source->sheet.page = SheetPage::Plu;
+        target->sheet.page = c.shown;
+        target->sheet.refusesToLeave = c.refusesToLeave;
+        ASSERT_EQ((*source)->CopiaFoglio(), 1);
+        const std::vector<std::uint8_t> before = Snapshot(*target->doc);
+        const auto departments = Records(target->doc->m_pReparti);
+
+        prompt.QueueAnswer(c.answer);
+        EXPECT_EQ((*target)->IncollaFoglio(), c.pasted ? 1 : 0);
+        EXPECT_EQ(TakeBoxes(), c.boxes);
+        if (c.pasted) {
+            EXPECT_EQ(target->sheet.page, SheetPage::Plu);
+            EXPECT_EQ(Records(target->doc->m_pPlu), Records(source->doc->m_pPlu));
+            EXPECT_EQ(Records(target->doc->m_pReparti), departments);
+            EXPECT_EQ(target->sheet.views, 1);
+            EXPECT_TRUE(target->doc->IsModified());
+        } else {
+            EXPECT_EQ(target->sheet.page, c.shown);
+            EXPECT_EQ(Snapshot(*target->doc), before);
+            EXPECT_EQ(target->sheet.views, 0);
+            EXPECT_FALSE(target->doc->IsModified());
+        }
+        ExpectClipboardClosed();
+    }
+}
+
+TEST_F(ClipboardExchangeTest, ATableWhosePageTheDocumentLacksIsRefusedWithItsReason) {
     auto source = Make("ITALY", "2.2", "Src");
-    auto target = Make("ITALY", "2.2", "Dst");
+    auto target = Make("ITALY", "2.1", "Dst");
     ASSERT_TRUE(source && target);
-    source->sheet.page = SheetPage::Plu;
-    target->sheet.page = SheetPage::Reparti;
+    source->sheet.page = SheetPage::Societa;
+    target->sheet.page = SheetPage::Plu;
+    target->sheet.missing = {SheetPage::Societa, SheetPage::TiketDay};
     ASSERT_EQ((*source)->CopiaFoglio(), 1);
     const std::vector<std::uint8_t> before = Snapshot(*target->doc);
     EXPECT_EQ((*target)->IncollaFoglio(), 0);
-    EXPECT_EQ(TakeBoxes(), BoxList{});
+    EXPECT_EQ(TakeBoxes(), (BoxList{{kNoSocietyPage, PromptIcon::Error}}));
+    EXPECT_EQ(target->sheet.page, SheetPage::Plu);
     EXPECT_EQ(Snapshot(*target->doc), before);
     ExpectClipboardClosed();
 }
@@ -703,6 +845,7 @@ TEST_F(ClipboardExchangeTest, MalformedSheetPayloadsAreRefusedAndChangeNothing) 
         const char* reason;
     };
     const Case cases[] = {
+        {"taken by another program", nullptr, "no longer holds the data of the last copy"},
         {"empty", [](Bytes& b) { b.clear(); }, ""},
         {"cut short", [](Bytes& b) { b.resize(b.size() - 3); }, ""},
         {"with bytes after the table", [](Bytes& b) { b.push_back(0); }, "follow the end"},
@@ -727,7 +870,10 @@ TEST_F(ClipboardExchangeTest, MalformedSheetPayloadsAreRefusedAndChangeNothing) 
         ASSERT_TRUE(source && target);
         source->sheet.page = target->sheet.page = SheetPage::Operatori;
         ASSERT_EQ((*source)->CopiaFoglio(), 1);
-        c.spoil(clipboard.data["Operatori"]);
+        if (c.spoil)
+            c.spoil(clipboard.data["Operatori"]);
+        else
+            clipboard.data.clear();
         const std::vector<std::uint8_t> before = Snapshot(*target->doc);
 
         EXPECT_EQ((*target)->IncollaFoglio(), 0);

@@ -61,9 +61,9 @@ class SettingsPagesTest : public QObject {
     }
     CTillmateDocData& Data() { return m_ctx->Data(); }
     static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    // The double-click event alone: the line under it is chosen without a press before it.
     static void DoubleClick(QListWidget* list, int row) {
         const QPoint at = list->visualItemRect(list->item(row)).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
     static QStringList Lines(QListWidget* list) {

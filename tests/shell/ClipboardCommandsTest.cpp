@@ -9,11 +9,13 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QtTest>
 
 #include "ModalDriver.h"
 #include "ShellFixture.h"
 #include "dialog/PromptOwners.h"
+#include "dialog/QtPrompt.h"
 #include "dialog/SysText.h"
 #include "document/TillmateDoc.h"
 #include "pages/MyPropertySheet.h"
@@ -47,6 +49,26 @@ constexpr const char* kNvrWithInvoice =
     "The Nvr stored into origin document is not compatible with the Nvr of destination "
     "document.\nIt will not transfert.\nIf you have a recording invoice option enable, the "
     "recording invoice buffer will be save.";
+
+constexpr const char* kPasteDocument =
+    "Paste the whole document from the clipboard into this document?\nIt replaces every table, "
+    "the options, the receipt heading and the Nvr image of this document; its cover stays as it "
+    "is.\nYes pastes, No leaves the document as it is.";
+constexpr const char* kPluOnAnotherPage =
+    "The clipboard holds the table of the \"Plu\" page, and another page is on show.\nPaste it "
+    "into the \"Plu\" page of this document?";
+
+// Records the next message box and clicks button on it with the mouse.
+void ClickOnNextBox(SeenBox* seen, QMessageBox::StandardButton button) {
+    WhenModal<QMessageBox>([seen, button](QMessageBox* box) {
+        seen->caption = box->windowTitle();
+        seen->text = box->text();
+        seen->icon = box->icon();
+        seen->buttons = box->standardButtons();
+        seen->seen = true;
+        QTest::mouseClick(box->button(button), Qt::LeftButton);
+    });
+}
 
 void AnswerNewDocument(const QString& name) {
     WhenModal<CDialogNationality>([name](CDialogNationality* dialog) {
@@ -87,7 +109,19 @@ QByteArray Tables(CTillmateDoc& doc) {
     return Table(doc.m_pAliquoteIva) + Table(doc.m_pReparti) + Table(doc.m_pPlu) +
            Table(doc.m_pOperatori) + Table(doc.m_pClienti) + Table(doc.m_pSocieta) +
            Table(doc.m_pModificatori) + Table(doc.m_pConvenzioni) +
-           QByteArray::fromStdString(doc.m_strNota + "|" + doc.m_strVersione);
+           QByteArray::fromStdString(doc.m_strVersione);
+}
+
+// The cover of the document: its own, whatever is pasted into it.
+QStringList Cover(const CTillmateDoc& doc) {
+    QStringList cover;
+    for (const std::string* text :
+         {&doc.m_strCopNazionalita, &doc.m_strCopFile, &doc.m_strDataCreazione,
+          &doc.m_strOraCreazione, &doc.m_strDataSalvataggio, &doc.m_strOraSalvataggio,
+          &doc.m_strNota}) {
+        cover << QString::fromStdString(*text);
+    }
+    return cover;
 }
 
 }  // namespace
@@ -106,8 +140,16 @@ class ClipboardCommandsTest : public QObject {
     void eachCopyEnablesItsOwnPaste();
     void sheetGoesIntoTheSamePageOfAnotherDocument();
     void malformedClipboardDataChangesNothing();
+    void aWholePasteAsksFirstAndKeepsTheCover();
+    void aPluSheetPastedOnAnotherTabGoesIntoItsPage();
 
   private:
+    // The main window on screen and active, so that its shortcuts take the keys.
+    void ShowMainWindow();
+    // The keys of a command, typed where the focus is in the window of handle.
+    void Keys(DocumentHandle* handle, QKeyCombination keys);
+    // Puts page on show with a click on its tab.
+    void ClickTab(DocumentHandle* handle, CPropertyPage* page);
     DocumentHandle* New(const QString& nationality);
     // Runs a command through the main frame on the window of handle.
     void Command(DocumentHandle* handle, int id);
@@ -190,20 +232,24 @@ void ClipboardCommandsTest::wholeDocumentGoesIntoAnotherOfTheSameVersion() {
     CMyPropertySheet* sheet = ViewOf(source)->GetSheet();
     QVERIFY(ShowPage(source, sheet->Plu()));
     sheet->Plu()->findChild<QLineEdit*>(tm_pages::IdName(1005))->setText("Espresso");
+    const QStringList sourceCover = Cover(from);
+    const QStringList targetCover = Cover(to);
     Command(source, ID_EDIT_COPY_ALL_DOC);
     QCOMPARE(tm_pages::FieldText(from.m_pPlu[0].description, 20), QString("Espresso"));
+    QCOMPARE(Cover(from), sourceCover);  // a copy is no save
     QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat("Total Doc"));
     QCOMPARE(m_app->m_nTipoAppunti, 30);
     QCOMPARE(m_app->m_strNazionalitaAppunti, std::string("ITALY"));
     QCOMPARE(m_app->m_strVersioneAppunti, std::string("2.2"));
     QVERIFY(m_app->m_hAppunti != nullptr);
-    QCOMPARE(from.m_strCopFile, std::string());
 
     QVERIFY(ShowPage(target, ViewOf(target)->GetSheet()->Clienti()));
     QVERIFY(Enabled(target, ID_EDIT_PASTE_ALL_DOC));
     Command(target, ID_EDIT_PASTE_ALL_DOC);
-    QVERIFY2(m_prompt.Entries().empty(), qPrintable(Texts().join('\n')));
+    QCOMPARE(Texts(), QStringList{kPasteDocument});
+    QCOMPARE(m_prompt.Last().request.buttons, tm_platform::PromptButtons::YesNo);
     QCOMPARE(Tables(to), Tables(from));
+    QCOMPARE(Cover(to), targetCover);
     QVERIFY(target->IsModified());
     // The page on show has the pasted records at once.
     QTRY_COMPARE(ViewOf(target)
@@ -227,7 +273,7 @@ void ClipboardCommandsTest::anOlderDocumentComesWithoutItsImage() {
 
     Command(source, ID_EDIT_COPY_ALL_DOC);
     Command(target, ID_EDIT_PASTE_ALL_DOC);
-    QCOMPARE(Texts(), QStringList{kNvrWithInvoice});
+    QCOMPARE(Texts(), (QStringList{kPasteDocument, kNvrWithInvoice}));
     QCOMPARE(m_prompt.Last().request.icon, tm_platform::PromptIcon::Warning);
     QCOMPARE(m_prompt.Last().request.owner, tm_dialog::OwnerOf(ViewOf(target)));
     QCOMPARE(to.m_strVersione, std::string("2.2"));
@@ -350,14 +396,136 @@ void ClipboardCommandsTest::malformedClipboardDataChangesNothing() {
 
         m_prompt.Clear();
         Command(target, ID_EDIT_PASTE_ALL_DOC);
-        QCOMPARE(m_prompt.Entries().size(), size_t(1));
-        const QString text = Texts().front();
+        // A payload whose cover reads well is asked about first; its body fails later.
+        QStringList texts = Texts();
+        texts.removeAll(kPasteDocument);
+        QCOMPARE(texts.size(), 1);
+        const QString text = texts.front();
         QVERIFY2(text.startsWith("The data on the clipboard cannot be pasted: "), qPrintable(text));
         QVERIFY2(text.contains(c.reason), qPrintable(QString(c.name) + ": " + text));
         QCOMPARE(m_prompt.Last().request.icon, tm_platform::PromptIcon::Error);
         QCOMPARE(Tables(DocOf(target)), before);
         QVERIFY(!target->IsModified());
     }
+}
+
+void ClipboardCommandsTest::ShowMainWindow() {
+    CMainFrame* frame = m_app->GetMainFrame();
+    frame->resize(1280, 800);
+    frame->show();
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+}
+
+void ClipboardCommandsTest::Keys(DocumentHandle* handle, QKeyCombination keys) {
+    CMainFrame* frame = m_app->GetMainFrame();
+    frame->MdiArea()->setActiveSubWindow(handle->Frames().front());
+    // The window gets the keyboard back from the boxes and dialogs before.
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : frame, keys.key(), keys.keyboardModifiers());
+}
+
+void ClipboardCommandsTest::ClickTab(DocumentHandle* handle, CPropertyPage* page) {
+    CMyPropertySheet* sheet = ViewOf(handle)->GetSheet();
+    QTabBar* tabs = sheet->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(sheet->indexOf(page)).center());
+    QCOMPARE(sheet->GetActivePage(), page);
+}
+
+void ClipboardCommandsTest::aWholePasteAsksFirstAndKeepsTheCover() {
+    tm_dialog::ScopedQtPrompt boxes;
+    ShowMainWindow();
+    DocumentHandle* source = New("ITALY");
+    DocumentHandle* target = New("ITALY");
+    QVERIFY(source && target);
+    CTillmateDoc& from = DocOf(source);
+    CTillmateDoc& to = DocOf(target);
+    // The source was made earlier and saved to a file; the target was never saved.
+    from.m_strCopFile = "/home/user/shop.kxn";
+    from.m_strDataCreazione = "01-02-24";
+    from.m_strOraCreazione = "08:00";
+    from.m_strDataSalvataggio = "02-02-24";
+    from.m_strOraSalvataggio = "09:30";
+    tm_pages::SetFieldText(from.m_pPlu[0].description, 20, std::string("Espresso"));
+    const QStringList sourceCover = Cover(from);
+    const QStringList targetCover = Cover(to);
+    QCOMPARE(targetCover[4], QStringLiteral("No save"));
+    const QByteArray before = Tables(to);
+
+    Keys(source, Qt::CTRL | Qt::Key_F5);
+    QCOMPARE(m_app->m_nTipoAppunti, 30);
+    QCOMPARE(Cover(from), sourceCover);
+
+    SeenBox seen;
+    ClickOnNextBox(&seen, QMessageBox::No);
+    Keys(target, Qt::CTRL | Qt::Key_F6);
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.text, QString(kPasteDocument));
+    QCOMPARE(seen.caption, QStringLiteral("Tillmate"));
+    QCOMPARE(seen.icon, QMessageBox::Question);
+    QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(Tables(to), before);
+    QVERIFY(!target->IsModified());
+
+    seen = SeenBox();
+    ClickOnNextBox(&seen, QMessageBox::Yes);
+    Keys(target, Qt::CTRL | Qt::Key_F6);
+    QVERIFY(seen.seen);
+    QCOMPARE(Tables(to), Tables(from));
+    QCOMPARE(Cover(to), targetCover);
+    QVERIFY(target->IsModified());
+    // The cover page says what the document is: made now, never saved.
+    CPpCopertina* cover = ViewOf(target)->GetSheet()->Copertina();
+    ClickTab(target, cover);
+    QCOMPARE(cover->findChild<QLineEdit*>(tm_pages::IdName(1077))->text(),
+             QStringLiteral("No save"));
+    QCOMPARE(cover->findChild<QLineEdit*>(tm_pages::IdName(1073))->text(), targetCover[3]);
+    QCOMPARE(cover->findChild<QLineEdit*>(tm_pages::IdName(1066))->text(), QString());
+}
+
+void ClipboardCommandsTest::aPluSheetPastedOnAnotherTabGoesIntoItsPage() {
+    tm_dialog::ScopedQtPrompt boxes;
+    ShowMainWindow();
+    DocumentHandle* source = New("ITALY");
+    DocumentHandle* target = New("ITALY");
+    QVERIFY(source && target);
+    CTillmateDoc& from = DocOf(source);
+    CTillmateDoc& to = DocOf(target);
+    CMyPropertySheet* sheet = ViewOf(target)->GetSheet();
+    tm_pages::SetFieldText(from.m_pPlu[0].description, 20, std::string("Latte"));
+    const QByteArray plu = Table(to.m_pPlu);
+    const QByteArray departments = Table(to.m_pReparti);
+
+    ClickTab(source, ViewOf(source)->GetSheet()->Plu());
+    Keys(source, Qt::CTRL | Qt::Key_F3);
+    QCOMPARE(m_app->m_nCodiceFoglioAppunti, 30);
+
+    // The departments are on show: the paste asks, and No leaves everything as it was.
+    ClickTab(target, sheet->Reparti());
+    to.SetModifiedFlag(false);
+    SeenBox seen;
+    ClickOnNextBox(&seen, QMessageBox::No);
+    Keys(target, Qt::CTRL | Qt::Key_F4);
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.text, QString(kPluOnAnotherPage));
+    QCOMPARE(seen.icon, QMessageBox::Question);
+    QCOMPARE(sheet->GetActivePage(), static_cast<CPropertyPage*>(sheet->Reparti()));
+    QCOMPARE(Table(to.m_pPlu), plu);
+    QVERIFY(!target->IsModified());
+
+    // Yes: the PLU page comes on show with the pasted PLUs; the departments stay.
+    seen = SeenBox();
+    ClickOnNextBox(&seen, QMessageBox::Yes);
+    Keys(target, Qt::CTRL | Qt::Key_F4);
+    QVERIFY(seen.seen);
+    QCOMPARE(sheet->GetActivePage(), static_cast<CPropertyPage*>(sheet->Plu()));
+    QCOMPARE(Table(to.m_pPlu), Table(from.m_pPlu));
+    QCOMPARE(Table(to.m_pReparti), departments);
+    QCOMPARE(sheet->Plu()->findChild<QLineEdit*>(tm_pages::IdName(1005))->text(),
+             QStringLiteral("Latte"));
+    QVERIFY(target->IsModified());
 }
 
 QTEST_MAIN(ClipboardCommandsTest)

@@ -45,6 +45,12 @@ void ClipboardExchange::PayloadError(const std::string& reason) const {
         tm_platform::PromptButtons::Ok, m_view);
 }
 
+bool ClipboardExchange::Ask(const std::string& text) const {
+    return tm_platform::ShowMessage(
+               text, DocString(kStrTillmateCaption), tm_platform::PromptIcon::Question,
+               tm_platform::PromptButtons::YesNo, m_view) == tm_platform::PromptAnswer::Yes;
+}
+
 bool ClipboardExchange::SameNationality() const {
     return EqualIgnoringCase(m_doc.GetNazionalita(), m_state.m_strNazionalitaAppunti);
 }
@@ -121,6 +127,8 @@ int ClipboardExchange::IncollaDocumento() {
         PayloadError(ClipboardString(kStrClipNotLastCopy));
         return 0;
     }
+    // It overwrites every table of the document.
+    if (!Ask(ClipboardString(kStrClipPasteDocument))) return 0;
 
     const int pasted = source == destination ? PasteDocumentPayload(m_doc, *payload, &reason)
                                              : PasteOlder(*payload, source);
@@ -194,11 +202,34 @@ int ClipboardExchange::CopiaFoglio() {
     return 1;
 }
 
+bool ClipboardExchange::ShowCopiedPage() {
+    const SheetPage copied = SheetPageOf(m_state.m_nCodiceFoglioAppunti);
+    if (m_state.m_nTipoAppunti != kAppuntiFoglio || copied == SheetPage::None ||
+        copied == m_sheet.ActivePage()) {
+        return true;
+    }
+    const std::string title = m_sheet.PageTitle(copied);
+    if (!m_sheet.HasPage(copied)) {
+        tm_platform::ShowMessage(
+            tm_platform::FormatTableText(ClipboardString(kStrClipSheetNoPage), title.c_str()),
+            DocString(kStrTillmateCaption), tm_platform::PromptIcon::Error,
+            tm_platform::PromptButtons::Ok, m_view);
+        return false;
+    }
+    if (!Ask(tm_platform::FormatTableText(ClipboardString(kStrClipSheetOtherPage), title.c_str(),
+                                          title.c_str()))) {
+        return false;
+    }
+    return m_sheet.ShowPage(copied);
+}
+
 int ClipboardExchange::IncollaFoglio() {
     if (!SameNationality()) {
         Error(kStrClipNationality);
         return 0;
     }
+    // A table goes only into its own page: with another one on show, the user is asked.
+    if (!ShowCopiedPage()) return 0;
     const int code = GetCodiceFoglio();
     if (code == kSheetNone) return 0;
     if (m_state.m_nTipoAppunti != kAppuntiFoglio) {
@@ -211,7 +242,10 @@ int ClipboardExchange::IncollaFoglio() {
     const char* format = SheetFormat(code);
     if (format == nullptr) return 0;
     const std::optional<std::vector<std::uint8_t>> payload = m_clipboard.GetData(format);
-    if (!payload) return 0;  // not this page's table: nothing to paste
+    if (!payload) {  // another program has put its data there since
+        PayloadError(ClipboardString(kStrClipNotLastCopy));
+        return 0;
+    }
 
     const int source = CTillmateDocData::VersionNumber(m_state.m_strVersioneAppunti);
     const BlockRules rules{source, m_doc.Data().IsGroupA()};

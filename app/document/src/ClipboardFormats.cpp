@@ -43,6 +43,16 @@ int SheetCodeOf(SheetPage page) {
     }
 }
 
+SheetPage SheetPageOf(int code) {
+    for (SheetPage page : {SheetPage::AliquoteIva, SheetPage::Reparti, SheetPage::Plu,
+                           SheetPage::Operatori, SheetPage::Clienti, SheetPage::Modificatori,
+                           SheetPage::Convenzioni, SheetPage::Opzioni, SheetPage::Intestazione,
+                           SheetPage::CambioEuro, SheetPage::Societa, SheetPage::TiketDay}) {
+        if (code != kSheetNone && SheetCodeOf(page) == code) return page;
+    }
+    return SheetPage::None;
+}
+
 const char* SheetFormat(int code) {
     switch (code) {
         case kSheetAliquoteIva:

@@ -35,6 +35,32 @@ void KeepNewerOptions(RecOpzioni& read, const RecOpzioni& kept, const BlockRules
     }
 }
 
+// The cover of a document: who it is, not what it holds. A copy does not change its source's
+// and a paste keeps its destination's.
+struct Cover {
+    explicit Cover(const CTillmateDoc& doc)
+        : nazionalita(doc.m_strCopNazionalita),
+          file(doc.m_strCopFile),
+          dataCreazione(doc.m_strDataCreazione),
+          oraCreazione(doc.m_strOraCreazione),
+          dataSalvataggio(doc.m_strDataSalvataggio),
+          oraSalvataggio(doc.m_strOraSalvataggio),
+          nota(doc.m_strNota) {}
+
+    void PutBack(CTillmateDoc& doc) const {
+        doc.m_strCopNazionalita = nazionalita;
+        doc.m_strCopFile = file;
+        doc.m_strDataCreazione = dataCreazione;
+        doc.m_strOraCreazione = oraCreazione;
+        doc.m_strDataSalvataggio = dataSalvataggio;
+        doc.m_strOraSalvataggio = oraSalvataggio;
+        doc.m_strNota = nota;
+    }
+
+    std::string nazionalita, file, dataCreazione, oraCreazione, dataSalvataggio, oraSalvataggio,
+        nota;
+};
+
 template <typename Rec, typename Reader>
 int PasteTable(std::vector<Rec>& target, Archive& ar, Reader read, std::string* reason) {
     std::vector<Rec> table;
@@ -55,8 +81,11 @@ int PasteTable(std::vector<Rec>& target, Archive& ar, Reader read, std::string* 
 }  // namespace
 
 std::vector<std::uint8_t> BuildDocumentPayload(CTillmateDoc& doc) {
+    // The payload carries the cover as a save writes it; the document was not saved.
+    const Cover cover(doc);
     Archive ar = Archive::ForStoring();
     doc.SalvaDocumento(ar, std::string(), true);
+    cover.PutBack(doc);
     return ar.Bytes();
 }
 
@@ -77,8 +106,11 @@ std::optional<PayloadCover> ReadPayloadCover(const std::vector<std::uint8_t>& pa
 
 int PasteDocumentPayload(CTillmateDoc& doc, const std::vector<std::uint8_t>& payload,
                          std::string* reason) {
+    const Cover cover(doc);
     Archive ar = Archive::ForLoading(payload);
-    return doc.CaricaDocumento(ar, true, reason);
+    if (doc.CaricaDocumento(ar, true, reason) != 1) return 0;
+    cover.PutBack(doc);
+    return 1;
 }
 
 int PasteOlderDocumentPayload(CTillmateDoc& doc, const std::vector<std::uint8_t>& payload,
@@ -91,6 +123,7 @@ int PasteOlderDocumentPayload(CTillmateDoc& doc, const std::vector<std::uint8_t>
     // What the older layout may lack, kept aside. The recordings are moved out, since the
     // reader's record set takes the document's place.
     const std::string versione = doc.m_strVersione;
+    const Cover own(doc);
     const std::vector<RecSocieta> societa = doc.m_pSocieta;
     const RecTiketDay tiketDay = doc.m_TiketDay;
     const RecOpzioni opzioni = doc.m_Opzioni;
@@ -105,6 +138,7 @@ int PasteOlderDocumentPayload(CTillmateDoc& doc, const std::vector<std::uint8_t>
     }
 
     doc.m_strVersione = versione;
+    own.PutBack(doc);
     if (!source.SocietaTiketDay()) {
         doc.m_pSocieta = societa;
         doc.m_TiketDay = tiketDay;

@@ -26,6 +26,16 @@ const tm_platform::StringTable& ClipboardStrings() {
          "Conventions can be pasted only between documents of the same version!\nOperation not "
          "possible!"},
         {kStrClipNotLastCopy, "the clipboard no longer holds the data of the last copy"},
+        {kStrClipPasteDocument,
+         "Paste the whole document from the clipboard into this document?\nIt replaces every "
+         "table, the options, the receipt heading and the Nvr image of this document; its cover "
+         "stays as it is.\nYes pastes, No leaves the document as it is."},
+        {kStrClipSheetOtherPage,
+         "The clipboard holds the table of the \"%s\" page, and another page is on show.\nPaste "
+         "it into the \"%s\" page of this document?"},
+        {kStrClipSheetNoPage,
+         "The clipboard holds the table of the \"%s\" page, which this document does not have."
+         "\nNothing was pasted."},
     };
     return table;
 }

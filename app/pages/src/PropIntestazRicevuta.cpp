@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "pages/DoubleWidthEdit.h"
+#include "pages/LineDoubleClick.h"
 #include "pages/PageText.h"
 
 CPropIntestazRicevuta::CPropIntestazRicevuta(HeadingLines* pIntestazione,
@@ -36,10 +38,11 @@ CPropIntestazRicevuta::CPropIntestazRicevuta(HeadingLines* pIntestazione,
     grid->addWidget(m_pDoubleWidth, 3, 0);
     grid->addWidget(m_pSetIt, 3, 2);
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(0, 1);
+    // The list keeps the height of its lines, so the edit stays right under it; a sheet
+    // taller than this page leaves its room below.
+    grid->setRowStretch(4, 1);
 
-    connect(m_pLines, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { OnLineDoubleClicked(m_pLines->row(item)); });
+    tm_pages::OnLineDoubleClick(m_pLines, [this](int row) { OnLineDoubleClicked(row); });
     connect(m_pSetIt, &QPushButton::clicked, this, [this] { OnSetIt(); });
     connect(m_pDoubleWidth, &QCheckBox::clicked, this,
             [this](bool checked) { m_nDoubleWidth = checked ? 1 : 0; });
@@ -56,6 +59,8 @@ void CPropIntestazRicevuta::ViewDataIntestazione() {
     m_pLines->clear();
     for (int k = 0; k < HeadingLines::kLines; ++k)
         m_pLines->addItem(tm_pages::FieldText(m_pIntestazione->lines[k], HeadingLines::kWidth));
+    const int rows = m_pLines->sizeHintForRow(0) * HeadingLines::kLines;
+    m_pLines->setFixedHeight(rows + 2 * m_pLines->frameWidth());
 }
 
 void CPropIntestazRicevuta::OnLineDoubleClicked(int row) {
@@ -64,6 +69,15 @@ void CPropIntestazRicevuta::OnLineDoubleClicked(int row) {
     const QString text = m_pLines->item(row)->text();
     m_nSelectedLength = static_cast<int>(text.size());
     m_pEdit->setText(text);
+    // The line is there to be edited: the edit takes the keyboard and comes into sight, also
+    // when the sheet is taller than its window.
+    m_pEdit->setFocus(Qt::OtherFocusReason);
+    for (QWidget* up = parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up)) {
+            area->ensureWidgetVisible(m_pEdit);
+            break;
+        }
+    }
 }
 
 void CPropIntestazRicevuta::OnSetIt() {

@@ -11,6 +11,7 @@
 #include "conv/Conversioni.h"
 #include "document/Kx400GestMessaggi.h"
 #include "pages/EditConversioni.h"
+#include "pages/LineDoubleClick.h"
 #include "pages/PageStrings.h"
 #include "pages/PageText.h"
 
@@ -59,8 +60,7 @@ CPropMessaggi::CPropMessaggi(CKx400GestMessaggi* pGestMessaggi, int* pbMessaggiP
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(0, 1);
 
-    connect(m_pList, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { OnLineDoubleClicked(m_pList->row(item)); });
+    tm_pages::OnLineDoubleClick(m_pList, [this](int row) { OnLineDoubleClicked(row); });
     connect(m_pSetIt, &QPushButton::clicked, this, [this] { OnButtonApplica(); });
     connect(m_pText, &QLineEdit::textEdited, this, [this] { OnTextEdited(); });
 }

@@ -1,6 +1,10 @@
 #include "shell/ClipboardPageSheet.h"
 
+#include <array>
+#include <utility>
+
 #include "pages/MyPropertySheet.h"
+#include "pages/PageText.h"
 #include "pages/PpCopertina.h"
 #include "pages/PpPlu.h"
 #include "pages/PropAliquoteIva.h"
@@ -22,9 +26,11 @@ using tm_document::SheetPage;
 
 namespace tm_shell {
 
-SheetPage ClipboardPageSheet::PageOf(const CMyPropertySheet& sheet, const CPropertyPage* page) {
-    if (page == nullptr) return SheetPage::None;
-    const std::pair<const CPropertyPage*, SheetPage> pages[] = {
+namespace {
+
+// Every page of the sheet with its kind.
+std::array<std::pair<CPropertyPage*, SheetPage>, 16> PagesOf(const CMyPropertySheet& sheet) {
+    return {{
         {sheet.Copertina(), SheetPage::Copertina},
         {sheet.Reparti(), SheetPage::Reparti},
         {sheet.Plu(), SheetPage::Plu},
@@ -41,11 +47,25 @@ SheetPage ClipboardPageSheet::PageOf(const CMyPropertySheet& sheet, const CPrope
         {sheet.Operatori(), SheetPage::Operatori},
         {sheet.Messaggi(), SheetPage::Messaggi},
         {sheet.TiketDay(), SheetPage::TiketDay},
-    };
-    for (const auto& [candidate, kind] : pages) {
+    }};
+}
+
+}  // namespace
+
+SheetPage ClipboardPageSheet::PageOf(const CMyPropertySheet& sheet, const CPropertyPage* page) {
+    if (page == nullptr) return SheetPage::None;
+    for (const auto& [candidate, kind] : PagesOf(sheet)) {
         if (candidate == page) return kind;
     }
     return SheetPage::None;
+}
+
+CPropertyPage* ClipboardPageSheet::PageFor(SheetPage kind) const {
+    if (m_pSheet == nullptr) return nullptr;
+    for (const auto& [page, candidate] : PagesOf(*m_pSheet)) {
+        if (candidate == kind) return page;
+    }
+    return nullptr;
 }
 
 SheetPage ClipboardPageSheet::ActivePage() const {
@@ -110,6 +130,21 @@ void ClipboardPageSheet::SaveActivePage() {
 
 void ClipboardPageSheet::ViewActivePage() {
     if (m_pSheet != nullptr) m_pSheet->RefreshActivePage();
+}
+
+std::string ClipboardPageSheet::PageTitle(SheetPage kind) const {
+    const CPropertyPage* page = PageFor(kind);
+    return page == nullptr ? std::string() : tm_pages::ToSys(page->GetCaption());
+}
+
+bool ClipboardPageSheet::HasPage(SheetPage kind) const {
+    const CPropertyPage* page = PageFor(kind);
+    return page != nullptr && m_pSheet->indexOf(page) >= 0;
+}
+
+bool ClipboardPageSheet::ShowPage(SheetPage kind) {
+    if (!HasPage(kind)) return false;
+    return m_pSheet->SetActivePage(m_pSheet->indexOf(PageFor(kind)));
 }
 
 }  // namespace tm_shell

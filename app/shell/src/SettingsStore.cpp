@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include "dialog/SysText.h"
+
 namespace tm_shell {
 
 namespace {
@@ -11,6 +13,8 @@ QSettings Store() {
 }
 
 const QString kRecentGroup = QStringLiteral("Recent File List");
+const QString kDoNotShowInitDevice = QStringLiteral("DoNotShowInitDevice");
+const QString kLastComPort = QStringLiteral("LastComPort");
 
 }  // namespace
 
@@ -31,6 +35,22 @@ tm_transfer::BackupSettings ProgramBackupSettings() {
     const QVariant keep = ProgramSettingValue(QStringLiteral("BackupCount"));
     return tm_transfer::BackupSettings::FromSettingTexts(folder.toString().toStdString(),
                                                          keep.toString().toStdString());
+}
+
+bool DoNotShowInitDeviceSetting() {
+    return ProgramSettingValue(kDoNotShowInitDevice).toInt() != 0;
+}
+
+void SetDoNotShowInitDeviceSetting(bool doNotShow) {
+    SetProgramSettingValue(kDoNotShowInitDevice, doNotShow ? 1 : 0);
+}
+
+std::string LastComPortSetting() {
+    return tm_dialog::ToSys(ProgramSettingValue(kLastComPort).toString());
+}
+
+void SetLastComPortSetting(const std::string& port) {
+    SetProgramSettingValue(kLastComPort, tm_dialog::FromSys(port));
 }
 
 QStringList LoadRecentFiles(int count) {

@@ -83,6 +83,7 @@ CTransferConsole::CTransferConsole(CTillmateView* view, DocumentHandle* handle,
                                    std::shared_ptr<CTillmateDoc> doc)
     : QObject(view), m_pView(view), m_pHandle(handle), m_pDoc(std::move(doc)) {
     setObjectName(QStringLiteral("transferConsole"));
+    m_bDoNotShowInitDevice = tm_shell::DoNotShowInitDeviceSetting() ? 1 : 0;
     RegisterCommands();
 }
 
@@ -373,21 +374,29 @@ QWidget* CTransferConsole::DialogParent() const {
 }
 
 std::string CTransferConsole::ChoosePort(const std::string& current) {
-    QPointer<CDiaologSelectComPort> dialog = new CDiaologSelectComPort(DialogParent(), current, 0);
+    // The port the user chose last, in any document and any earlier run, comes first.
+    const std::string last = tm_shell::LastComPortSetting();
+    const std::string offered = last.empty() ? current : last;
+    QPointer<CDiaologSelectComPort> dialog = new CDiaologSelectComPort(DialogParent(), offered, 0);
     m_pJobDialog = dialog.data();
     dialog->exec();
-    const std::string port = dialog ? dialog->GetComPort() : current;
+    std::string port = dialog ? dialog->GetComPort() : offered;
     delete dialog.data();
-    return port.empty() ? current : port;
+    if (port.empty()) port = offered;
+    tm_shell::SetLastComPortSetting(port);
+    return port;
 }
 
 void CTransferConsole::RemindInitDevice() {
+    // Another document, or an earlier run, may have been told not to show it again.
+    if (tm_shell::DoNotShowInitDeviceSetting()) m_bDoNotShowInitDevice = 1;
     if (m_bDoNotShowInitDevice) return;
     QPointer<CDialogInitDevice> dialog =
         new CDialogInitDevice(DialogParent(), &m_bDoNotShowInitDevice);
     m_pJobDialog = dialog.data();
     dialog->exec();
     delete dialog.data();
+    if (m_bDoNotShowInitDevice) tm_shell::SetDoNotShowInitDeviceSetting(true);
 }
 
 int CTransferConsole::AskOverlap() {

@@ -145,8 +145,15 @@ void CDiaologSelectComPort::FillList() {
         for (const tm_dialog::PortEntry& port : *ports)
             if (port.simulated) addEntry(port.name, port.description);
         if (m_list->count() > 0) {
-            m_list->setCurrentRow(0);
-            m_strComPort = tm_dialog::ToSys(m_list->item(0)->data(Qt::UserRole).toString());
+            int row = 0;  // the given port where it is listed, else the first one
+            for (int k = 0; k < m_list->count(); ++k) {
+                if (m_list->item(k)->data(Qt::UserRole).toString() == FromSys(m_strComPort)) {
+                    row = k;
+                    break;
+                }
+            }
+            m_list->setCurrentRow(row);
+            m_strComPort = tm_dialog::ToSys(m_list->item(row)->data(Qt::UserRole).toString());
         }
     } else {
         const auto& strings = tm_dialog::DialogStrings();

@@ -34,13 +34,15 @@ class ClipboardExchange {
 
     // The whole document to the clipboard under "Total Doc".
     int CopiaDocumento();
-    // The last whole copy into the document: same nationality only, never from a newer
-    // version; an older one comes without its image and with the two warnings.
+    // The last whole copy into the document, once the user said yes to it: same nationality
+    // only, never from a newer version; an older one comes without its image and with the two
+    // warnings. The document keeps its own cover.
     int IncollaDocumento();
     // The active page's table to the clipboard under its format.
     int CopiaFoglio();
     // The table in the active page's format into the document's table. Conventions come only
-    // from a document of the same version: their layout differs between versions.
+    // from a document of the same version: their layout differs between versions. With
+    // another page on show, the user is asked to paste into the copied table's page.
     int IncollaFoglio();
 
     // The sheet code of the active page; for a page without one, "Source data type not valid
@@ -52,6 +54,9 @@ class ClipboardExchange {
     void Warning(unsigned id) const;
     void PayloadError(const std::string& reason) const;
     bool SameNationality() const;
+    bool Ask(const std::string& text) const;
+    // Puts the page of the copied table on show when another one is, if the user agrees.
+    bool ShowCopiedPage();
     void AfterPaste();
     int PasteOlder(const std::vector<std::uint8_t>& payload, int source);
 

@@ -69,6 +69,8 @@ enum SheetCode : int {
 
 // The code of a page; kSheetNone for the cover, options B, form sizes, messages and None.
 int SheetCodeOf(SheetPage page);
+// The page of a code; SheetPage::None for kSheetNone and unknown codes.
+SheetPage SheetPageOf(int code);
 // The format of a code's table; null for the codes without one (80, 90, 100, 120, others).
 const char* SheetFormat(int code);
 

@@ -16,9 +16,10 @@ class CTillmateDoc;
 namespace tm_document {
 
 // ---- Whole document.
-// The document as a whole copy writes it. Changes the document as every save does: the
-// cover's file name becomes empty, its last save date and time become now, option byte 34 is
-// set, and the invoice recordings go into an image of 2.0 and later of group A.
+// The document as a whole copy writes it: the payload's cover has no file name and the last
+// save date and time of now, as a save writes them, while the document's cover stays as it
+// is. Option byte 34 is set, and the invoice recordings go into an image of 2.0 and later of
+// group A, as every save does.
 std::vector<std::uint8_t> BuildDocumentPayload(CTillmateDoc& doc);
 
 // The nationality and version at the head of a whole-document payload.
@@ -30,13 +31,14 @@ struct PayloadCover {
 std::optional<PayloadCover> ReadPayloadCover(const std::vector<std::uint8_t>& payload,
                                              std::string* reason);
 
-// A payload of the document's own version: tables, options, cover texts and, when the payload
-// has them, the image and index replace the document's. 1, or 0 with the reason and the
+// A payload of the document's own version: tables, options, heading and, when the payload has
+// them, the image and index replace the document's; the document keeps its cover (file name,
+// creation and save dates and times, note). 1, or 0 with the reason and the
 // document unchanged.
 int PasteDocumentPayload(CTillmateDoc& doc, const std::vector<std::uint8_t>& payload,
                          std::string* reason);
-// A payload of an older version: its tables, options and cover texts come in, read under the
-// payload's version; the document keeps its own version, image and index, and its image flag
+// A payload of an older version: its tables, options and heading come in, read under the
+// payload's version; the document keeps its own version, cover, image and index, and its image flag
 // is cleared (the older image cannot go to the newer register). What the older layout does not
 // hold keeps the document's values (societies, ticket day, euro exchange, invoice recordings,
 // the newer option fields); conventions without a value or a society get value 0 and no

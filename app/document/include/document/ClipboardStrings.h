@@ -18,6 +18,9 @@ enum ClipboardStringId : unsigned {
     kStrClipPayloadNotValid = 61937,  // %s: the reason
     kStrClipConventionVersion = 61938,
     kStrClipNotLastCopy = 61939,
+    kStrClipPasteDocument = 61940,
+    kStrClipSheetOtherPage = 61941,  // %s twice: the copied table's page
+    kStrClipSheetNoPage = 61942,     // %s: the copied table's page
 };
 
 const tm_platform::StringTable& ClipboardStrings();

@@ -1,6 +1,6 @@
 #pragma once
 // ClipboardPageSheet: the editing pages of a view as the clipboard exchange sees them: which
-// page is active, and its save and view operations.
+// page is active, its save and view operations, and the pages' names and tabs.
 
 #include "document/ClipboardSheet.h"
 
@@ -17,11 +17,16 @@ class ClipboardPageSheet : public tm_document::ClipboardSheet {
     tm_document::SheetPage ActivePage() const override;
     void SaveActivePage() override;
     void ViewActivePage() override;
+    std::string PageTitle(tm_document::SheetPage page) const override;
+    bool HasPage(tm_document::SheetPage page) const override;
+    bool ShowPage(tm_document::SheetPage page) override;
 
     // Which of the sheet's pages page is.
     static tm_document::SheetPage PageOf(const CMyPropertySheet& sheet, const CPropertyPage* page);
 
   private:
+    CPropertyPage* PageFor(tm_document::SheetPage page) const;
+
     CMyPropertySheet* m_pSheet;
 };
 

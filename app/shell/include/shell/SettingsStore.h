@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <QVariant>
+#include <string>
 
 #include "transfer/SendBackup.h"
 
@@ -21,6 +22,14 @@ void SetProgramSettingValue(const QString& name, const QVariant& value);
 // Where the backups before a send go and how many stay ("BackupFolder", "BackupCount"), each
 // with its default where it is not set or not usable.
 tm_transfer::BackupSettings ProgramBackupSettings();
+
+// The user's answers that outlive a document and the program: the reminder before talking to
+// the register was asked away ("DoNotShowInitDevice"), and the port last chosen for a
+// conversation with the register ("LastComPort", empty when none was chosen yet).
+bool DoNotShowInitDeviceSetting();
+void SetDoNotShowInitDeviceSetting(bool doNotShow);
+std::string LastComPortSetting();
+void SetLastComPortSetting(const std::string& port);
 
 // The recently-used files, most recent first.
 QStringList LoadRecentFiles(int count);

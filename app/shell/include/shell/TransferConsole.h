@@ -88,9 +88,10 @@ class CTransferConsole : public QObject {
     void OnKillThread(std::chrono::milliseconds bound = kKillWait);
 
     // ---- What a job shows, on the GUI thread.
-    // The port chooser with the document's port; the chosen port (also after Cancel).
+    // The port chooser on the port last chosen (kept in the settings), else on current; the
+    // chosen port (also after Cancel), which is kept as the last one.
     std::string ChoosePort(const std::string& current);
-    // The reminder, until the user asked not to see it again.
+    // The reminder, until the user asked not to see it again (kept in the settings).
     void RemindInitDevice();
     // Dialog 133; the answer is remembered for the next load.
     int AskOverlap();

@@ -1,6 +1,6 @@
 #pragma once
 // The port chooser (dialog 2142): the system's serial ports, then the built-in simulated
-// register "SIM"; the first entry is selected at once.
+// register "SIM"; the given port is selected at once where it is listed, else the first entry.
 
 #include <QDialog>
 #include <functional>
