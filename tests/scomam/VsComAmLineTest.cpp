@@ -118,7 +118,7 @@ TEST_F(ScomAmTest, AQuietLineEndsAReadAtTheIdleGapOfItsSpeed) {
 TEST_F(ScomAmTest, AReplyThatComesLateIsNotTakenForTheNextCommands) {
     ASSERT_EQ(Open(), 1);
     // The release comes after its read's time-out has run out.
-    m_device->replyDelay = 800ms;
+    m_device->replyDelay = 400ms;
     unsigned char reply[4] = {};
     unsigned long count = 0;
     ASSERT_EQ(m_port.NewSendCommandToCom("Crelease", reply, &count), 1);

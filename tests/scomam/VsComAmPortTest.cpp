@@ -47,6 +47,7 @@ TEST_F(ScomAmTest, TheTimeoutRuleFollowsTheBaudRate) {
         std::uint32_t readConstant;
         std::uint32_t writeConstant;
     };
+    std::uint32_t quietWait = 0;
     for (const Case& c : {Case{1200, 280, 1000}, Case{9600, 210, 300}, Case{38400, 200, 200}}) {
         SCOPED_TRACE(c.baud);
         ASSERT_EQ(m_port.PubSetBaudRate(c.baud), 1);
@@ -62,9 +63,10 @@ TEST_F(ScomAmTest, TheTimeoutRuleFollowsTheBaudRate) {
         const auto start = m_clock.Now();
         EXPECT_EQ(m_port.NewSendCommandToCom("Silence", reply, &count), 1);
         EXPECT_EQ(count, 0u);
-        // After the first, each command waits for the quiet line the silence before left.
-        const std::uint32_t quietWait = c.baud == 1200 ? 0 : VsComAm::IdleGapFor(c.baud);
+        // After the first, each command first waits for the quiet line as long again as the
+        // silence before was given.
         EXPECT_EQ(Since(start), std::chrono::milliseconds(quietWait + c.readConstant + 5));
+        quietWait = c.readConstant + 5;
     }
     _CalcTimeout current;
     EXPECT_EQ(m_port.GetCurrentTimeoutSystem(&current), 1);
@@ -220,14 +222,14 @@ TEST_F(ScomAmTest, RepliesShorterThanDeclaredLateOrMissing) {
         std::chrono::milliseconds took;
         const char* text;
     };
-    // A reply cut short before makes the next command wait for the quiet line first (one
-    // idle gap, 1021 ms at 9600 baud).
+    // A reply cut short before makes the next command wait for the quiet line first, as long
+    // again as that reply was given.
     const Case cases[] = {
         {"whole", Bytes{'1', '.', '1', '0'}, 0ms, 4, 0ms, "1.10"},
         {"late but in time", Bytes{'2', '.', '0', '1'}, 150ms, 4, 150ms, "2.01"},
         {"short", Bytes{'1', '.', '9'}, 0ms, 3, 230ms, ""},
-        {"never", std::nullopt, 0ms, 0, 1021ms + 230ms, ""},
-        {"after the time-out", Bytes{'2', '.', '0', '1'}, 500ms, 0, 1021ms + 230ms, ""},
+        {"never", std::nullopt, 0ms, 0, 230ms + 230ms, ""},
+        {"after the time-out", Bytes{'2', '.', '0', '1'}, 500ms, 0, 230ms + 230ms, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

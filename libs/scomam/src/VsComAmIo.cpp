@@ -178,12 +178,18 @@ int VsComAm::WriteToCom(const unsigned char* bytes, unsigned long length) {
 int VsComAm::ReadBytes(unsigned char* buffer, unsigned long* count, unsigned long* error) {
     ClearSystemError();
     std::size_t received = 0;
+    const std::uint64_t given = std::uint64_t{m_toutSet.readTotalConstant} +
+                                std::uint64_t{m_toutSet.readTotalMultiplier} * *count;
     if (m_hComPort && m_hComPort->Read(buffer, *count, received)) {
-        if (received < *count) m_bReplyShort = true;
+        if (received < *count) {
+            m_bReplyShort = true;
+            m_ulShortReplyTime = given;
+        }
         *count = static_cast<unsigned long>(received);
         return 1;
     }
     m_bReplyShort = true;
+    m_ulShortReplyTime = given;
     KeepPortError();
     *error = static_cast<unsigned long>(m_iLastSystemError);
     *count = static_cast<unsigned long>(received);
@@ -202,13 +208,16 @@ void VsComAm::DropLateReply() {
     m_bReplyShort = false;
     tm_platform::SerialSettings state;
     const unsigned long baudRate = m_hComPort->GetSettings(state) ? state.baudRate : m_ucBaudRate;
-    // The wait is the port's idle gap whatever the reads of the moment allow (an upgrade's
-    // programming reply allows minutes).
+    // Never longer than the idle gap of the line's speed, whatever the short reply was given
+    // (an upgrade's programming reply is given minutes).
+    std::uint32_t window = IdleGapFor(baudRate);
+    if (m_ulShortReplyTime > 0 && m_ulShortReplyTime < window)
+        window = static_cast<std::uint32_t>(m_ulShortReplyTime);
     tm_platform::SerialTimeouts quiet = m_toutSet;
     quiet.readInterval = 0;
     quiet.readTotalMultiplier = 0;
-    quiet.readTotalConstant = IdleGapFor(baudRate);
-    quiet.readIdleGap = IdleGapFor(baudRate);
+    quiet.readTotalConstant = window;
+    quiet.readIdleGap = window;
     if (!m_hComPort->SetTimeouts(quiet)) return;
     std::size_t dropped = 0;
     for (int read = 0; read < kLateReplyReads && !StopRequested(); ++read) {

@@ -194,9 +194,9 @@ class VsComAm : public CConversioni {
     void KeepPortError();
     void KeepSystemError(int code, std::string text);
     std::uint32_t IdleGapNow(unsigned long baudRate) const;
-    // After a reply that came short, reads until the line has been quiet for one idle gap and
-    // drops what came: a register that answers late must not have its answer taken for the
-    // next command's.
+    // After a reply that came short, reads until the line has been quiet for as long again as
+    // that reply was given (at most one idle gap) and drops what came: a register that answers
+    // late must not have its answer taken for the next command's.
     void DropLateReply();
     void LogDetectedLine(int withModel);
     // Restores the saved state and releases the port; keeps the name.
@@ -232,6 +232,7 @@ class VsComAm : public CConversioni {
     tm_platform::StopCheck m_stop;
     std::uint32_t m_uiIdleGapOverride = 0;
     bool m_bReplyShort = false;
+    std::uint64_t m_ulShortReplyTime = 0;  // ms the short reply was given
     int m_iLastSystemError = 0;
     std::string m_strLastSystemErrorText;
 };
