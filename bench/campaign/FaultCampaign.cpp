@@ -288,7 +288,8 @@ class Campaign {
         return RunProgram(args, m_limit, m_environment);
     }
     std::optional<std::vector<std::uint8_t>> DocumentImage(const fs::path& file) const;
-    static bool ClockNearNow(const std::string& text);
+    // The clock printed (minutes only) lies within the session, give or take two minutes.
+    static bool ClockWithin(const std::string& text, std::time_t from, std::time_t to);
 
     std::string m_cli;
     std::string m_sim;
@@ -360,7 +361,7 @@ bool Campaign::Prepare(const fs::path& resources) {
     return packed.status == 0;
 }
 
-bool Campaign::ClockNearNow(const std::string& text) {
+bool Campaign::ClockWithin(const std::string& text, std::time_t from, std::time_t to) {
     std::tm read{};
     int year = 0;
     if (std::sscanf(text.c_str(), "%2d-%2d-%2d %2d:%2d", &read.tm_mday, &read.tm_mon, &year,
@@ -369,8 +370,8 @@ bool Campaign::ClockNearNow(const std::string& text) {
     read.tm_mon -= 1;
     read.tm_year = 100 + year;
     read.tm_isdst = -1;
-    const double apart = std::difftime(std::mktime(&read), std::time(nullptr));
-    return apart > -180 && apart < 180;
+    const std::time_t printed = std::mktime(&read);
+    return std::difftime(printed, from) > -120 && std::difftime(printed, to) < 120;
 }
 
 Outcome Campaign::Run(const Session& session, std::string* why) {
@@ -404,6 +405,7 @@ Outcome Campaign::Run(const Session& session, std::string* why) {
     }
     args.insert(args.end(), {"--port", sim.Path()});
     if (session.fast) args.push_back("--fast");
+    const std::time_t started = std::time(nullptr);
     const Ran ran = Run(Cli(args));
     sim.Stop();
 
@@ -451,7 +453,7 @@ Outcome Campaign::Run(const Session& session, std::string* why) {
             break;
         case Kind::ClockGet:
         case Kind::ClockSet:
-            if (!ClockNearNow(ran.out)) {
+            if (!ClockWithin(ran.out, started, std::time(nullptr))) {
                 *why = "clock \"" + ran.out + "\" is not the time";
                 return Outcome::Wrong;
             }
