@@ -35,7 +35,9 @@ class TempTree {
 
 class DataDirOverride {
   public:
-    explicit DataDirOverride(const fs::path& dir) { setenv("TILLMATE_DATA_DIR", dir.string().c_str(), 1); }
+    explicit DataDirOverride(const fs::path& dir) {
+        setenv("TILLMATE_DATA_DIR", dir.string().c_str(), 1);
+    }
     ~DataDirOverride() { unsetenv("TILLMATE_DATA_DIR"); }
 };
 
