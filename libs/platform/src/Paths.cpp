@@ -25,7 +25,9 @@ fs::path JoinRelative(const fs::path& base, std::string_view relative) {
         if (!piece.empty() && piece != ".") joined /= std::string(piece);
         start = end + 1;
     }
-    return joined;
+    // A base given with '/' (as settings and callers often spell it) would otherwise leave
+    // mixed separators in the names users read.
+    return joined.make_preferred();
 }
 
 fs::path UserDataFile(std::string_view name) { return UserDataDir() / std::string(name); }
