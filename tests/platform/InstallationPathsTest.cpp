@@ -36,7 +36,9 @@ class TempTree {
 
 class DataDirOverride {
   public:
-    explicit DataDirOverride(const fs::path& dir) { setenv("TILLMATE_DATA_DIR", dir.string().c_str(), 1); }
+    explicit DataDirOverride(const fs::path& dir) {
+        setenv("TILLMATE_DATA_DIR", dir.string().c_str(), 1);
+    }
     ~DataDirOverride() { unsetenv("TILLMATE_DATA_DIR"); }
 };
 
@@ -99,7 +101,7 @@ TEST(InstallationPaths, OutputGoesBesideAWritableInstallationOnly) {
 #ifndef _WIN32
     EXPECT_TRUE(fs::is_directory(data / "DebugFile"));  // made for the redirected file
 #endif
-    EXPECT_FALSE(fs::exists(tree.Root() / "gone"));     // nothing made where it stays
+    EXPECT_FALSE(fs::exists(tree.Root() / "gone"));  // nothing made where it stays
 }
 
 TEST(InstallationPaths, AReadOnlyInstallationSendsItsOutputToTheDataDirectory) {

@@ -30,7 +30,9 @@ fs::path JoinRelative(const fs::path& base, std::string_view relative) {
     return joined.make_preferred();
 }
 
-fs::path UserDataFile(std::string_view name) { return UserDataDir() / std::string(name); }
+fs::path UserDataFile(std::string_view name) {
+    return UserDataDir() / std::string(name);
+}
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const fs::path& path, std::string* error,
                                                        std::size_t limit) {
@@ -51,6 +53,5 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const fs::path& path, std
     if (in.bad()) return fail("cannot read " + PathText(path));
     return bytes;
 }
-
 
 }  // namespace tm_platform
