@@ -63,7 +63,8 @@ class Environment {
     // A null-ended array for posix_spawn; valid while this object lives unchanged.
     std::vector<char*> Pointers() const {
         std::vector<char*> pointers;
-        for (const std::string& entry : m_entries) pointers.push_back(const_cast<char*>(entry.c_str()));
+        for (const std::string& entry : m_entries)
+            pointers.push_back(const_cast<char*>(entry.c_str()));
         pointers.push_back(nullptr);
         return pointers;
     }
@@ -355,9 +356,9 @@ bool Campaign::Prepare(const fs::path& resources) {
     std::string firmware(3 * 65536 - 100, '\0');
     for (std::size_t i = 0; i < firmware.size(); ++i) firmware[i] = static_cast<char>(i * 31 % 251);
     std::ofstream(m_work / "fw.bin", std::ios::binary) << firmware;
-    const Ran packed = Run({m_cli, "--install-dir", Install(), "psw", "pack",
-                            (m_work / "fw.bin").string(), "-o", (m_work / "fw.psw").string(),
-                            "--release-sw", "299"});
+    const Ran packed =
+        Run({m_cli, "--install-dir", Install(), "psw", "pack", (m_work / "fw.bin").string(), "-o",
+             (m_work / "fw.psw").string(), "--release-sw", "299"});
     return packed.status == 0;
 }
 
@@ -541,8 +542,9 @@ int main(int argc, char** argv) {
     // Each worker prepares its own folder, then takes the next session until none is left.
     std::vector<std::unique_ptr<Campaign>> workers;
     for (int i = 0; i < jobs; ++i)
-        workers.push_back(std::make_unique<Campaign>(
-            cli, sim, fs::path(work) / ("worker" + std::to_string(i)), std::chrono::seconds(limit)));
+        workers.push_back(
+            std::make_unique<Campaign>(cli, sim, fs::path(work) / ("worker" + std::to_string(i)),
+                                       std::chrono::seconds(limit)));
     std::vector<char> prepared(workers.size(), 0);
     {
         std::vector<std::thread> threads;

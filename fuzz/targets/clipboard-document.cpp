@@ -43,6 +43,15 @@ void CheckRoundTrip(CTillmateDoc& pasted) {
     const tm_fuzz::Install& install = tm_fuzz::Install::Get(false);
     const Bytes first = tm_document::BuildDocumentPayload(pasted);
     CTillmateDoc again(install.Environment());
+    // A paste keeps the destination's own cover: give it the source's, so that only the
+    // programming can make the copies differ.
+    again.m_strCopNazionalita = pasted.m_strCopNazionalita;
+    again.m_strCopFile = pasted.m_strCopFile;
+    again.m_strDataCreazione = pasted.m_strDataCreazione;
+    again.m_strOraCreazione = pasted.m_strOraCreazione;
+    again.m_strDataSalvataggio = pasted.m_strDataSalvataggio;
+    again.m_strOraSalvataggio = pasted.m_strOraSalvataggio;
+    again.m_strNota = pasted.m_strNota;
     std::string reason;
     if (PasteDocumentPayload(again, first, &reason) != 1)
         tm_fuzz::Fail("a copied document does not paste: " + reason);

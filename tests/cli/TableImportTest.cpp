@@ -81,6 +81,9 @@ TEST_F(TableImportTest, ChangedValuesArriveInTheDocument) {
         {"options", "opt.json",
          R"({"machineNumber": 42, "formLength": "250", "exchange": "0.386"})",
          "\r\nformLength,250.000\r\n", "(3 changed)"},
+        // A length of 1000 mm or more exports with eight characters and imports again.
+        {"options", "opt2.csv", "field,value\nformLength,8191.875\n",
+         "\r\nformLength,8191.875\r\n"},
     };
     for (const Case& c : cases) {
         const CliResult result = Import(doc, c.table, c.file, c.text);

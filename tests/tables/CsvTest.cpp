@@ -23,14 +23,22 @@ TEST(CsvTest, WriterQuotesOnlyWhatNeedsIt) {
 }
 
 TEST(CsvTest, ReaderTakesWhatTheWriterWrites) {
-    const std::vector<std::vector<std::string>> rows = {
-        {"number", "text"}, {"1", "a,b"}, {"2", "say \"hi\""}, {"3", "two\r\nlines"}, {"4", ""}};
-    std::string text;
-    for (const auto& row : rows) text += CsvLine(row);
-    CsvProblem problem;
-    const auto records = ReadCsv(text, &problem);
-    ASSERT_TRUE(records) << problem.text;
-    EXPECT_EQ(Texts(*records), rows);
+    const std::vector<std::vector<std::vector<std::string>>> tables = {
+        {{"number", "text"}, {"1", "a,b"}, {"2", "say \"hi\""}, {"3", "two\r\nlines"}, {"4", ""}},
+        // A first field that begins with U+FEFF is text, not the byte order mark.
+        {{"\xEF\xBB\xBF"
+          "15",
+          "20"},
+         {"18", "124"}},
+    };
+    for (const auto& rows : tables) {
+        std::string text;
+        for (const auto& row : rows) text += CsvLine(row);
+        CsvProblem problem;
+        const auto records = ReadCsv(text, &problem);
+        ASSERT_TRUE(records) << problem.text;
+        EXPECT_EQ(Texts(*records), rows);
+    }
 }
 
 TEST(CsvTest, ReaderKeepsTheLineAndColumnOfEveryField) {

@@ -7,6 +7,8 @@ namespace {
 bool NeedsQuotes(const std::string& field) {
     if (field.empty()) return false;
     if (field.front() == ' ' || field.back() == ' ') return true;
+    // A text that begins with U+FEFF would read as the file's byte order mark at its start.
+    if (field.rfind("\xEF\xBB\xBF", 0) == 0) return true;
     return field.find_first_of(",\"\r\n") != std::string::npos;
 }
 

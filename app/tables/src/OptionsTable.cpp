@@ -4,12 +4,12 @@
 #include <functional>
 #include <set>
 
-#include "tables/FieldRules.h"
-#include "tables/TableEnv.h"
 #include "conv/Conversioni.h"
 #include "document/NvrCambioEuro.h"
 #include "document/RecordNumbers.h"
 #include "platform/Windows1252.h"
+#include "tables/FieldRules.h"
+#include "tables/TableEnv.h"
 
 namespace tm_tables {
 
@@ -83,7 +83,8 @@ OptionField FormSize(std::string name, SizeOf member) {
                                             3);
     };
     field.set = [member](Settings& s, const std::string& value, const TableEnv&) {
-        std::string why = CheckNumberText(value, 3, 7);
+        // Room for the whole range with its three decimals, "8191.875".
+        std::string why = CheckNumberText(value, 3, 8);
         if (!why.empty()) return why;
         std::string decimal = value;
         for (char& c : decimal)
