@@ -120,9 +120,11 @@ std::optional<CommandSet> CommandSet::Load(const std::filesystem::path& cfgFile,
         return std::nullopt;
     }
     std::filesystem::create_directories(workDir / "DebugFile", ignored);
-    // The parser puts its work directory in front of the file name.
+    // The parser puts its work directory in front of the file name, unless the name carries
+    // its own drive: a file with no way there from the work directory (on Windows, another
+    // drive) is named whole.
     std::filesystem::path relative = std::filesystem::relative(cfgFile, workDir, ignored);
-    if (relative.empty()) relative = cfgFile;
+    if (relative.empty()) relative = std::filesystem::absolute(cfgFile, ignored);
     RegisterCfgFile parser;
     if (!parser.InitCCfgFl(nullptr, tm_platform::PathText(workDir) + "/",
                            tm_platform::PathText(relative))) {

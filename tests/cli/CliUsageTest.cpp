@@ -2,6 +2,11 @@
 
 #include "CliFixture.h"
 
+#ifdef _WIN32
+#include "platform/Prompt.h"
+#include "reghnd/RegHnd.h"
+#endif
+
 namespace tm_cli_test {
 namespace {
 
@@ -88,11 +93,38 @@ namespace {
 
 class InstallDirTest : public CliFixture {};
 
+#ifdef _WIN32
+// The installation's Path in the registry for the life of the object; what stood there before
+// is put back.
+class RegistryPath {
+  public:
+    explicit RegistryPath(const std::string& path) {
+        tm_platform::ScopedPrompt quiet(m_prompt);
+        m_settings.InitObject(nullptr, "Tillmate");
+        m_old = m_settings.ReadStringRegValue("Path");
+        m_settings.WriteStringRegValue("Path", path);
+    }
+    ~RegistryPath() {
+        tm_platform::ScopedPrompt quiet(m_prompt);
+        m_settings.WriteStringRegValue("Path", m_old == "ERROR" ? std::string() : m_old);
+    }
+
+  private:
+    tm_platform::RecordingPrompt m_prompt;
+    CRegHnd m_settings;
+    std::string m_old;
+};
+#endif
+
 TEST_F(InstallDirTest, WithoutTheOptionTheSettingsPathIsTheInstallation) {
     // The settings as the installation writes them (organisation Velmar, application Tillmate).
+#ifdef _WIN32
+    const RegistryPath setting(m_install.string() + "\\");
+#else
     fs::create_directories(m_config / "Velmar");
     WriteText(m_config / "Velmar" / "Tillmate.conf",
               "[App.%20settings]\nPath=" + m_install.string() + "/\n");
+#endif
     const CliResult created = RunBare({"new", "ITALY", "-o", File("a.kxn")});
     EXPECT_EQ(created.status, 0) << created.err;
     EXPECT_EQ(created.err, "");

@@ -1,5 +1,7 @@
 // new, info, kxd and diff: documents made, shown, imported and compared from the command line.
 
+#include <nlohmann/json.hpp>
+
 #include "CliFixture.h"
 #include "platform/Archive.h"
 
@@ -96,13 +98,15 @@ TEST_F(DocumentCommandsTest, CurrencyOptionsChooseTheDecimalsButNeverTheEuroFlag
 
 TEST_F(DocumentCommandsTest, InfoAsJson) {
     const std::string file = NewDocument("ESPANA", "e.kxn");
+    // The name as a JSON string: quoted, with the separators of Windows escaped.
+    const std::string quotedFile = nlohmann::json(file).dump();
     const CliResult info = Run({"info", file, "--json"});
     EXPECT_EQ(info.status, 0);
     EXPECT_EQ(info.out,
               "{\n"
-              "  \"file\": \"" +
-                  file +
-                  "\",\n"
+              "  \"file\": " +
+                  quotedFile +
+                  ",\n"
                   "  \"nationality\": \"ESPANA\",\n"
                   "  \"code\": 40,\n"
                   "  \"version\": \"2.1\",\n"
@@ -124,9 +128,9 @@ TEST_F(DocumentCommandsTest, InfoAsJson) {
                   "  \"indexEntries\": 0,\n"
                   "  \"cover\": {\n"
                   "    \"nationality\": \"ESPANA\",\n"
-                  "    \"file\": \"" +
-                  file +
-                  "\",\n"
+                  "    \"file\": " +
+                  quotedFile +
+                  ",\n"
                   "    \"creationDate\": \"14-12-25\",\n"
                   "    \"creationTime\": \"10:15\",\n"
                   "    \"lastSaveDate\": \"14-12-25\",\n"

@@ -1,12 +1,13 @@
 // psw info|pack|rekey and ports.
 
+#include <cctype>
+
 #include "CliFixture.h"
 
 namespace tm_cli_test {
 namespace {
 
 using ::testing::HasSubstr;
-using ::testing::MatchesRegex;
 
 class PswCommandTest : public CliFixture {
   protected:
@@ -39,8 +40,13 @@ TEST_F(PswCommandTest, RekeyChangesTheKeyAndKeepsThePayload) {
     const std::string before = ReadText(File("fw.psw"));
     const CliResult rekeyed = Run({"psw", "rekey", File("fw.psw")});
     ASSERT_EQ(rekeyed.status, 0) << rekeyed.err;
-    EXPECT_THAT(rekeyed.out,
-                MatchesRegex("Re-keyed .*fw.psw: scramble byte 0x22 -> 0x[0-9A-F]{2}\n"));
+    const std::string said = "Re-keyed " + File("fw.psw") + ": scramble byte 0x22 -> 0x";
+    ASSERT_EQ(rekeyed.out.size(), said.size() + 3) << rekeyed.out;
+    EXPECT_THAT(rekeyed.out, ::testing::StartsWith(said));
+    EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(rekeyed.out[said.size()])) &&
+                std::isxdigit(static_cast<unsigned char>(rekeyed.out[said.size() + 1])) &&
+                rekeyed.out.back() == '\n')
+        << rekeyed.out;
     EXPECT_THAT(rekeyed.out, ::testing::Not(HasSubstr("-> 0x22")));
     const std::string after = ReadText(File("fw.psw"));
     EXPECT_EQ(after.size(), before.size());
@@ -72,7 +78,12 @@ TEST_F(PswCommandTest, BadFilesFailWithOne) {
 TEST_F(PswCommandTest, PortsListsTheBuiltInSimulatedRegisterLast) {
     const CliResult ports = Run({"ports"});
     EXPECT_EQ(ports.status, 0);
-    EXPECT_THAT(ports.out, MatchesRegex("(.*\n)*SIM +Simulated Kx400 register\n"));
+    // The last line: the name, a gap of blanks, the description.
+    ASSERT_THAT(ports.out, ::testing::EndsWith(" Simulated Kx400 register\n"));
+    const std::size_t lastLine = ports.out.rfind('\n', ports.out.size() - 2) + 1;
+    const std::string last = ports.out.substr(lastLine);
+    EXPECT_EQ(last.substr(0, 4), "SIM ") << ports.out;
+    EXPECT_EQ(last.find_first_not_of(' ', 3), last.find("Simulated")) << ports.out;
     EXPECT_EQ(ports.err, "");
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "conv/LoadCfgFileApp.h"
+#include "platform/Paths.h"
 #include "platform/Prompt.h"
 
 namespace fs = std::filesystem;
@@ -50,13 +51,20 @@ std::string ReadText(const fs::path& path) {
 class LoadCfgFileAppTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/loadcfgapp-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_workDir = std::string(pattern) + "/";
-        fs::create_directories(m_workDir + "DebugFile");
-        m_path = m_workDir + "App.cfg";
+        std::string pattern =
+            tm_platform::PathText(fs::temp_directory_path() / "loadcfgapp-test-XXXXXX");
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+        m_workDir = pattern + static_cast<char>(fs::path::preferred_separator);
+        fs::create_directories(m_dir / "DebugFile");
+        m_path = In("App.cfg");
     }
-    void TearDown() override { fs::remove_all(m_workDir); }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    // A file of the work directory as the library names it, with the system's separators.
+    std::string In(const std::string& name) const {
+        return tm_platform::PathText((m_dir / name).make_preferred());
+    }
 
     void Write(const std::string& text) { std::ofstream(m_path, std::ios::binary) << text; }
 
@@ -67,6 +75,7 @@ class LoadCfgFileAppTest : public ::testing::Test {
     }
 
     int m_owner = 0;
+    fs::path m_dir;
     std::string m_workDir;
     std::string m_path;
     RecordingPrompt m_prompt;
@@ -85,7 +94,7 @@ TEST_F(LoadCfgFileAppTest, PairsWithBlanksAroundTheEqualsSignAreFoundByAnyCase) 
     EXPECT_EQ(settings.Get_m_DirLogFile(), "/var/log/tm\t");  // values keep their tabs
     EXPECT_EQ(settings.Get_m_NomeFileAvi(), "");
     ASSERT_EQ(settings.Getp_m_ptrCfgFilesApp().size(), 2u);
-    EXPECT_EQ(ReadText(m_workDir + "DebugFile/DebugAppCfgFileApp.dbg"),
+    EXPECT_EQ(ReadText(In("DebugFile/DebugAppCfgFileApp.dbg")),
               "\n$Port = COM2\n$LogDir = /var/log/tm\t");
 }
 
@@ -147,8 +156,8 @@ TEST_F(LoadCfgFileAppTest, BrokenFilesFailWithTheirMessages) {
     EXPECT_EQ(missing.LoadFileAppCfgInfo(), 0);
     ASSERT_FALSE(m_prompt.Entries().empty());
     EXPECT_EQ(m_prompt.Entries()[0].request.text,
-              "\nFile di configurazione: " + m_workDir +
-                  "Missing.cfg non aperto. Impossibile caricare dati di configurazione stampante.");
+              "\nFile di configurazione: " + In("Missing.cfg") +
+                  " non aperto. Impossibile caricare dati di configurazione stampante.");
 
     // 250 pairs are the most a section holds.
     Write(tooMany.substr(0, tooMany.rfind("$N250")) + "#EndAppCfg\n");
@@ -172,7 +181,7 @@ TEST_F(LoadCfgFileAppTest, AHookThatRefusesFailsTheLoadAfterTheFileWasRead) {
 
 TEST_F(LoadCfgFileAppTest, LoadingAPathAddsWhileTheFullLoadStartsAfresh) {
     Write("#BeginAppCfg\n$Port = COM2\n#EndAppCfg\n");
-    const std::string second = m_workDir + "More.cfg";
+    const std::string second = In("More.cfg");
     std::ofstream(second) << "#BeginAppCfg\n$Port = COM9\n$Avi = run.avi\n#EndAppCfg\n";
     PortSettings settings(&m_owner, m_workDir, "App.cfg");
     ASSERT_EQ(settings.LoadFileAppCfgInfo(), 1);
@@ -186,15 +195,15 @@ TEST_F(LoadCfgFileAppTest, LoadingAPathAddsWhileTheFullLoadStartsAfresh) {
 }
 
 TEST_F(LoadCfgFileAppTest, AMissingDumpDirectoryIsAWarningOnly) {
-    fs::remove_all(m_workDir + "DebugFile");
+    fs::remove_all(In("DebugFile"));
     Write("#BeginAppCfg\n$Port = COM2\n$LogDir = /tmp\n#EndAppCfg\n");
     PortSettings settings(&m_owner, m_workDir, "App.cfg");
     EXPECT_EQ(settings.LoadFileAppCfgInfo(), 1);
     ASSERT_EQ(m_prompt.Entries().size(), 1u);
     const auto& box = m_prompt.Last().request;
     EXPECT_EQ(box.text,
-              "\nFile di debug per CfgFilesApp: " + m_workDir +
-                  "DebugFile/DebugAppCfgFileApp.dbg non aperto. Impossibile caricare dati "
+              "\nFile di debug per CfgFilesApp: " + In("DebugFile/DebugAppCfgFileApp.dbg") +
+                  " non aperto. Impossibile caricare dati "
                   "di configurazione stampante.");
     EXPECT_EQ(box.caption, "Errore apertura file di debug");
     EXPECT_EQ(box.icon, PromptIcon::Warning);

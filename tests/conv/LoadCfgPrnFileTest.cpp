@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "conv/LoadCfgPrnFile.h"
+#include "platform/Paths.h"
 #include "platform/Prompt.h"
 
 namespace fs = std::filesystem;
@@ -40,14 +41,21 @@ const fs::path kShippedDir = TILLMATE_CFG_DIR;
 class LoadCfgPrnFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/loadcfg-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_workDir = std::string(pattern) + "/";
-        fs::create_directories(m_workDir + "CfgFile");
-        fs::create_directories(m_workDir + "DebugFile");
-        m_path = m_workDir + "CfgFile/Test.cfg";
+        std::string pattern =
+            tm_platform::PathText(fs::temp_directory_path() / "loadcfg-test-XXXXXX");
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+        m_workDir = pattern + static_cast<char>(fs::path::preferred_separator);
+        fs::create_directories(m_dir / "CfgFile");
+        fs::create_directories(m_dir / "DebugFile");
+        m_path = In("CfgFile/Test.cfg");
     }
-    void TearDown() override { fs::remove_all(m_workDir); }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    // A file of the work directory as the library names it, with the system's separators.
+    std::string In(const std::string& name) const {
+        return tm_platform::PathText((m_dir / name).make_preferred());
+    }
 
     // Writes text as the test file and loads it as the document does.
     int Load(const std::string& text) {
@@ -80,6 +88,7 @@ class LoadCfgPrnFileTest : public ::testing::Test {
     }
 
     int m_owner = 0;
+    fs::path m_dir;
     std::string m_workDir;
     std::string m_path;
     TestCfg m_cfg;
@@ -111,7 +120,7 @@ TEST_F(LoadCfgPrnFileTest, TheShippedFilesLoadWithoutAMessage) {
     };
     for (const Shipped& shipped : {Shipped{"Kx400.cfg", 12}, Shipped{"Kx400EspPor.cfg", 32}}) {
         SCOPED_TRACE(shipped.file);
-        fs::copy_file(kShippedDir / shipped.file, m_workDir + "CfgFile/" + shipped.file);
+        fs::copy_file(kShippedDir / shipped.file, m_dir / "CfgFile" / shipped.file);
         m_prompt.Clear();
         ASSERT_EQ(m_cfg.InitCCfgFl(nullptr, m_workDir, std::string("CfgFile\\") + shipped.file), 1);
         EXPECT_TRUE(Texts().empty()) << ::testing::PrintToString(Texts());
@@ -133,7 +142,7 @@ TEST_F(LoadCfgPrnFileTest, TheShippedFilesLoadWithoutAMessage) {
         }
 
         // The full load reads the file and default-configuration sections too.
-        ASSERT_EQ(m_cfg.LoadCfgFileTest(m_workDir + "CfgFile/" + shipped.file), 1);
+        ASSERT_EQ(m_cfg.LoadCfgFileTest(In(std::string("CfgFile/") + shipped.file)), 1);
         EXPECT_TRUE(Texts().empty()) << ::testing::PrintToString(Texts());
         EXPECT_GE(m_cfg.Get_ptrPrnFilesSize(), 1);
         unsigned int index = 0;
@@ -391,8 +400,8 @@ TEST_F(LoadCfgPrnFileTest, BrokenFilesFailWithTheirMessage) {
     }
     m_prompt.Clear();
     EXPECT_EQ(m_cfg.InitCCfgFl(nullptr, m_workDir, "CfgFile\\Missing.cfg"), 0);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"Configuration file " + m_workDir +
-                                                 "CfgFile/Missing.cfg not open."}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Configuration file " + In("CfgFile/Missing.cfg") +
+                                                 " not open."}));
 }
 
 TEST_F(LoadCfgPrnFileTest, BinaryGarbageNeverBreaksTheLoad) {
@@ -432,24 +441,24 @@ TEST_F(LoadCfgPrnFileTest, LoadsWriteTheirDebugDumps) {
                    "#EndOption\n#BeginCommand\n$Left $ 3 $ 0 $ 1B,61,00\n$Cmodel $ 2 $ 1 $ 1D,F0\n"
                    "#EndCommand\n"),
               1);
-    EXPECT_EQ(ReadText(m_workDir + "DebugFile/DebugOptPrnInf.dbg"),
+    EXPECT_EQ(ReadText(In("DebugFile/DebugOptPrnInf.dbg")),
               std::string("\n$GSImodel = Y oppure 12 ed opzionale "
                           "\n$Head = O oppure 0 ed opzionale Top"
                           "\n$AGSImodel = ") +
                   '\0' + " oppure 7 ed opzionale Kx");
     // The byte array reads as a text: up to its first 0.
-    EXPECT_EQ(ReadText(m_workDir + "DebugFile/DebugCommandInf.dbg"),
+    EXPECT_EQ(ReadText(In("DebugFile/DebugCommandInf.dbg")),
               "\n$Left  num. byte Command:3 num. byte resi: 0 Comando: \x1B"
               "a"
               "\n$Cmodel  num. byte Command:2 num. byte resi: 1 Comando: \x1D\xF0"
               "000000000000");
 
     // Without the dump directory each dump is reported and the load still succeeds.
-    fs::remove_all(m_workDir + "DebugFile");
+    fs::remove_all(In("DebugFile"));
     ASSERT_EQ(Load(std::string(kOptions) + kCommands), 1);
     EXPECT_EQ(Texts(), (std::vector<std::string>{
-                           "Debug file " + m_workDir + "DebugFile/DebugOptPrnInf.dbg not open.",
-                           "Debug file " + m_workDir + "DebugFile/DebugCommandInf.dbg not open."}));
+                           "Debug file " + In("DebugFile/DebugOptPrnInf.dbg") + " not open.",
+                           "Debug file " + In("DebugFile/DebugCommandInf.dbg") + " not open."}));
 }
 
 TEST_F(LoadCfgPrnFileTest, TheFullLoadReadsFilesAndDefaultConfiguration) {
@@ -470,7 +479,7 @@ TEST_F(LoadCfgPrnFileTest, TheFullLoadReadsFilesAndDefaultConfiguration) {
     EXPECT_TRUE(Texts().empty()) << ::testing::PrintToString(Texts());
     std::string path;
     EXPECT_EQ(m_cfg.GetFilePrinters("upgrade", &path), 1);
-    EXPECT_EQ(path, m_workDir + "UpgradeFile/Kx400ita.psw");
+    EXPECT_EQ(path, In("UpgradeFile/Kx400ita.psw"));
 
     // Walking the entries of one name; tabs stay in default-configuration names.
     unsigned int index = 0;

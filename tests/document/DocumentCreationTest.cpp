@@ -53,7 +53,8 @@ TEST_F(CreationTest, TheNationalityDecidesConfigurationCountsAndVersion) {
         EXPECT_EQ(doc->m_strCopNazionalita, c.name);
         EXPECT_EQ(doc->m_strDirApp, install.AppDir());
         EXPECT_EQ(doc->m_strLogFile, install.AppDir() + "Kx400log.log");
-        EXPECT_EQ(doc->m_strUpgradeFile, install.AppDir() + "UpgradeFile/Kx400ita.psw");
+        EXPECT_EQ(doc->m_strUpgradeFile,
+                  (install.Root() / "app" / "UpgradeFile" / "Kx400ita.psw").string());
         EXPECT_EQ(doc->m_strComPort, "COM2");
         EXPECT_EQ(doc->m_hWnd, &owner);
         EXPECT_EQ(doc->m_bNuovo, 1);

@@ -15,8 +15,9 @@ namespace {
 class TempTree {
   public:
     TempTree() {
-        char pattern[] = "/tmp/tillmate_install_XXXXXX";
-        m_root = mkdtemp(pattern);
+        std::string pattern =
+            tm_platform::PathText(fs::temp_directory_path() / "tillmate_install_XXXXXX");
+        m_root = mkdtemp(pattern.data());
     }
     ~TempTree() {
         std::error_code ignored;
@@ -62,10 +63,12 @@ TEST(InstallationPaths, FindsTheInstallationBesideTheProgram) {
         TempTree tree;
         for (const std::string& folder : c.folders) tree.Make(folder);
         const fs::path found = InstallationBesideProgram(tree.Root() / "bin");
-        if (c.expected.empty())
+        if (c.expected.empty()) {
             EXPECT_TRUE(found.empty()) << found;
-        else
-            EXPECT_EQ(found, fs::weakly_canonical(tree.Root() / c.expected));
+        } else {
+            std::error_code error;
+            EXPECT_TRUE(fs::equivalent(found, tree.Root() / c.expected, error)) << found;
+        }
     }
     EXPECT_TRUE(InstallationBesideProgram(fs::path()).empty());
 }
@@ -84,17 +87,21 @@ TEST(InstallationPaths, OutputGoesBesideAWritableInstallationOnly) {
         {"writable installation", install.string() + "/", install / "DebugFile/Index.dbg"},
         {"missing installation stays where the settings point", tree.Root().string() + "/gone/",
          tree.Root() / "gone/DebugFile/Index.dbg"},
+#ifndef _WIN32
         // Root may write /usr, but a package's files are never written to.
         {"existing folder under /usr", "/usr/bin/", data / "DebugFile/Index.dbg"},
         {"package installation", "/usr/share/tillmate-not-installed/",
          data / "DebugFile/Index.dbg"},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(InstallationOutputFile(c.installDir, "DebugFile\\Index.dbg"), c.expected);
     }
+#ifndef _WIN32
     EXPECT_TRUE(fs::is_directory(data / "DebugFile"));  // made for the redirected file
-    EXPECT_FALSE(fs::exists(tree.Root() / "gone"));     // nothing made where it stays
+#endif
+    EXPECT_FALSE(fs::exists(tree.Root() / "gone"));  // nothing made where it stays
 }
 
 TEST(InstallationPaths, AReadOnlyInstallationSendsItsOutputToTheDataDirectory) {

@@ -275,10 +275,16 @@ TEST(SerialDevice, AMissingPortSaysSo) {
 }
 
 TEST(SerialDevice, AFileThatIsNoSerialLineIsRefused) {
+    // The system's null device opens like a port but has no line settings.
+#ifdef _WIN32
+    const std::string device = "NUL";
+#else
+    const std::string device = "/dev/null";
+#endif
     SerialError error;
-    EXPECT_FALSE(OpenSerialDevice("/dev/null", &error));
+    EXPECT_FALSE(OpenSerialDevice(device, &error));
     EXPECT_EQ(error.code, ENOTTY);
-    EXPECT_EQ(error.text, "/dev/null is not a serial port.");
+    EXPECT_EQ(error.text, device + " is not a serial port.");
 }
 
 }  // namespace

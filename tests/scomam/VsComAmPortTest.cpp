@@ -307,7 +307,8 @@ TEST_F(ScomAmTest, TheLogComesBeforeThePort) {
     // No name: the library's default log in the user's data directory.
     ASSERT_EQ(m_port.InitThisObject(&m_owner, "TESTCOM", 1, "", &m_cfg), 1);
     const std::string fallback = m_dir + "data/ComLogFl.log";
-    EXPECT_EQ(m_port.Get_m_strLogFileName(), fallback);
+    EXPECT_EQ(std::filesystem::path(m_port.Get_m_strLogFileName()),
+              std::filesystem::path(fallback));
     EXPECT_TRUE(std::filesystem::exists(fallback));
     m_port.DeInitializePort();
 

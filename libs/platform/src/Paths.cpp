@@ -25,10 +25,14 @@ fs::path JoinRelative(const fs::path& base, std::string_view relative) {
         if (!piece.empty() && piece != ".") joined /= std::string(piece);
         start = end + 1;
     }
-    return joined;
+    // A base given with '/' (as settings and callers often spell it) would otherwise leave
+    // mixed separators in the names users read.
+    return joined.make_preferred();
 }
 
-fs::path UserDataFile(std::string_view name) { return UserDataDir() / std::string(name); }
+fs::path UserDataFile(std::string_view name) {
+    return UserDataDir() / std::string(name);
+}
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const fs::path& path, std::string* error,
                                                        std::size_t limit) {
@@ -49,6 +53,5 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const fs::path& path, std
     if (in.bad()) return fail("cannot read " + PathText(path));
     return bytes;
 }
-
 
 }  // namespace tm_platform

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "conv/LoadCfgPrnFile.h"
 #include "logfl/LogFile.h"
@@ -392,10 +393,9 @@ void VsComAm::WriteLogLine(const std::string& text) {
     char stamp[32] = {};
     std::strftime(stamp, sizeof stamp, CLogFile::kTimeStampFormat, &local);
     const std::string line = stamp + text + "\n";
-    std::FILE* stream = std::fopen(m_strLogFileName.c_str(), "a");
-    if (stream == nullptr) return;  // the line is lost, as any line of a log that went away
-    std::fwrite(line.data(), 1, line.size(), stream);
-    std::fclose(stream);
+    // Bytes as they are, on every system (no CR added before each LF), in one append write.
+    // A line of a log that went away is lost.
+    tm_platform::AppendToFile(std::filesystem::path(m_strLogFileName), line);
 }
 
 int VsComAm::LogToFile(const char* text) {

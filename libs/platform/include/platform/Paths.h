@@ -14,7 +14,8 @@
 
 namespace tm_platform {
 
-// Joins a relative name written with '\' or '/' (for example "CfgFile\Kx400.cfg") onto base.
+// Joins a relative name written with '\' or '/' (for example "CfgFile\Kx400.cfg") onto base;
+// the result has the system's own separators.
 std::filesystem::path JoinRelative(const std::filesystem::path& base, std::string_view relative);
 
 // Where files of the fixed C:\ places live: $TILLMATE_DATA_DIR, else $XDG_DATA_HOME/Tillmate,
