@@ -348,6 +348,35 @@ TEST_F(SafeSendTest, ARestoreBringsTheRegisterBackByteForByte) {
                              }));
 }
 
+TEST_F(SafeSendTest, ARestoreKeepsTheBackupItReadsAndAFailedOneNamesIt) {
+    LoadedDocument();
+    EditPluAndOperator();
+    options.backupSettings.keep = 1;
+    ASSERT_EQ(Send(), 1);
+    const fs::path first = backupPath;
+    // The backup restored from is the oldest of the folder, and the folder keeps one.
+    auto backup = OpenBackup(first);
+    fs::last_write_time(first, fs::file_time_type::clock::now() - std::chrono::hours(24));
+    clock.Advance(std::chrono::seconds(5));
+    options.restore = true;
+    options.restoreFile = tm_platform::PathText(first);
+    options.restorePath = first;
+    options.verify = false;
+    prompt.Clear();
+    prompt.QueueAnswer(PromptAnswer::Ok);
+    AddFault("disconnect:on=write,block=20");
+    CSafeSend restore(*printer, *backup, *context, preview, options);
+    EXPECT_EQ(restore.Run(), 0);
+    EXPECT_TRUE(fs::exists(first));
+    EXPECT_TRUE(fs::exists(restore.BackupPath()));
+    EXPECT_EQ(Backups().size(), 2u);
+    // The backup made before the restore holds the half-written register; the message names
+    // the good copy.
+    EXPECT_THAT(prompt.Texts(),
+                ::testing::Contains(HasSubstr("restore it again from the backup " +
+                                              options.restoreFile)));
+}
+
 // ---------------------------------------------------------------------------------------------
 // A backup that cannot be made stops the send before a byte is written.
 
@@ -470,26 +499,85 @@ TEST(SendBackupNames, CarryDateTimePortAndNationalityAndStayInTheFolder) {
         EXPECT_EQ(CSendBackup::FileName(when, port, "ITALY"), name) << port;
 }
 
-TEST(SendBackupFolder, KeepsTheNewestBackupsAndNothingElseIsTouched) {
+// The folder's files by name with the age of each (seconds before now; negative: written in
+// the future, as after the clock was set back), pruned to keep with the spared names.
+struct PruneCase {
+    const char* name;
+    std::vector<std::pair<std::string, int>> files;
+    int keep;
+    std::vector<std::string> spared;
+    std::vector<std::string> left;
+};
+
+TEST(SendBackupFolder, KeepsTheNewestBackupsByAgeAndNothingElseIsTouched) {
+    const std::string a = "Kx400-backup-20251214-101507-SIM-ITALY.kxn";
+    const std::string a2 = "Kx400-backup-20251214-101507-SIM-ITALY-2.kxn";
+    const std::string old = "Kx400-backup-20240101-000000-SIM-ITALY.kxn";
+    const std::string june = "Kx400-backup-20250601-120000-COM2-ESPANA.kxn";
+    const std::string future = "Kx400-backup-20300101-000000-SIM-ITALY.kxn";
+    const std::string future2 = "Kx400-backup-20300102-000000-SIM-ITALY.kxn";
+    const std::string fresh = "Kx400-backup-20251214-090000-SIM-ITALY.kxn";
+    const PruneCase cases[] = {
+        {"the oldest go, the user's own files stay",
+         {{a, 10}, {old, 500}, {a2, 5}, {june, 100}, {"shop.kxn", 900},
+          {"Kx400-backup-notes.txt", 900}, {"Kx400-backup-2025-my copy.kxn", 900},
+          {"Kx400-backup-20251214-10150x-SIM-ITALY.kxn", 900}},
+         2,
+         {},
+         {"Kx400-backup-2025-my copy.kxn", "Kx400-backup-20251214-10150x-SIM-ITALY.kxn",
+          "Kx400-backup-notes.txt", a2, a, "shop.kxn"}},
+        // A second backup within the same second is the younger one, though its name sorts
+        // first.
+        {"same second", {{a, 0}, {a2, 0}}, 1, {}, {a2}},
+        // Written later than its name says: age, not name, decides.
+        {"names that lie", {{old, 0}, {a, 50}, {june, 100}}, 1, {}, {old}},
+        // The clock was set back: earlier backups carry later stamps and later times; the
+        // backup just written stays.
+        {"clock set back", {{future, -3600}, {future2, -7200}, {fresh, 0}}, 2, {fresh},
+         {future2, fresh}},
+        {"clock set back, keep 1", {{future, -3600}, {fresh, 0}}, 1, {fresh}, {fresh}},
+        // A restore from the oldest backup: it and the backup just written stay.
+        {"restore from the oldest", {{old, 900}, {june, 500}, {a, 100}, {fresh, 0}}, 2,
+         {old, fresh}, {old, fresh}},
+    };
+    const auto now = fs::file_time_type::clock::now();
+    for (const PruneCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempInstallDir dir;
+        const fs::path folder = dir.Path() / "backups";
+        fs::create_directories(folder);
+        for (const auto& [name, age] : c.files) {
+            std::ofstream(folder / name) << "x";
+            fs::last_write_time(folder / name, now - std::chrono::seconds(age));
+        }
+        std::vector<fs::path> spared;
+        for (const std::string& name : c.spared) spared.push_back(folder / name);
+        CSendBackup::Prune(folder, c.keep, spared);
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(folder))
+            left.push_back(entry.path().filename().string());
+        std::sort(left.begin(), left.end());
+        std::vector<std::string> want = c.left;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(left, want);
+    }
+}
+
+#ifndef _WIN32
+TEST(SendBackupFolder, ALinkNamedLikeABackupIsNeitherCountedNorFollowed) {
     TempInstallDir dir;
     const fs::path folder = dir.Path() / "backups";
     fs::create_directories(folder);
-    const char* names[] = {"Kx400-backup-20251214-101507-SIM-ITALY.kxn",
-                           "Kx400-backup-20240101-000000-SIM-ITALY.kxn",
-                           "Kx400-backup-20251214-101507-COM2-ITALY-2.kxn",
-                           "Kx400-backup-20250601-120000-COM2-ESPANA.kxn",
-                           "shop.kxn",
-                           "Kx400-backup-notes.txt"};
-    for (const char* name : names) std::ofstream(folder / name) << "x";
-    CSendBackup::Prune(folder, 2);
-    std::vector<std::string> left;
-    for (const auto& entry : fs::directory_iterator(folder))
-        left.push_back(entry.path().filename().string());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"Kx400-backup-20251214-101507-COM2-ITALY-2.kxn",
-                                              "Kx400-backup-20251214-101507-SIM-ITALY.kxn",
-                                              "Kx400-backup-notes.txt", "shop.kxn"}));
+    std::ofstream(dir.Path() / "precious.kxn") << "the user's";
+    fs::create_symlink(dir.Path() / "precious.kxn",
+                       folder / "Kx400-backup-20200101-000000-SIM-ITALY.kxn");
+    std::ofstream(folder / "Kx400-backup-20251214-101507-SIM-ITALY.kxn") << "x";
+    CSendBackup::Prune(folder, 1);
+    EXPECT_TRUE(fs::exists(dir.Path() / "precious.kxn"));
+    EXPECT_TRUE(fs::is_symlink(folder / "Kx400-backup-20200101-000000-SIM-ITALY.kxn"));
+    EXPECT_TRUE(fs::exists(folder / "Kx400-backup-20251214-101507-SIM-ITALY.kxn"));
 }
+#endif
 
 TEST(SendBackupSettings, UnusableValuesKeepTheirDefaults) {
     const struct {

@@ -190,6 +190,7 @@ void CTransferConsole::StartJob(JobKind kind) {
         setup.restoreDoc = std::move(m_pRestoreDoc);
         setup.safeSend.restore = true;
         setup.safeSend.restoreFile = m_strRestoreFile;
+        setup.safeSend.restorePath = m_restorePath;
     }
     m_pRestoreDoc.reset();
     control->m_bRunning = true;
@@ -231,6 +232,7 @@ void CTransferConsole::StartRestoreJob() {
     }
     m_pRestoreDoc = std::move(backup);
     m_strRestoreFile = path;
+    m_restorePath = std::filesystem::path(file.toStdString());
     StartJob(kSendJob);
     m_pRestoreDoc.reset();  // when the job did not start, the next send is no restore
 }

@@ -81,7 +81,9 @@ bool CSafeSend::ConfirmNothingDiffers() {
 }
 
 bool CSafeSend::BackupAndPreview() {
-    CSendBackup backup(m_printer, m_doc, m_context, m_options.backupSettings, m_options.port);
+    BackupSettings settings = m_options.backupSettings;
+    if (m_options.restore) settings.spare = m_options.restorePath;
+    CSendBackup backup(m_printer, m_doc, m_context, settings, m_options.port);
     if (!backup.Make()) return false;
     m_backupPath = backup.Path();
     const CTillmateDoc& held = *backup.Document();
@@ -102,6 +104,11 @@ bool CSafeSend::BackupAndPreview() {
 }
 
 std::string CSafeSend::RestoreLine() const {
+    // The backup a restore made holds the register as the failed send left it: the good
+    // copy is the file the restore reads.
+    if (m_options.restore && !m_options.restoreFile.empty())
+        return tm_platform::FormatTableText(SafeSendString(kStrRestoreAgain),
+                                            m_options.restoreFile.c_str());
     if (m_backupPath.empty()) return SafeSendString(kStrNoBackupMade);
     return tm_platform::FormatTableText(SafeSendString(kStrRestoreFrom),
                                         tm_platform::PathText(m_backupPath).c_str());

@@ -45,6 +45,8 @@ const tm_platform::StringTable& SafeSendStrings() {
         {kStrRestoreNoImage,
          "The document %s holds no image of a register's memory: it cannot be restored."},
         {kStrRestoreDone, "The register was restored from the backup."},
+        {kStrRestoreAgain,
+         "The register's memory may be partly written: restore it again from the backup %s."},
         {kStrRestoreOtherNationality,
          "The backup %s is of a register of %s; this document talks to a register of %s."},
 

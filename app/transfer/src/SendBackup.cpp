@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <system_error>
+#include <tuple>
 
 #include "document/TillmateDoc.h"
 #include "platform/Clock.h"
@@ -35,12 +36,41 @@ std::string Safe(const std::string& text) {
     return out.empty() ? std::string("port") : out;
 }
 
+// "Kx400-backup-YYYYMMDD-HHMMSS-<port>-<nationality>[-N].kxn", as FileName and a second
+// backup within the same second name it; anything else in the folder is the user's.
 bool IsBackupName(const std::string& name) {
     const std::string prefix = CSendBackup::kPrefix;
     const std::string extension = CSendBackup::kExtension;
-    return name.size() > prefix.size() + kStampLength + extension.size() &&
-           name.compare(0, prefix.size(), prefix) == 0 &&
-           name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
+    if (name.size() <= prefix.size() + kStampLength + 1 + extension.size() ||
+        name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - extension.size(), extension.size(), extension) != 0)
+        return false;
+    const std::string stamp = name.substr(prefix.size(), kStampLength);
+    for (std::size_t i = 0; i < stamp.size(); ++i)
+        if (i == 8 ? stamp[i] != '-' : !std::isdigit(static_cast<unsigned char>(stamp[i])))
+            return false;
+    if (name[prefix.size() + kStampLength] != '-') return false;
+    const std::string rest = name.substr(prefix.size() + kStampLength + 1,
+                                         name.size() - prefix.size() - kStampLength - 1 -
+                                             extension.size());
+    return !rest.empty() && std::all_of(rest.begin(), rest.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '-' || c == '_';
+    });
+}
+
+// The number a second backup of the same second carries ("-2.kxn"), else 1.
+int SameSecondNumber(const std::string& name) {
+    const std::size_t end = name.size() - std::string(CSendBackup::kExtension).size();
+    std::size_t start = end;
+    while (start > 0 && std::isdigit(static_cast<unsigned char>(name[start - 1]))) --start;
+    if (start == end || start == 0 || name[start - 1] != '-' || end - start > 6) return 1;
+    return std::stoi(name.substr(start, end - start));
+}
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+    std::error_code error;
+    if (fs::equivalent(a, b, error)) return true;
+    return fs::weakly_canonical(a, error) == fs::weakly_canonical(b, error);
 }
 
 }  // namespace
@@ -78,19 +108,42 @@ std::string CSendBackup::FileName(const std::tm& when, const std::string& port,
     return std::string(kPrefix) + stamp + "-" + Safe(port) + "-" + Safe(nationality) + kExtension;
 }
 
-void CSendBackup::Prune(const fs::path& folder, int keep) {
+void CSendBackup::Prune(const fs::path& folder, int keep, const std::vector<fs::path>& spared) {
+    struct Backup {
+        fs::file_time_type written;
+        std::string stamp;
+        int number;
+        fs::path path;
+        bool isSpared;
+    };
     std::error_code error;
-    std::vector<std::pair<std::string, fs::path>> backups;
+    std::vector<Backup> backups;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
-        if (IsBackupName(name) && entry.is_regular_file(error))
-            backups.emplace_back(name.substr(std::string(kPrefix).size(), kStampLength) + name,
-                                 entry.path());
+        // A link is never followed: what it points to is not a backup this folder made.
+        if (!IsBackupName(name) || !entry.is_regular_file(error) || entry.is_symlink(error))
+            continue;
+        const fs::file_time_type written = entry.last_write_time(error);
+        if (error) continue;
+        const bool keepIt = std::any_of(spared.begin(), spared.end(), [&](const fs::path& path) {
+            return !path.empty() && SameFile(path, entry.path());
+        });
+        backups.push_back({written, name.substr(std::string(kPrefix).size(), kStampLength),
+                           SameSecondNumber(name), entry.path(), keepIt});
     }
-    if (static_cast<int>(backups.size()) <= std::max(keep, 1)) return;
-    std::sort(backups.begin(), backups.end());
-    const std::size_t excess = backups.size() - static_cast<std::size_t>(std::max(keep, 1));
-    for (std::size_t i = 0; i < excess; ++i) fs::remove(backups[i].second, error);
+    const std::size_t limit = static_cast<std::size_t>(std::max(keep, 1));
+    if (backups.size() <= limit) return;
+    // Oldest first: by the time written; files written in the same instant by their names'
+    // stamps, then by the number of a second backup within the same second.
+    std::sort(backups.begin(), backups.end(), [](const Backup& a, const Backup& b) {
+        return std::tie(a.written, a.stamp, a.number) < std::tie(b.written, b.stamp, b.number);
+    });
+    std::size_t excess = backups.size() - limit;
+    for (const Backup& backup : backups) {
+        if (excess == 0) break;
+        if (backup.isSpared) continue;
+        if (fs::remove(backup.path, error)) --excess;
+    }
 }
 
 int CSendBackup::Fail(const std::string& why) {
@@ -159,7 +212,7 @@ int CSendBackup::WriteAndCheck() {
             tm_platform::FormatTableText(SafeSendString(kStrBackupReadError), pathText.c_str()));
     m_path = path;
     m_context.Log("[CSendBackup] The register's memory is kept in " + pathText);
-    Prune(folder, m_settings.keep);
+    Prune(folder, m_settings.keep, {path, m_settings.spare});
     return 1;
 }
 

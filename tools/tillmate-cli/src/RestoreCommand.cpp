@@ -1,5 +1,7 @@
 #include "RestoreCommand.h"
 
+#include <filesystem>
+
 #include "CliDocuments.h"
 #include "CliJob.h"
 #include "SendCommand.h"
@@ -33,6 +35,8 @@ int RestoreCommand::Run(CliSession& session) {
     tm_transfer::SafeSendOptions options = m_safe.Options(m_options.port, m_options.fast);
     options.restore = true;
     options.restoreFile = tm_platform::Utf8ToWin1252(m_file);
+    std::error_code ignored;
+    options.restorePath = std::filesystem::absolute(std::filesystem::path(m_file), ignored);
     return SafeSendThroughJob(session, job, *doc, options,
                               "Restored " + m_options.port + " from " + m_file);
 }

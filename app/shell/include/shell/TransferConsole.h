@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -128,4 +129,5 @@ class CTransferConsole : public QObject {
     // The backup the next send job restores, with its file name.
     std::shared_ptr<CTillmateDoc> m_pRestoreDoc;
     std::string m_strRestoreFile;
+    std::filesystem::path m_restorePath;  // the backup a restore reads: never pruned
 };

@@ -25,6 +25,8 @@ struct SafeSendOptions {
     // asks its own question naming the backup file.
     bool restore = false;
     std::string restoreFile;
+    // The file restored from: the backup folder's pruning never removes it.
+    std::filesystem::path restorePath;
     // The port, for the backup's name.
     std::string port;
 };

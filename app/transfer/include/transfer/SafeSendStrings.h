@@ -37,6 +37,7 @@ enum SafeSendStringId : unsigned {
     kStrRestoreNoImage = 61832,  // %s file
     kStrRestoreDone = 61833,
     kStrRestoreOtherNationality = 61834,  // %s file, %s its nationality, %s the document's
+    kStrRestoreAgain = 61835,             // %s file
 
     kStrDurationBackup = 61840,
     kStrDurationBackupVerify = 61841,

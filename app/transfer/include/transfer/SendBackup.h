@@ -23,6 +23,8 @@ struct BackupSettings {
 
     std::filesystem::path folder;  // empty: DefaultFolder()
     int keep = kDefaultKeep;       // the newest backups kept in the folder
+    // A file the pruning never removes: the backup a restore reads from.
+    std::filesystem::path spare;
 
     // backups/ in the user's data directory.
     static std::filesystem::path DefaultFolder();
@@ -54,8 +56,12 @@ class CSendBackup {
     // '-' and '_' so that no port name can reach outside the folder.
     static std::string FileName(const std::tm& when, const std::string& port,
                                 const std::string& nationality);
-    // Removes the oldest backups of the folder beyond keep (by name, which sorts by time).
-    static void Prune(const std::filesystem::path& folder, int keep);
+    // Removes the oldest backups of the folder beyond keep, oldest by the time each file was
+    // last written (a clock set back makes names lie). Only regular files named as FileName
+    // names them are counted or removed, and never one of spared (the backup just written,
+    // the one a restore reads from), though they count among those kept.
+    static void Prune(const std::filesystem::path& folder, int keep,
+                      const std::vector<std::filesystem::path>& spared = {});
 
   private:
     int Fail(const std::string& why);
