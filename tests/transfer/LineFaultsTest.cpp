@@ -2,10 +2,12 @@
 // during a wait, a register that is busy or gone silent, a count that lies.
 
 #include <chrono>
+#include <cstring>
 
 #include "TransferTestSupport.h"
 #include "pswfl/PswFileBuilder.h"
 #include "transfer/FirmwareUpgrade.h"
+#include "transfer/ImageReadBack.h"
 #include "transfer/NvrTransfer.h"
 #include "transfer/RegisterLoad.h"
 
@@ -30,8 +32,11 @@ class LineFaultsTest : public RegisterStage {
     void SetUp() override {
         RegisterStage::SetUp();
         SizeLikeNewDocument(doc, 10, dir.Dir(), "2.2");
-        MakeRegister(10, "2.20");
+        MakeRegister(10, "2.20", LineOf(Reading()));
     }
+
+    // How the register reads its input.
+    virtual Reader Reading() const { return Reader::Fast; }
 
     void Open(bool autoset38400) {
         OpenPort(10);
@@ -307,6 +312,143 @@ TEST_F(LineFaultsTest, ASendWhoseRegisterIsBusyAt38400AfterANakFindsItThere) {
                                         doc.m_CopiaNvr.GetpBuf() + doc.m_CopiaNvr.GetSize()),
               RegisterImage());
 }
+
+// ---------------------------------------------------------------------------------------------
+// Recoveries, against the simulator reading at once and as a busy register does.
+
+class LineRecoveryTest : public LineFaultsTest, public ::testing::WithParamInterface<Reader> {
+  protected:
+    Reader Reading() const override { return GetParam(); }
+
+    std::vector<std::uint8_t> DocImage() const {
+        const unsigned char* p = doc.m_CopiaNvr.GetpBuf();
+        return p ? std::vector<std::uint8_t>(p, p + doc.m_CopiaNvr.GetSize())
+                 : std::vector<std::uint8_t>{};
+    }
+};
+
+TEST_P(LineRecoveryTest, ASendAt38400WhoseRegisterFellBackDuringTheStopQuestionGoesOn) {
+    Open(true);
+    Loaded();
+    // Stop pressed while the third block goes out; while the question is open the register
+    // falls back to 9600; the user goes on.
+    onEvent = [this, pressed = false](const std::string& event) mutable {
+        if (pressed || event.rfind("write 021000", 0) != 0) return;
+        pressed = true;
+        context->RequestStop();
+    };
+    context->onAsk = [this](const tm_platform::PromptRequest& request) {
+        if (request.stopAnswer) line->FallBackNow();
+    };
+    std::memcpy(doc.m_pPlu[1].price, "150\0", 4);
+    CNvrTransfer transfer(*printer, doc, *context);
+    prompt.QueueAnswer(PromptAnswer::Ok);      // the send's question
+    prompt.QueueAnswer(PromptAnswer::Cancel);  // "break?" no: go on
+    ASSERT_TRUE(transfer.SendDataToKx400() == 1) << ::testing::PrintToString(prompt.Texts());
+    ASSERT_EQ(prompt.Entries().size(), 3u) << ::testing::PrintToString(prompt.Texts());
+    EXPECT_EQ(prompt.Last().request.text, kSendDone);
+    EXPECT_EQ(RegisterImage(), DocImage());
+    EXPECT_EQ(reg->Format().baudRate, 38400u);
+    EXPECT_GE(CountEvents("C0384XXnoP8bt"), 1);  // both ends were brought back to 38400
+}
+
+struct RereadCase {
+    std::string name;
+    bool fast;
+    std::string fault;                    // on the fourth block
+    std::vector<std::uint8_t> strayByte;  // ahead of the fourth block's reply
+    bool read;                            // the block came in the end
+};
+
+void PrintTo(const RereadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+std::vector<RereadCase> RereadCases() {
+    std::vector<RereadCase> cases;
+    for (const bool fast : {false, true}) {
+        const std::string speed = fast ? "At38400" : "At9600";
+        cases.push_back({"BadChecksum" + speed, fast, "bad-checksum:on=read,block=3", {}, true});
+        // A late byte (a doubled ACK) ahead of the reply shifts it by one.
+        cases.push_back({"StrayByte" + speed, fast, "", {0x06}, true});
+        cases.push_back({"CutShort" + speed, fast, "short:on=read,block=3,count=100", {}, true});
+        cases.push_back({"Silent" + speed, fast, "silence:on=read,block=3", {}, true});
+        cases.push_back({"ThreeBadChecksums" + speed, fast,
+                         "bad-checksum:on=read,block=3,times=3", {}, true});
+        cases.push_back({"FourBadChecksums" + speed, fast,
+                         "bad-checksum:on=read,block=3,times=4", {}, false});
+    }
+    return cases;
+}
+
+class BlockRereadTest : public LineFaultsTest,
+                        public ::testing::WithParamInterface<std::tuple<Reader, RereadCase>> {
+  protected:
+    Reader Reading() const override { return std::get<0>(GetParam()); }
+    const RereadCase& Case() const { return std::get<1>(GetParam()); }
+
+    void Strike() {
+        if (!Case().fault.empty()) AddFault(Case().fault);
+        if (!Case().strayByte.empty())
+            onEvent = [this](const std::string& event) {
+                if (event.rfind("read 021800", 0) == 0 && !struck) {
+                    struck = true;
+                    line->noiseBeforeNextAnswer = Case().strayByte;
+                }
+            };
+    }
+    bool struck = false;
+};
+
+TEST_P(BlockRereadTest, TheLoadReadsABlockAgainUpToThreeTimes) {
+    const RereadCase& c = Case();
+    Open(c.fast);
+    Strike();
+    EXPECT_EQ(RunLoad(), c.read) << ::testing::PrintToString(prompt.Texts());
+    if (c.read) {
+        EXPECT_EQ(std::vector<std::uint8_t>(doc.m_CopiaNvr.GetpBuf(),
+                                            doc.m_CopiaNvr.GetpBuf() + doc.m_CopiaNvr.GetSize()),
+                  RegisterImage());
+        EXPECT_EQ(prompt.Last().request.text, "Load data from Kx400 succesfully completed.");
+    } else {
+        EXPECT_EQ(CountEvents("read 021800"), CNvrTransfer::kReadAttempts);
+        EXPECT_EQ(doc.m_bNvrPresente, 0);
+    }
+}
+
+// The backup before a send and the verification after it read the same way.
+TEST_P(BlockRereadTest, TheBackupAndVerificationReadABlockAgainUpToThreeTimes) {
+    const RereadCase& c = Case();
+    Open(c.fast);
+    Loaded();
+    const std::vector<std::uint8_t> image = RegisterImage();
+    Strike();
+    CTillmateDocData scratch;
+    CNvrTransfer transfer(*printer, scratch, *context);
+    std::vector<unsigned char> read(image.size());
+    const tm_transfer::ReadBack result =
+        tm_transfer::ReadImageBack(transfer, doc.m_GestIndNvr, read.data(), *context);
+    EXPECT_EQ(result == tm_transfer::ReadBack::Done, c.read)
+        << ::testing::PrintToString(prompt.Texts());
+    if (c.read) {
+        EXPECT_EQ(std::vector<std::uint8_t>(read.begin(), read.end()), image);
+        EXPECT_TRUE(prompt.Entries().empty()) << ::testing::PrintToString(prompt.Texts());
+    } else {
+        EXPECT_EQ(CountEvents("read 021800"), CNvrTransfer::kReadAttempts);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, LineRecoveryTest,
+                         ::testing::Values(Reader::Fast, Reader::Slow),
+                         [](const auto& info) { return ReaderName(info.param); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Readers, BlockRereadTest,
+    ::testing::Combine(::testing::Values(Reader::Fast, Reader::Slow),
+                       ::testing::ValuesIn(RereadCases())),
+    [](const auto& info) {
+        return ReaderName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+    });
 
 }  // namespace
 }  // namespace transfertest

@@ -258,7 +258,7 @@ TEST_F(NvrTransferTest, BlocksLongerThan2048BytesAreRefusedBeforeAnythingIsSent)
 // ---------------------------------------------------------------------------------------------
 // Loading: faults and the user.
 
-TEST_F(NvrTransferTest, ABlockChecksumMismatchEndsTheLoadAtOnceAndDropsTheDeviceData) {
+TEST_F(NvrTransferTest, ABlockWhoseChecksumFailsFourTimesEndsTheLoadAndDropsTheDeviceData) {
     Stage(10, "2.20");
     Open(10);
     DeriveVersion();
@@ -266,12 +266,15 @@ TEST_F(NvrTransferTest, ABlockChecksumMismatchEndsTheLoadAtOnceAndDropsTheDevice
     doc.m_bNvrPresente = 1;
     prompt.Clear();
     events.clear();
-    AddFault("bad-checksum:on=read,block=1");
+    AddFault("bad-checksum:on=read,block=1,times=4");
 
     EXPECT_EQ(Load(), 0);
+    // The block is read again three times before the load gives up; only then is it told.
     EXPECT_EQ(EventsStartingWith("read "),
-              (std::vector<std::string>{"read 020000..0207FF -> 2050 bytes",
-                                        "read 020800..020FFF -> 2050 bytes"}));
+              (std::vector<std::string>{
+                  "read 020000..0207FF -> 2050 bytes", "read 020800..020FFF -> 2050 bytes",
+                  "read 020800..020FFF -> 2050 bytes", "read 020800..020FFF -> 2050 bytes",
+                  "read 020800..020FFF -> 2050 bytes"}));
     EXPECT_EQ(prompt.Texts(),
               (std::vector<std::string>{kLoadAskNominal, "Checksum error. Operation abort!",
                                         kLoadError}));
@@ -408,13 +411,14 @@ TEST_F(NvrTransferTest, ARegisterBackAt9600MidLoadIsBroughtBackTo38400AndTheLoad
     EXPECT_EQ(prompt.Texts().size(), 1u) << ::testing::PrintToString(prompt.Texts());
 }
 
-TEST_F(NvrTransferTest, AtHighSpeedABadChecksumStillEndsTheLoad) {
+TEST_F(NvrTransferTest, AtHighSpeedABadChecksumIsReadAgainAndFourEndTheLoad) {
     Stage(10, "2.20", true);
     Open(10);
     DeriveVersion();
-    AddFault("bad-checksum:block=3");
+    AddFault("bad-checksum:block=3,times=4");
     EXPECT_EQ(Load(), 0);
-    EXPECT_EQ(CountEvents("read 021800"), 1);  // not read again: the line itself was sound
+    // Read again at 38400: the line itself was sound, so the speed stays.
+    EXPECT_EQ(CountEvents("read 021800"), CNvrTransfer::kReadAttempts);
     EXPECT_EQ(CountEvents("C0384XXnoP8bt"), 1);
     EXPECT_EQ(prompt.Last().request.text, kLoadError);
     EXPECT_FALSE(DocumentHoldsDeviceData());

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailedLoadCase{
             "IndexEntryOutsideTheImage", "", true, {"Address not found.", kNotConverted}},
         FailedLoadCase{"BlockChecksum",
-                       "bad-checksum:on=read,block=3",
+                       "bad-checksum:on=read,block=3,times=4",
                        false,
                        {"Checksum error. Operation abort!",
                         "An error was occurred during the load data process.\nThe operation "

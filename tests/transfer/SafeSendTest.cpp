@@ -430,7 +430,7 @@ TEST_F(SafeSendTest, ABackupStoppedOrUnreadableStopsTheSend) {
     };
     const Case cases[] = {
         {"stopped", 20, "", "The backup was stopped before its end."},
-        {"bad checksum", std::nullopt, "bad-checksum:block=7",
+        {"bad checksum", std::nullopt, "bad-checksum:block=7,times=4",
          "The register's memory could not be read for the backup."},
     };
     for (const Case& c : cases) {

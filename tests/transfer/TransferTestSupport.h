@@ -109,10 +109,14 @@ class TestLinePeer : public tm_platform::SerialPeer {
         }
         if (resetLineNow) {
             resetLineNow = false;
-            std::lock_guard guard(m_lock);
-            m_register.LineClosed();
-            m_register.LineOpened(m_settings);
+            FallBackNow();
         }
+    }
+    // The register drops back to its power-on line settings now.
+    void FallBackNow() {
+        std::lock_guard guard(m_lock);
+        m_register.LineClosed();
+        m_register.LineOpened(m_settings);
     }
     void Transmit(std::vector<std::uint8_t>& toProgram) override {
         const std::size_t before = toProgram.size();
@@ -204,6 +208,12 @@ class RecordingContext : public tm_transfer::BasicTransferContext {
         portTexts.push_back(text);
     }
     void Log(const std::string& line) override { log.push_back(line); }
+    tm_platform::PromptAnswer Ask(const tm_platform::PromptRequest& request) override {
+        if (onAsk) onAsk(request);
+        return BasicTransferContext::Ask(request);
+    }
+    // Called with every box the job shows, before it is shown.
+    std::function<void(const tm_platform::PromptRequest&)> onAsk;
 
     bool Logged(const std::string& line) const {
         return std::find(log.begin(), log.end(), line) != log.end();
@@ -229,6 +239,24 @@ class RecordingContext : public tm_transfer::BasicTransferContext {
         return BasicTransferContext::StopRequested();
     }
 };
+
+// How the register reads: all at once (the simulator's own way), or as a busy register does,
+// in bursts with pauses, thinking before it answers, bytes no faster than the wire.
+enum class Reader { Fast, Slow };
+
+inline tm_sim::LineBehaviour LineOf(Reader reader) {
+    tm_sim::LineBehaviour line;
+    if (reader == Reader::Slow) {
+        tm_sim::LineBehaviour::ParsePauses("20-200", line, nullptr);
+        line.replyDelay = std::chrono::milliseconds(30);
+        line.paceInput = true;
+    }
+    return line;
+}
+
+inline std::string ReaderName(Reader reader) {
+    return reader == Reader::Slow ? "SlowReader" : "FastReader";
+}
 
 // Gives a document's record set the tables a new document of this nationality has.
 inline void SizeLikeNewDocument(CTillmateDocData& doc, int nationality, const std::string& dir,
@@ -280,7 +308,8 @@ class RegisterStage : public ::testing::Test {
     }
 
     // The register; faults may be added to it before the port opens.
-    tm_sim::Kx400Register& MakeRegister(int nationality, const std::string& release = "") {
+    tm_sim::Kx400Register& MakeRegister(int nationality, const std::string& release = "",
+                                        const tm_sim::LineBehaviour& lineBehaviour = {}) {
         std::string error;
         const auto commands = tm_sim::CommandSet::Load(
             dir.Path() / (CTillmateDocData::IsGroupA(nationality) ? "CfgFile/Kx400.cfg"
@@ -290,6 +319,8 @@ class RegisterStage : public ::testing::Test {
         tm_sim::RegisterOptions options;
         options.nationality = nationality;
         options.release = release;
+        options.line = lineBehaviour;
+        options.paceOutput = lineBehaviour.paceInput;
         reg = std::make_unique<tm_sim::Kx400Register>(options, *commands);
         reg->SetEventSink([this](const std::string& event) {
             events.push_back(event);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <optional>
 
 #include "bufferuc/BufferUC.h"
 #include "conv/ReleaseAssertion.h"
@@ -75,8 +76,14 @@ void CNvrTransfer::LogNumber(const char* format, int number) {
 }
 
 bool CNvrTransfer::AskStop(unsigned textId, unsigned captionId) {
-    if (Show(textId, PromptIcon::Question, PromptButtons::OkCancel, captionId) == PromptAnswer::Ok)
-        return true;
+    tm_platform::PromptRequest request;
+    request.owner = m_Context.Owner();
+    request.caption = TransferString(captionId);
+    request.text = TransferString(textId);
+    request.icon = PromptIcon::Question;
+    request.buttons = PromptButtons::OkCancel;
+    request.stopAnswer = PromptAnswer::Ok;
+    if (m_Context.Ask(request) == PromptAnswer::Ok) return true;
     m_Context.ClearStopRequest();
     return false;
 }
@@ -292,25 +299,34 @@ int CNvrTransfer::RecoverReadSpeed() {
 
 unsigned char* CNvrTransfer::ReadNvramBlockRecovering(unsigned char* destination, int first,
                                                       int last) {
-    for (int attempt = 1; m_bReadAt38400 && attempt < kSendAttempts; ++attempt) {
+    for (int attempt = 1;; ++attempt) {
+        const bool triesLeft = attempt < kReadAttempts;
         BlockRead result = BlockRead::Done;
         {
-            // The look is quiet: a register that fell back is brought back, not reported.
-            CPrintersKx400::Quiet quiet(m_Printer);
+            // While tries are left the look is quiet: a failure is tried again, not reported.
+            std::optional<CPrintersKx400::Quiet> quiet;
+            if (triesLeft) quiet.emplace(m_Printer);
             result = ReadBlock(destination, first, last);
         }
         if (result == BlockRead::Done)
             return last >= first ? destination + (last - first + 1) : destination;
         if (m_Context.StopRequested() || m_Printer.LineLost()) return nullptr;
-        // Only a line lost at 38400 is tried again; any other failure ends the read, as at 9600.
-        if (!LostAtSpeed(result)) {
+        if (!triesLeft || result == BlockRead::TooLong || destination == nullptr) {
             TellBlockFailure(result);
             return nullptr;
         }
-        if (m_Context.StopRequested() || m_Printer.LineLost() || !RecoverReadSpeed())
-            return nullptr;
+        // At 38400 a register that no longer answers has fallen back to 9600: both ends are
+        // brought back before the block is read again.
+        if (m_bReadAt38400 && LostAtSpeed(result)) {
+            if (m_Context.StopRequested() || m_Printer.LineLost() || !RecoverReadSpeed())
+                return nullptr;
+            continue;
+        }
+        // A stray, doubled or garbled byte: what is still on its way is let go, and the block
+        // is asked again once the register is ready.
+        LogNumber("[CTillmateView::LoadDataToKx400()] The block at %d is read again", first);
+        m_Printer.SettleInput();
     }
-    return ReadNvramBlock(destination, first, last);
 }
 
 void CNvrTransfer::LoadFailed() {
@@ -385,11 +401,25 @@ int CNvrTransfer::LoadBlocks() {
 
 const unsigned char* CNvrTransfer::CommandToSendNVRKx400Data(const unsigned char* source,
                                                              int address, int length) {
+    switch (WriteBlock(source, address, length)) {
+        case BlockWrite::Accepted:
+            return source + length;
+        case BlockWrite::Resend:
+            return source;
+        case BlockWrite::NotReady:
+        case BlockWrite::Failed:
+            break;
+    }
+    return nullptr;
+}
+
+CNvrTransfer::BlockWrite CNvrTransfer::WriteBlock(const unsigned char* source, int address,
+                                                  int length) {
     if (length > kBlockSize) {
         Show(kStrBlockTooLong, PromptIcon::Error);
-        return nullptr;
+        return BlockWrite::Failed;
     }
-    if (source == nullptr || length < 0) return nullptr;
+    if (source == nullptr || length < 0) return BlockWrite::Failed;
 
     unsigned char frame[kBlockSize + kWriteFrameOverhead] = {kGs, kFrameWrite};
     unsigned char* p = PutWord(PutAddress(frame + 2, address), static_cast<unsigned>(length));
@@ -399,7 +429,7 @@ const unsigned char* CNvrTransfer::CommandToSendNVRKx400Data(const unsigned char
     unsigned long error = 0;
     if (m_Printer.SyncCtsLine(&error, 0) != 0) {
         Log("[CTillmateView::CommandToSendNVRKx400Data] error to sincronize the CTS");
-        return nullptr;
+        return BlockWrite::NotReady;
     }
     unsigned char reply[1] = {0};
     unsigned long count = 1;
@@ -407,9 +437,9 @@ const unsigned char* CNvrTransfer::CommandToSendNVRKx400Data(const unsigned char
                                      static_cast<unsigned long>(length + kWriteFrameOverhead),
                                      reply, &count, &error)) {
         LogSystemError("CommandToSendNVRKx400Data");
-        return nullptr;
+        return BlockWrite::Failed;
     }
-    if (count == 1 && reply[0] == kAck) return source + length;
+    if (count == 1 && reply[0] == kAck) return BlockWrite::Accepted;
 
     LogNumber("[CTillmateView::CommandToSendNVRKx400Data] Ack ERROR the value returned is: %d",
               reply[0]);
@@ -419,18 +449,18 @@ const unsigned char* CNvrTransfer::CommandToSendNVRKx400Data(const unsigned char
         if (!m_Printer.ReadBytes(&byte, &one, &error)) {
             LogSystemError("CommandToSendNVRKx400Data");
             // A stop or a lost line is no reason to send the block again.
-            if (m_Context.StopRequested() || m_Printer.LineLost()) return nullptr;
+            if (m_Context.StopRequested() || m_Printer.LineLost()) return BlockWrite::Failed;
             break;
         }
         if (one == 1 && byte == kAck) {
             // The register took the block; what came before its ACK was line noise.
             LogNumber("[CTillmateView::CommandToSendNVRKx400Data] Ack found at position %d",
                       position);
-            return source + length;
+            return BlockWrite::Accepted;
         }
     }
     Log("[CTillmateView::CommandToSendNVRKx400Data] Ack not found into Rx buffer");
-    return source;
+    return BlockWrite::Resend;
 }
 
 int CNvrTransfer::PrepareImageForSend() {
@@ -489,32 +519,41 @@ CNvrTransfer::SendResult CNvrTransfer::RecoverAt9600(bool examine9600) {
 CNvrTransfer::SendResult CNvrTransfer::SendBlock(const unsigned char*& source, int& address,
                                                  int length, bool examine9600) {
     for (int attempt = 1; attempt <= kSendAttempts; ++attempt) {
-        const unsigned char* next = CommandToSendNVRKx400Data(source, address, length);
-        if (next == nullptr) {
-            if (m_Context.StopRequested()) return SendResult::Interrupted;
-            return SendResult::Failed;
+        // At 38400 a register that does not answer before a block has fallen back to 9600 (a
+        // stop question was open long enough, a brown-out): while attempts are left, the look
+        // is quiet and the recovery below says what is wrong if it fails.
+        const bool recoverable = attempt < kSendAttempts && m_Context.Autoset38400();
+        BlockWrite written = BlockWrite::Failed;
+        {
+            std::optional<CPrintersKx400::Quiet> quiet;
+            if (recoverable) quiet.emplace(m_Printer);
+            written = WriteBlock(source, address, length);
         }
-        if (next != source) {
-            source = next;
+        if (written == BlockWrite::Accepted) {
+            source += length;
             address += length;
             return SendResult::Accepted;
         }
-        // Resend. At 38400 a register that no longer answers has fallen back to 9600 (or is
-        // busy): find it and bring both ends to 38400 again before the next attempt. The look
-        // is quiet: the recovery says what is wrong if it fails.
-        if (attempt < kSendAttempts && m_Context.Autoset38400()) {
+        if (m_Context.StopRequested()) return SendResult::Interrupted;
+        if (written == BlockWrite::Failed) return SendResult::Failed;
+        if (!recoverable) {
+            if (written == BlockWrite::NotReady) return SendResult::Failed;
+            continue;
+        }
+        if (m_Printer.LineLost()) return SendResult::Ended;
+        // Resend. A register that no longer answers at 38400 (or is busy) is found and both
+        // ends are brought to 38400 again before the next attempt.
+        bool synced = false;
+        if (written == BlockWrite::Resend) {
             unsigned long error = 0;
-            int synced = 0;
-            {
-                CPrintersKx400::Quiet quiet(m_Printer);
-                synced = m_Printer.SyncCtsLine(&error, 0) == 0;
-            }
-            if (!synced) {
-                if (m_Context.StopRequested()) return SendResult::Interrupted;
-                if (m_Printer.LineLost()) return SendResult::Ended;
-                const SendResult recovered = RecoverAt9600(examine9600);
-                if (recovered != SendResult::Accepted) return recovered;
-            }
+            CPrintersKx400::Quiet quiet(m_Printer);
+            synced = m_Printer.SyncCtsLine(&error, 0) == 0;
+        }
+        if (!synced) {
+            if (m_Context.StopRequested()) return SendResult::Interrupted;
+            if (m_Printer.LineLost()) return SendResult::Ended;
+            const SendResult recovered = RecoverAt9600(examine9600);
+            if (recovered != SendResult::Accepted) return recovered;
         }
     }
     return SendResult::Failed;

@@ -203,6 +203,12 @@ int VsComAm::ReadBytes(unsigned char* buffer, unsigned long* count, unsigned lon
     return 0;
 }
 
+void VsComAm::SettleInput() {
+    m_bReplyShort = true;
+    m_ulShortReplyTime = 0;  // the idle gap of the line's speed
+    DropLateReply();
+}
+
 void VsComAm::DropLateReply() {
     if (!m_bReplyShort || !m_hComPort) return;
     m_bReplyShort = false;

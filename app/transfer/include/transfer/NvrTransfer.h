@@ -20,6 +20,9 @@ class CNvrTransfer {
     static constexpr int kBlockSize = 2048;
     // Attempts per block while sending.
     static constexpr int kSendAttempts = 4;
+    // Attempts per block while reading (the load, a backup, a verification): a block whose
+    // reply fails its checksum or does not come is read again after the line settled.
+    static constexpr int kReadAttempts = 4;
     // Bytes searched for a late ACK after a wrong reply byte.
     static constexpr int kAckSearchBytes = 10;
     // The pause before the PC port goes back to 9600 when the register stops answering at 38400.
@@ -51,8 +54,10 @@ class CNvrTransfer {
     // read. Without the option nothing changes. 0 only when the register cannot be reached at
     // all, the port cannot return to 9600 or a stop ended the wait (told).
     int PrepareReadSpeed();
-    // ReadNvramBlock; at 38400 a register that no longer answers (it fell back to 9600) is
-    // brought back as the send does it, and the block read again.
+    // ReadNvramBlock, tried up to kReadAttempts times: after a failed block the line is let
+    // settle (what still comes is dropped) and the register synchronised again; at 38400 a
+    // register that no longer answers (it fell back to 9600) is brought back as the send does
+    // it. Only the last failure is told.
     unsigned char* ReadNvramBlockRecovering(unsigned char* destination, int first, int last);
     bool ReadingAt38400() const { return m_bReadAt38400; }
 
@@ -83,6 +88,11 @@ class CNvrTransfer {
     enum class SendResult { Accepted, Failed, Ended, Interrupted };
     enum class IndexResult { Loaded, Ended, Interrupted };
     enum class BlockRead { Done, TooLong, NotReady, Exchange, Checksum };
+    // Accepted (ACK); Resend (no ACK came); NotReady (the register was not found before the
+    // block, nothing was written); Failed.
+    enum class BlockWrite { Accepted, Resend, NotReady, Failed };
+
+    BlockWrite WriteBlock(const unsigned char* source, int address, int length);
 
     BlockRead ReadBlock(unsigned char* destination, int first, int last);
     void TellBlockFailure(BlockRead failure);

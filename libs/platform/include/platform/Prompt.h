@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct PromptRequest {
     std::string text;
     PromptIcon icon = PromptIcon::None;
     PromptButtons buttons = PromptButtons::Ok;
+    // A job's question whether to stop ("break the send?"): the answer that stops the job. A
+    // front end where only an interrupt raises the question answers it so when nobody can.
+    std::optional<PromptAnswer> stopAnswer;
 };
 
 // The report shown when an internal check fails: where it failed, in this order.

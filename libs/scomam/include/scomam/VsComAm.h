@@ -95,6 +95,10 @@ class VsComAm : public CConversioni {
 
     // ---- Reading and sending. Counts are in/out: bytes wanted, bytes received.
     int ReadBytes(unsigned char* buffer, unsigned long* count, unsigned long* error);
+    // Lets whatever is still on its way from the device arrive and drops it with all that
+    // waits unread: the line is quiet before the next command (a reply read again after a
+    // stray or doubled byte must not start with one).
+    void SettleInput();
     int SendCommandToComm(const unsigned char* bytes, unsigned long length);
     int SendCommandToComm(const unsigned char* zeroTerminated);
     int SendCommandToComm(const unsigned char* bytes, unsigned long length, unsigned char* reply,
