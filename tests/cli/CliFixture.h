@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,34 @@ inline void WriteText(const fs::path& path, const std::string& text) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << text;
 }
+
+// The input of a terminal: lines the person types, and Ctrl+C pressed in between, which cuts
+// the read waiting for it short as the signal cuts a terminal's read.
+class ScriptedTerminal : public std::streambuf {
+  public:
+    static inline const std::string kCtrlC = "\x03";
+
+    explicit ScriptedTerminal(std::vector<std::string> steps) : m_steps(std::move(steps)) {}
+
+  protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        if (m_next >= m_steps.size()) return traits_type::eof();
+        const std::string& step = m_steps[m_next++];
+        if (step == kCtrlC) {
+            std::raise(SIGINT);
+            return traits_type::eof();
+        }
+        m_current = step;
+        setg(m_current.data(), m_current.data(), m_current.data() + m_current.size());
+        return traits_type::to_int_type(*gptr());
+    }
+
+  private:
+    std::vector<std::string> m_steps;
+    std::size_t m_next = 0;
+    std::string m_current;
+};
 
 class CliFixture : public ::testing::Test {
   protected:
@@ -78,11 +108,22 @@ class CliFixture : public ::testing::Test {
 
     CliResult RunBare(const std::vector<std::string>& args,
                       const std::string& input = std::string(), bool interactive = false) {
-        tm_platform::ScopedClock clock(m_clock);
         std::istringstream in(input);
+        return RunBareWith(in, args, interactive);
+    }
+
+    // Run with the input read from in (--install-dir in front).
+    CliResult RunWith(std::istream& in, std::vector<std::string> args, bool interactive) {
+        args.insert(args.begin(), {"--install-dir", m_install.string()});
+        return RunBareWith(in, args, interactive);
+    }
+
+    CliResult RunBareWith(std::istream& in, const std::vector<std::string>& args,
+                          bool interactive) {
+        tm_platform::ScopedClock clock(m_clock);
         std::ostringstream out;
         std::ostringstream err;
-        tm_cli::CliIo io{in, out, err, interactive, nullptr};
+        tm_cli::CliIo io{in, out, err, interactive, nullptr, nullptr};
         CliResult result;
         result.status = tm_cli::TmCli(io).Run(args);
         result.out = out.str();

@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <streambuf>
+
+#include "Interrupt.h"
 #include "cli/CliPrompt.h"
 
 namespace tm_cli {
@@ -20,6 +23,32 @@ PromptRequest Box(PromptButtons buttons, std::string text = "Go on?") {
     return request;
 }
 
+// Typed lines, and Ctrl+C pressed in between, which cuts the read waiting for it short.
+class ScriptedInput : public std::streambuf {
+  public:
+    static inline const std::string kCtrlC = "\x03";
+    explicit ScriptedInput(std::vector<std::string> steps) : m_steps(std::move(steps)) {}
+
+  protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        if (m_next >= m_steps.size()) return traits_type::eof();
+        const std::string& step = m_steps[m_next++];
+        if (step == kCtrlC) {
+            InterruptGuard::Raise();
+            return traits_type::eof();
+        }
+        m_current = step;
+        setg(m_current.data(), m_current.data(), m_current.data() + m_current.size());
+        return traits_type::to_int_type(*gptr());
+    }
+
+  private:
+    std::vector<std::string> m_steps;
+    std::size_t m_next = 0;
+    std::string m_current;
+};
+
 struct Outcome {
     PromptAnswer answer;
     std::string err;
@@ -30,7 +59,7 @@ Outcome Ask(AnswerPolicy policy, const PromptRequest& request, bool interactive 
     std::istringstream in(typed);
     std::ostringstream out;
     std::ostringstream err;
-    CliIo io{in, out, err, interactive, nullptr};
+    CliIo io{in, out, err, interactive, nullptr, nullptr};
     CliPrompt prompt(io, policy);
     const PromptAnswer answer = prompt.Show(request);
     EXPECT_EQ(out.str(), "");
@@ -96,6 +125,53 @@ TEST(CliPromptTest, OnATerminalThePersonAnswers) {
     // --yes wins over the terminal.
     EXPECT_EQ(Ask(AnswerPolicy::Yes, Box(PromptButtons::YesNo), true, "n\n").answer,
               PromptAnswer::Yes);
+}
+
+// A job's stop question ("break the send?"), whose OK stops the job.
+PromptRequest StopQuestion() {
+    PromptRequest request = Box(PromptButtons::OkCancel, "Break?");
+    request.stopAnswer = PromptAnswer::Ok;
+    return request;
+}
+
+TEST(CliPromptTest, WithNobodyToAnswerAStopQuestionStopsTheJob) {
+    // Only Ctrl+C raises it on the command line: --no and the missing terminal stop too.
+    for (const AnswerPolicy policy : {AnswerPolicy::Ask, AnswerPolicy::No, AnswerPolicy::Yes}) {
+        const Outcome outcome = Ask(policy, StopQuestion());
+        EXPECT_EQ(outcome.answer, PromptAnswer::Ok);
+        EXPECT_EQ(outcome.err, "Tillmate: Break? [OK/Cancel] OK\n");
+    }
+    // On a terminal the person answers it.
+    EXPECT_EQ(Ask(AnswerPolicy::Ask, StopQuestion(), true, "c\n").answer, PromptAnswer::Cancel);
+}
+
+TEST(CliPromptTest, CtrlCAtAQuestionStopsAndTheNextQuestionAsksAgain) {
+    const struct {
+        const char* name;
+        PromptRequest first;
+        PromptAnswer firstAnswer;
+    } cases[] = {
+        {"stop question", StopQuestion(), PromptAnswer::Ok},
+        {"the job's own question", Box(PromptButtons::OkCancel), PromptAnswer::Cancel},
+        {"a yes/no question", Box(PromptButtons::YesNo), PromptAnswer::No},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InterruptGuard guard;  // as while a job runs
+        ScriptedInput terminal({ScriptedInput::kCtrlC, "yes\n"});
+        std::istream in(&terminal);
+        std::ostringstream out;
+        std::ostringstream err;
+        CliIo io{in, out, err, true, nullptr, nullptr};
+        bool reset = false;
+        io.resetInput = [&reset] { reset = true; };
+        CliPrompt prompt(io, AnswerPolicy::Ask);
+        EXPECT_EQ(prompt.Show(c.first), c.firstAnswer);
+        EXPECT_TRUE(reset);
+        // Ctrl+C is still the job's stop request.
+        EXPECT_TRUE(InterruptGuard::Requested());
+        EXPECT_EQ(prompt.Show(Box(PromptButtons::YesNo)), PromptAnswer::Yes);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // load, send, clock, upgrade and dump against the built-in simulated register SIM.
 
 #include <csignal>
+#include <sstream>
+#include <streambuf>
 #include <optional>
 
 #include "CliFixture.h"
@@ -128,6 +130,29 @@ TEST_F(TransferCommandsTest, CtrlCIsTheStopRequestAndItsQuestionIsAnswered) {
                                       "Load data from Kx400: Load data from Kx400 succesfully "
                                       "completed.\n"));
     EXPECT_TRUE(fs::exists(File("l.kxn")));
+}
+
+TEST_F(TransferCommandsTest, CtrlCAtTheStopQuestionStopsTheLoad) {
+    ASSERT_EQ(Run({"ports"}).status, 0);  // registers SIM for this test's installation
+    int reads = 0;
+    ASSERT_TRUE(tm_sim::WithSimRegister(10, [&reads](tm_sim::Kx400Register& reg) {
+        reg.SetEventSink([&reads](const std::string& event) {
+            if (event.rfind("read ", 0) == 0 && ++reads == 5) std::raise(SIGINT);
+        });
+    }));
+    // The person answers the load's question, and presses Ctrl+C again at the stop question.
+    ScriptedTerminal terminal({"OK\n", ScriptedTerminal::kCtrlC, "Cancel\n"});
+    std::istream in(&terminal);
+    const CliResult stopped = RunWith(in, {"load", "-o", File("l.kxn")}, true);
+    EXPECT_EQ(stopped.status, 1) << stopped.err;
+    EXPECT_THAT(stopped.err, HasSubstr("Do you want to break the load data process from "
+                                       "Kx400? [OK/Cancel] OK\n"));
+    EXPECT_THAT(stopped.err, ::testing::EndsWith("tillmate-cli: nothing was loaded\n"));
+    EXPECT_FALSE(fs::exists(File("l.kxn")));
+    // What the person typed after stays for the next question.
+    std::string next;
+    EXPECT_TRUE(std::getline(in, next));
+    EXPECT_EQ(next, "Cancel");
 }
 
 TEST_F(TransferCommandsTest, CtrlCDuringAWaitForTheRegisterActsAtOnce) {

@@ -94,7 +94,7 @@ std::string SameNumbersTest::Cli(std::vector<std::string> args, int* status) {
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    tm_cli::CliIo io{in, out, err, false, nullptr};
+    tm_cli::CliIo io{in, out, err, false, nullptr, nullptr};
     const int result = tm_cli::TmCli(io).Run(args);
     if (status) *status = result;
     if (result != 0) qWarning("tillmate-cli: %s", err.str().c_str());

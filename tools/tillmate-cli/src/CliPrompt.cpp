@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Interrupt.h"
 #include "platform/Windows1252.h"
 
 namespace tm_cli {
@@ -112,16 +113,20 @@ PromptAnswer CliPrompt::Show(const tm_platform::PromptRequest& request) {
         case AnswerPolicy::Ask:
             if (m_io.interactive) {
                 err << std::flush;
-                return AskTerminal(request.buttons);
+                return AskTerminal(request);
             }
             break;
     }
+    // Here only Ctrl+C raises a job's stop question: with nobody to answer it, the job stops.
+    if (request.stopAnswer) answer = *request.stopAnswer;
     err << Word(answer) << "\n" << std::flush;
     return answer;
 }
 
-PromptAnswer CliPrompt::AskTerminal(PromptButtons buttons) {
+PromptAnswer CliPrompt::AskTerminal(const tm_platform::PromptRequest& request) {
+    const PromptButtons buttons = request.buttons;
     const std::vector<PromptAnswer> choices = Choices(buttons);
+    const unsigned interruptsBefore = InterruptGuard::Count();
     std::string line;
     while (std::getline(m_io.in, line)) {
         const std::string typed = Trimmed(line);
@@ -137,6 +142,16 @@ PromptAnswer CliPrompt::AskTerminal(PromptButtons buttons) {
         for (std::size_t i = 0; i < choices.size(); ++i)
             m_io.err << (i ? (i + 1 == choices.size() ? " or " : ", ") : "") << Word(choices[i]);
         m_io.err << ": " << std::flush;
+    }
+    if (InterruptGuard::Count() != interruptsBefore) {
+        // Ctrl+C at the question: it stops what asked (a stop question's stop answer, else
+        // the safe one, and the stop request stays raised for the job), and the input is
+        // readable again for the questions that follow.
+        m_io.in.clear();
+        if (m_io.resetInput) m_io.resetInput();
+        const PromptAnswer answer = request.stopAnswer.value_or(SafeAnswer(buttons));
+        m_io.err << Word(answer) << "\n" << std::flush;
+        return answer;
     }
     // No answer (an empty line or the end of the input): the safe one.
     const PromptAnswer answer = SafeAnswer(buttons);

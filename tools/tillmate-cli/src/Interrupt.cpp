@@ -7,9 +7,11 @@ namespace tm_cli {
 namespace {
 
 std::atomic<bool> g_interrupted{false};
+std::atomic<unsigned> g_count{0};
 
 void OnInterrupt() {
     g_interrupted.store(true);
+    g_count.fetch_add(1);
 }
 
 }  // namespace
@@ -31,7 +33,11 @@ void InterruptGuard::Clear() {
 }
 
 void InterruptGuard::Raise() {
-    g_interrupted.store(true);
+    OnInterrupt();
+}
+
+unsigned InterruptGuard::Count() {
+    return g_count.load();
 }
 
 }  // namespace tm_cli

@@ -15,6 +15,9 @@ class InterruptGuard {
 
     static bool Requested();
     static void Clear();
+    // How many interrupts came since the program started (a question compares it before and
+    // after its read to know whether Ctrl+C cut it short).
+    static unsigned Count();
     // What the signal does (also for tests, which cannot press Ctrl+C).
     static void Raise();
 

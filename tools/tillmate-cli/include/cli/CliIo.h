@@ -16,6 +16,9 @@ struct CliIo {
     // Turns the terminal's echo of typed characters off (false) and on again, for passwords;
     // empty where there is no terminal.
     std::function<void(bool on)> setEcho;
+    // Makes `in` readable again after a read that an interrupt cut short; empty where the
+    // stream needs no more than its own clear().
+    std::function<void()> resetInput;
 };
 
 }  // namespace tm_cli

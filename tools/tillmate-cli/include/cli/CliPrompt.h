@@ -31,7 +31,7 @@ class CliPrompt : public tm_platform::Prompt {
     static tm_platform::PromptAnswer SafeAnswer(tm_platform::PromptButtons buttons);
 
   private:
-    tm_platform::PromptAnswer AskTerminal(tm_platform::PromptButtons buttons);
+    tm_platform::PromptAnswer AskTerminal(const tm_platform::PromptRequest& request);
 
     CliIo& m_io;
     AnswerPolicy m_policy;
