@@ -214,8 +214,18 @@ TEST_F(TransferCommandsTest, UpgradeFromAPackedFile) {
     ASSERT_EQ(
         Run({"psw", "pack", File("fw.bin"), "-o", File("fw.psw"), "--release-sw", "221"}).status,
         0);
-    const CliResult declined = Run({"upgrade", File("fw.psw")});
-    EXPECT_THAT(declined.err, HasSubstr("[Yes/No] No\n"));
+    // Declined without a terminal, and with --no: nothing finished, and the exit says so.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"upgrade", File("fw.psw")},
+          std::vector<std::string>{"--no", "upgrade", File("fw.psw")}}) {
+        const CliResult declined = Run(args);
+        EXPECT_THAT(declined.err, HasSubstr("[Yes/No] No\n"));
+        EXPECT_EQ(declined.status, 1);
+        EXPECT_EQ(declined.out, "");
+        EXPECT_THAT(declined.err, ::testing::EndsWith("tillmate-cli: the upgrade was declined; "
+                                                      "the register's firmware was not "
+                                                      "touched\n"));
+    }
     const CliResult upgraded = Run({"--yes", "upgrade", File("fw.psw")});
     EXPECT_EQ(upgraded.status, 0) << upgraded.err;
     EXPECT_EQ(upgraded.out, "Upgrade of " + File("fw.psw") + " on SIM finished\n");

@@ -234,10 +234,12 @@ int CFirmwareUpgrade::SendFlashBank(const unsigned char* bank, int size, unsigne
 
 int CFirmwareUpgrade::UpgradeFirmWareKX400(const std::string& path) {
     m_Printer.SetLineLostMeaning(TransferString(kStrLineLostUpgrade));
+    m_bDeclined = false;
     Firmware firmware;
     try {
         switch (PrepareUpgrade(path, firmware)) {
             case Outcome::Declined:
+                m_bDeclined = true;
                 return 1;
             case Outcome::Failed:
                 return 0;

@@ -59,6 +59,8 @@ int UpgradeCommand::Run(CliSession& session) {
     const int upgraded = upgrade.UpgradeFirmWareKX400(path);
     job.Close();
     if (!upgraded) return session.Fail("the firmware was not upgraded");
+    if (upgrade.Declined())
+        return session.Fail("the upgrade was declined; the register's firmware was not touched");
     session.Out() << "Upgrade of " << m_file << " on " << m_options.port << " finished\n";
     return kExitOk;
 }

@@ -69,6 +69,9 @@ class CFirmwareUpgrade {
     // The whole upgrade from the file at path: 1 when it completed or the user declined it,
     // 0 on failure (told). Nothing reaches the register before the file was read whole.
     int UpgradeFirmWareKX400(const std::string& path);
+    // Whether the last UpgradeFirmWareKX400 returned 1 because the user declined it: nothing
+    // was sent.
+    bool Declined() const { return m_bDeclined; }
 
     // Announces, sends and programs one descrambled bank; 1 when the register programmed it.
     // result receives the bank result; a bank whose frames could not be written leaves it
@@ -116,4 +119,5 @@ class CFirmwareUpgrade {
     CPrintersKx400& m_Printer;
     tm_transfer::TransferContext& m_Context;
     CLogFile* m_pLog;
+    bool m_bDeclined = false;
 };
