@@ -130,5 +130,24 @@ TEST_F(InstallDirTest, WithoutTheOptionTheSettingsPathIsTheInstallation) {
     EXPECT_EQ(created.err, "");
 }
 
+#ifndef _WIN32
+TEST_F(InstallDirTest, RunFromTheBuildTreeTheSourcesAreReadButNeverWritten) {
+    // No setting and nothing beside the program: the sources' resources folder serves.
+    const fs::path sourceLog = fs::path(TILLMATE_RESOURCES_DIR) / "Kx400log.log";
+    const bool existed = fs::exists(sourceLog);
+    const std::string before = existed ? ReadText(sourceLog) : std::string();
+    const auto stamp = existed ? fs::last_write_time(sourceLog) : fs::file_time_type{};
+    const CliResult clock = RunBare({"clock", "get"});
+    EXPECT_EQ(clock.status, 0) << clock.err;
+    EXPECT_EQ(fs::exists(sourceLog), existed);
+    if (existed) {
+        EXPECT_EQ(ReadText(sourceLog), before);
+        EXPECT_EQ(fs::last_write_time(sourceLog), stamp);
+    }
+    // The log went to the user's data folder.
+    EXPECT_TRUE(fs::exists(m_root / "data" / "Kx400log.log"));
+}
+#endif
+
 }  // namespace
 }  // namespace tm_cli_test

@@ -1,6 +1,8 @@
 #include "platform/InstallationPaths.h"
 
+#include <mutex>
 #include <system_error>
+#include <vector>
 
 #include "platform/Paths.h"
 
@@ -20,7 +22,34 @@ bool UnderUsr(const fs::path& dir) {
     return part != real.end() && *part == "usr";
 }
 
+fs::path Normalised(const fs::path& dir) {
+    std::error_code ignored;
+    fs::path real = fs::weakly_canonical(fs::absolute(dir, ignored), ignored);
+    return real.empty() ? dir.lexically_normal() : real;
+}
+
+std::mutex g_readOnlyLock;
+std::vector<fs::path>& ReadOnlyInstallations() {
+    static std::vector<fs::path> dirs;
+    return dirs;
+}
+
+bool KeptReadOnly(const fs::path& dir) {
+    const fs::path real = Normalised(dir);
+    std::lock_guard lock(g_readOnlyLock);
+    for (const fs::path& kept : ReadOnlyInstallations())
+        if (kept == real) return true;
+    return false;
+}
+
 }  // namespace
+
+void KeepInstallationReadOnly(const fs::path& dir) {
+    if (dir.empty()) return;
+    const fs::path real = Normalised(dir);
+    std::lock_guard lock(g_readOnlyLock);
+    ReadOnlyInstallations().push_back(real);
+}
 
 fs::path ProgramDir() {
     const fs::path self = ProgramFile();
@@ -46,7 +75,7 @@ fs::path InstallationBesideProgram() {
 
 bool InstallationWritable(const fs::path& installDir) {
     if (installDir.empty()) return true;
-    if (UnderUsr(installDir)) return false;
+    if (UnderUsr(installDir) || KeptReadOnly(installDir)) return false;
     std::error_code ignored;
     if (!fs::exists(installDir, ignored)) return true;
     return CanWriteIn(installDir);

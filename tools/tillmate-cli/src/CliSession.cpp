@@ -43,7 +43,12 @@ fs::path DefaultInstallDir() {
     const fs::path beside = tm_platform::InstallationBesideProgram();
     if (!beside.empty()) return beside;
 #ifdef TILLMATE_CLI_SOURCE_RESOURCES
-    if (HoldsConfiguration(TILLMATE_CLI_SOURCE_RESOURCES)) return TILLMATE_CLI_SOURCE_RESOURCES;
+    // Run from the build tree: the configuration comes from the sources, and what the program
+    // writes (its log, the debug files) goes to the user's data folder, never into them.
+    if (HoldsConfiguration(TILLMATE_CLI_SOURCE_RESOURCES)) {
+        tm_platform::KeepInstallationReadOnly(TILLMATE_CLI_SOURCE_RESOURCES);
+        return TILLMATE_CLI_SOURCE_RESOURCES;
+    }
 #endif
     return fs::path();
 }

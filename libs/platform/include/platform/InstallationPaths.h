@@ -26,6 +26,11 @@ std::filesystem::path InstallationBesideProgram();
 // the settings point instead of quietly writing elsewhere.
 bool InstallationWritable(const std::filesystem::path& installDir);
 
+// Makes InstallationWritable false for dir from now on in this process: an installation the
+// program reads but never writes (the sources' resources folder of a program run from its
+// build tree).
+void KeepInstallationReadOnly(const std::filesystem::path& dir);
+
 // Where a file named relative to the installation directory ("Kx400log.log",
 // "DebugFile\DebugCKx400GestIndNvr.dbg") is written: there while InstallationWritable, else at
 // the same relative name under the user's data directory, whose folders are then created.
