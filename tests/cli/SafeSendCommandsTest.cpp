@@ -52,15 +52,15 @@ TEST_F(SafeSendCommandsTest, ASendBacksUpShowsTheChangesAndSends) {
     const auto backups = Backups(DefaultBackups());
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(sent.out, "Backup of the register: " + backups.front().string() + "\nSent " + doc +
-                            " to SIM\n");
+                            " to SIM (verified)\n");
     EXPECT_THAT(sent.err, HasSubstr("[OK/Cancel] OK\nBackup: 10%\n"));
     EXPECT_THAT(sent.err,
                 HasSubstr("Send preview: Changes to the register's programming: 1 (register -> "
                           "document)\n  plu 2 price: \"1,00\" -> \"150\"\nDo you "
                           "want to send these changes to the register? [OK/Cancel] OK\n"
                           "Sending: 10%\n"));
-    EXPECT_THAT(sent.err, HasSubstr("Sending: 100%\nSend data to Kx400: Send data from Kx400 "
-                                    "succesfully completed.\n"));
+    EXPECT_THAT(sent.err, HasSubstr("Verifying: 100%\nSend data to Kx400: Send data from Kx400 "
+                                    "succesfully completed.\nVerified: "));
     EXPECT_NE(RegisterImage(), before);
 
     // The backup is the register's memory from before the send, as a document.
@@ -86,7 +86,7 @@ TEST_F(SafeSendCommandsTest, NoBackupMeansNoReadAndNoPreview) {
     const std::string doc = EditedDocument();
     const CliResult sent = Run({"--yes", "send", doc, "--no-backup"});
     ASSERT_EQ(sent.status, 0) << sent.err;
-    EXPECT_EQ(sent.out, "Sent " + doc + " to SIM\n");
+    EXPECT_EQ(sent.out, "Sent " + doc + " to SIM (verified)\n");
     EXPECT_THAT(sent.err, Not(HasSubstr("Backup")));
     EXPECT_THAT(sent.err, Not(HasSubstr("Send preview")));
     EXPECT_TRUE(Backups(DefaultBackups()).empty());
@@ -104,15 +104,21 @@ TEST_F(SafeSendCommandsTest, VerifyReadsBackAndSaysSo) {
     EXPECT_EQ(Backups(File("kept")).size(), 1u);
     EXPECT_TRUE(Backups(DefaultBackups()).empty());
 
-    // At 38400 the verification is on by default, and --no-verify leaves it out.
-    const CliResult fast = Run({"--yes", "send", doc, "--fast"});
-    ASSERT_EQ(fast.status, 0) << fast.err;
-    EXPECT_THAT(fast.out, EndsWith(" (verified)\n"));
-    EXPECT_THAT(fast.err, HasSubstr("about 2 minutes at 38400 baud (backup, send and "
-                                    "verification)."));
-    const CliResult unverified = Run({"--yes", "send", doc, "--fast", "--no-verify"});
-    ASSERT_EQ(unverified.status, 0) << unverified.err;
-    EXPECT_THAT(unverified.err, Not(HasSubstr("Verifying")));
+    // The verification is on by default at either speed, and --no-verify leaves it out.
+    for (const bool fast : {false, true}) {
+        SCOPED_TRACE(fast);
+        std::vector<std::string> args{"--yes", "send", doc};
+        if (fast) args.push_back("--fast");
+        const CliResult verified = Run(args);
+        ASSERT_EQ(verified.status, 0) << verified.err;
+        EXPECT_THAT(verified.out, EndsWith(" (verified)\n"));
+        EXPECT_THAT(verified.err, HasSubstr(" (backup, send and verification)."));
+        args.push_back("--no-verify");
+        const CliResult unverified = Run(args);
+        ASSERT_EQ(unverified.status, 0) << unverified.err;
+        EXPECT_THAT(unverified.out, Not(HasSubstr("(verified)")));
+        EXPECT_THAT(unverified.err, Not(HasSubstr("Verifying")));
+    }
 }
 
 TEST_F(SafeSendCommandsTest, ABlockTheRegisterDidNotStoreFailsTheVerifiedSend) {
@@ -120,7 +126,8 @@ TEST_F(SafeSendCommandsTest, ABlockTheRegisterDidNotStoreFailsTheVerifiedSend) {
     ASSERT_TRUE(tm_sim::WithSimRegister(10, [](tm_sim::Kx400Register& reg) {
         reg.AddFault(*tm_sim::FaultRule::Parse("lost-write:block=0"));
     }));
-    const CliResult sent = Run({"--yes", "send", doc, "--verify"});
+    // Verified by default at 9600 too.
+    const CliResult sent = Run({"--yes", "send", doc});
     tm_sim::WithSimRegister(10, [](tm_sim::Kx400Register& reg) { reg.Faults().clear(); });
     EXPECT_EQ(sent.status, 1);
     const std::string backup = Backups(DefaultBackups()).front().string();

@@ -96,7 +96,8 @@ TEST_F(ScriptedSessionTest, NewExportEditImportSendLoadDiffAgainstKx400Sim) {
 
     const CliResult sent = Program({"--yes", "send", doc, "--port", sim.Device()});
     ASSERT_EQ(sent.status, 0) << sent.err;
-    EXPECT_NE(sent.out.find("\nSent " + doc + " to " + sim.Device() + "\n"), std::string::npos)
+    EXPECT_NE(sent.out.find("\nSent " + doc + " to " + sim.Device() + " (verified)\n"),
+              std::string::npos)
         << sent.out;
     EXPECT_NE(sent.err.find("Sending: 100%\n"), std::string::npos) << sent.err;
 

@@ -63,11 +63,11 @@ TEST_F(TransferCommandsTest, ANewDocumentSentAndLoadedBackKeepsItsEdits) {
     ASSERT_EQ(Run({"import", doc, "plu", File("plu.csv")}).status, 0);
     const CliResult sent = Run({"--yes", "send", doc});
     ASSERT_EQ(sent.status, 0) << sent.err;
-    EXPECT_THAT(sent.out, ::testing::EndsWith("\nSent " + doc + " to SIM\n"));
+    EXPECT_THAT(sent.out, ::testing::EndsWith("\nSent " + doc + " to SIM (verified)\n"));
     EXPECT_THAT(sent.err, HasSubstr("tillmate-cli: " + doc +
                                     " holds no NVRAM image; the register's memory is read first "
                                     "and the document's data are kept over it\n"));
-    EXPECT_THAT(sent.err, HasSubstr(Tenths("Sending") +
+    EXPECT_THAT(sent.err, HasSubstr(Tenths("Sending") + Tenths("Verifying") +
                                     "Send data to Kx400: Send data from Kx400 succesfully "
                                     "completed.\n"));
     const std::string back = Loaded("back.kxn");

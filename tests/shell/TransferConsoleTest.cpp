@@ -222,7 +222,7 @@ class TransferConsoleTest : public QObject {
     void sendBacksUpPreviewsAndVerifies();
     void aSendCancelledAtThePreviewWritesNothing();
     void restoreFromTheKx400Menu();
-    void verifyFollowsTheSpeedUntilTheUserSetsIt();
+    void verifyIsOnAtEverySpeedUntilTheUserClearsIt();
 
   private:
     DocumentHandle* NewItaly();
@@ -1018,7 +1018,7 @@ void TransferConsoleTest::restoreFromTheKx400Menu() {
     QCOMPARE(Backups().size(), 2);
 }
 
-void TransferConsoleTest::verifyFollowsTheSpeedUntilTheUserSetsIt() {
+void TransferConsoleTest::verifyIsOnAtEverySpeedUntilTheUserClearsIt() {
     DocumentHandle* document = NewItaly();
     QVERIFY(document);
     CTillmateView* view = ViewOf(document);
@@ -1026,11 +1026,14 @@ void TransferConsoleTest::verifyFollowsTheSpeedUntilTheUserSetsIt() {
     QVERIFY(Option(view)->isChecked());
     QVERIFY(verify->isChecked());
     QVERIFY(SendOption(view, "backupBeforeSend")->isChecked());
+    // At 9600 too: a register that acknowledges a block without storing it is found.
     Option(view)->click();
-    QVERIFY(!verify->isChecked());
-    QCOMPARE(view->Get_m_bVerify(), 0);
-    Option(view)->click();
+    QVERIFY(!Option(view)->isChecked());
     QVERIFY(verify->isChecked());
+    QCOMPARE(view->Get_m_bVerify(), 1);
+    view->Set_m_b38400(1);
+    view->Set_m_b38400(0);
+    QCOMPARE(view->Get_m_bVerify(), 1);
     verify->click();
     QCOMPARE(view->Get_m_bVerify(), 0);
     Option(view)->click();

@@ -190,7 +190,6 @@ QWidget* CTillmateView::BuildConsole(QWidget* form) {
     m_p38400->setChecked(m_b38400 != 0);
     connect(m_p38400, &QCheckBox::clicked, this, [this](bool checked) {
         m_b38400 = checked ? 1 : 0;
-        FollowSpeedWithVerify();
     });
     // Beside it, what a send does around its blocks.
     auto* options = new QWidget(m_pConsole);
@@ -208,10 +207,8 @@ QWidget* CTillmateView::BuildConsole(QWidget* form) {
     m_pVerify = new QCheckBox(QStringLiteral("Verify after send"), safety);
     m_pVerify->setObjectName(QStringLiteral("verifyAfterSend"));
     m_pVerify->setChecked(m_bVerify != 0);
-    connect(m_pVerify, &QCheckBox::clicked, this, [this](bool checked) {
-        m_bVerify = checked ? 1 : 0;
-        m_bVerifyChosen = true;
-    });
+    connect(m_pVerify, &QCheckBox::clicked, this,
+            [this](bool checked) { m_bVerify = checked ? 1 : 0; });
     safetyColumn->addWidget(m_pBackup);
     safetyColumn->addWidget(m_pVerify);
     optionRow->addWidget(Group(options, "Safe send", safety));
@@ -310,7 +307,6 @@ bool CTillmateView::IsDocumentBusy() const {
 void CTillmateView::Set_m_b38400(int on) {
     m_b38400 = on ? 1 : 0;
     m_p38400->setChecked(m_b38400 != 0);
-    FollowSpeedWithVerify();
 }
 
 void CTillmateView::Enable38400Option(bool enabled) {
@@ -324,20 +320,12 @@ void CTillmateView::Set_m_bBackup(int on) {
 
 void CTillmateView::Set_m_bVerify(int on) {
     m_bVerify = on ? 1 : 0;
-    m_bVerifyChosen = true;
     m_pVerify->setChecked(m_bVerify != 0);
 }
 
 void CTillmateView::EnableSendOptions(bool enabled) {
     m_pBackup->setEnabled(enabled);
     m_pVerify->setEnabled(enabled);
-}
-
-void CTillmateView::FollowSpeedWithVerify() {
-    // The read-back costs a quarter of the time at 38400: on by default there.
-    if (m_bVerifyChosen) return;
-    m_bVerify = m_b38400;
-    m_pVerify->setChecked(m_bVerify != 0);
 }
 
 void CTillmateView::ApplyOn38400Rule(bool initial) {
@@ -350,7 +338,6 @@ void CTillmateView::ApplyOn38400Rule(bool initial) {
         m_p38400->setEnabled(true);
     }
     m_p38400->setChecked(m_b38400 != 0);
-    FollowSpeedWithVerify();
 }
 
 void CTillmateView::OnRefreshView(long /*wParam*/, long lParam) {

@@ -32,7 +32,7 @@ int RestoreCommand::Run(CliSession& session) {
             tm_platform::Utf8ToWin1252(m_file).c_str())));
     CliJob job(session, documents, *doc, m_options.port, m_options.fast, "Restoring");
     if (!job.Open()) return session.Fail("nothing was sent");
-    tm_transfer::SafeSendOptions options = m_safe.Options(m_options.port, m_options.fast);
+    tm_transfer::SafeSendOptions options = m_safe.Options(m_options.port);
     options.restore = true;
     options.restoreFile = tm_platform::Utf8ToWin1252(m_file);
     std::error_code ignored;

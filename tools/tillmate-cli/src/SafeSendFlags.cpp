@@ -43,18 +43,18 @@ void SafeSendFlags::Add(CLI::App& command) {
     CLI::Option* on =
         command.add_flag("--verify", verify,
                          "read the register's memory back and compare it with what was sent "
-                         "(the default with --fast)");
+                         "(the default)");
     CLI::Option* off = command.add_flag("--no-verify", noVerify, "do not verify");
     on->excludes(off);
 }
 
-tm_transfer::SafeSendOptions SafeSendFlags::Options(const std::string& port, bool fast) const {
+tm_transfer::SafeSendOptions SafeSendFlags::Options(const std::string& port) const {
     tm_transfer::SafeSendOptions options;
     options.port = port;
     options.backup = !noBackup;
     options.backupSettings = ReadBackupSettings();
     if (!backupDir.empty()) options.backupSettings.folder = backupDir;
-    options.verify = verify || (fast && !noVerify);
+    options.verify = !noVerify;
     return options;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The options of the commands that write the register's memory (send, restore): the backup
 // before (its folder from --backup-dir, else the settings), the verification after (on by
-// default at 38400), and what they make of them.
+// default at every speed), and what they make of them.
 
 #include <CLI/CLI.hpp>
 #include <string>
@@ -17,8 +17,8 @@ struct SafeSendFlags {
     bool noVerify = false;
 
     void Add(CLI::App& command);
-    // The options of one send on port; fast is the 38400 option.
-    tm_transfer::SafeSendOptions Options(const std::string& port, bool fast) const;
+    // The options of one send on port.
+    tm_transfer::SafeSendOptions Options(const std::string& port) const;
 };
 
 // The backup settings of the program's settings group ("BackupFolder", "BackupCount"), each

@@ -52,7 +52,7 @@ int SendCommand::Run(CliSession& session) {
     }
     CliJob job(session, documents, *doc, m_options.port, m_options.fast, "Sending");
     if (!job.Open()) return session.Fail("nothing was sent");
-    return SafeSendThroughJob(session, job, *doc, m_safe.Options(m_options.port, m_options.fast),
+    return SafeSendThroughJob(session, job, *doc, m_safe.Options(m_options.port),
                               "Sent " + m_file + " to " + m_options.port);
 }
 

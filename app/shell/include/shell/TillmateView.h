@@ -113,7 +113,6 @@ class CTillmateView : public QScrollArea {
     QPushButton* ConsoleButton(QWidget* parent, int id, const char* text, int command);
     void RegisterOwnCommands();
     void ApplyOn38400Rule(bool initial);
-    void FollowSpeedWithVerify();
     void BuildSheet();
     // The Form and Grid switch over the pages.
     QWidget* BuildViewSwitch(QWidget* parent);
@@ -144,7 +143,6 @@ class CTillmateView : public QScrollArea {
     int m_b38400 = 1;
     int m_bBackup = 1;
     int m_bVerify = 1;
-    bool m_bVerifyChosen = false;  // the user set the verification: it no longer follows 38400
 
     std::unique_ptr<tm_shell::DocPageContext> m_pPageContext;
     CMyPropertySheet* m_pSheet = nullptr;
