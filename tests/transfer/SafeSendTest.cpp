@@ -14,6 +14,7 @@
 #include "document/TillmateDoc.h"
 #include "platform/Paths.h"
 #include "sim/NvrLayout.h"
+#include "transfer/ImageReadBack.h"
 #include "transfer/NvrTransfer.h"
 #include "transfer/RegisterDocument.h"
 #include "transfer/ReleaseVersion.h"
@@ -48,12 +49,14 @@ class PreviewRecorder : public tm_transfer::SendPreviewUi {
   public:
     bool ConfirmSend(const SendPreview& preview) override {
         shown = preview.Lines();
+        writeLine = preview.writeLine;
         ++times;
         return answer;
     }
     bool answer = true;
     int times = 0;
     std::vector<std::string> shown;
+    std::string writeLine;
 };
 
 class SafeSendTest : public RegisterStage {
@@ -203,8 +206,17 @@ TEST_F(SafeSendTest, CancelledAtThePreviewNothingIsWrittenAndTheBackupStays) {
     EXPECT_EQ(Backups().size(), 1u);
 }
 
-TEST_F(SafeSendTest, WhenNothingDiffersTheUserIsToldAndAsked) {
+TEST_F(SafeSendTest, WhenNothingDiffersNothingIsWrittenUnlessAFullSendIsAsked) {
     LoadedDocument();
+    EXPECT_EQ(Send(), 1);
+    EXPECT_EQ(prompt.Last().request.text,
+              "The register already holds this image byte for byte: nothing was written.");
+    EXPECT_EQ(prompt.Last().request.icon, PromptIcon::Information);
+    EXPECT_EQ(CountEvents("write "), 0);
+
+    // A full send asks whether to send what changes nothing.
+    options.full = true;
+    prompt.Clear();
     EXPECT_EQ(Send({PromptAnswer::No}), 0);
     EXPECT_EQ(preview.times, 0);
     const auto& box = prompt.Last().request;
@@ -248,6 +260,119 @@ TEST_F(SafeSendTest, TheQuestionTellsHowLongItAllTakes) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Only the blocks that differ from the memory just read are written.
+
+TEST_F(SafeSendTest, AOnePluEditWritesAtMostFourBlocksAndLeavesTheMemoryOfAFullSend) {
+    struct Outcome {
+        std::vector<std::uint8_t> memory;
+        int writes = 0;
+        int readsBack = 0;
+        std::string previewLine;
+    };
+    std::vector<Outcome> outcomes;
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full" : "changed blocks");
+        LoadedDocument(true);
+        std::memcpy(doc->m_pPlu[1].price, "150\0", 4);
+        options.verify = true;
+        options.full = full;
+        ASSERT_EQ(Send(), 1) << ::testing::PrintToString(prompt.Texts());
+        const auto writes = EventsStartingWith("write ");
+        const auto firstWrite = std::find(events.begin(), events.end(), writes.front());
+        outcomes.push_back({RegisterImage(), static_cast<int>(writes.size()),
+                            static_cast<int>(std::count_if(
+                                firstWrite, events.end(),
+                                [](const std::string& e) { return e.rfind("read ", 0) == 0; })),
+                            preview.writeLine});
+        EXPECT_EQ(RegisterImage(), DocImage());
+        TearDown();
+    }
+    const Outcome& changed = outcomes[0];
+    const Outcome& full = outcomes[1];
+    EXPECT_GE(changed.writes, 1);
+    EXPECT_LE(changed.writes, 4);
+    EXPECT_EQ(full.writes, 59);
+    EXPECT_EQ(changed.memory, full.memory);
+    // The verification read back the blocks written.
+    EXPECT_EQ(changed.readsBack, changed.writes);
+    EXPECT_EQ(full.readsBack, 59);
+    EXPECT_THAT(changed.previewLine,
+                ::testing::StartsWith("Blocks to write: " + std::to_string(changed.writes) +
+                                      " of 59 (about "));
+    EXPECT_THAT(changed.previewLine, ::testing::EndsWith(" at 38400 baud)."));
+    EXPECT_THAT(full.previewLine, ::testing::StartsWith("Blocks to write: 59 of 59 (about "));
+}
+
+TEST_F(SafeSendTest, SendingTheSameDocumentTwiceWritesNothingTheSecondTime) {
+    LoadedDocument();
+    EditPluAndOperator();
+    options.verify = true;
+    ASSERT_EQ(Send(), 1) << ::testing::PrintToString(prompt.Texts());
+    const auto memory = RegisterImage();
+    events.clear();
+    prompt.Clear();
+    preview.times = 0;
+    prompt.QueueAnswer(PromptAnswer::Ok);
+    CSafeSend again(*printer, *doc, *context, preview, options);
+    EXPECT_EQ(again.Run(), 1);
+    EXPECT_TRUE(again.NothingDiffered());
+    EXPECT_FALSE(again.Wrote());
+    EXPECT_EQ(CountEvents("write "), 0);
+    EXPECT_EQ(CountEvents("read "), 59);  // the backup, and no verification
+    EXPECT_EQ(preview.times, 0);
+    EXPECT_EQ(prompt.Last().request.text,
+              "The register already holds this image byte for byte: nothing was written.");
+    EXPECT_EQ(RegisterImage(), memory);
+    EXPECT_EQ(Backups().size(), 2u);
+}
+
+TEST_F(SafeSendTest, AFailureMidwayNamesTheBlocksWrittenAndTheBackup) {
+    LoadedDocument();
+    EditPluAndOperator();
+    // A change far from the others: the send writes at least three blocks.
+    doc->m_pClienti[99].companyHead[0] = 'Z';
+    CNvrTransfer prepare(*printer, doc->Data(), *context);
+    ASSERT_EQ(prepare.PrepareImageForSend(), 1);
+    const std::vector<int> changed = tm_transfer::ChangedBlocks(before, DocImage());
+    ASSERT_GE(changed.size(), 3u);
+    // The line is lost while the second changed block goes out.
+    AddFault("disconnect:on=write,block=" + std::to_string(changed[1]));
+    CSafeSend send(*printer, *doc, *context, preview, options);
+    prompt.QueueAnswer(PromptAnswer::Ok);
+    EXPECT_EQ(send.Run(), 0);
+    EXPECT_EQ(send.Written(), std::vector<int>{changed[0]});
+    EXPECT_EQ(prompt.Last().request.text,
+              "The send stopped at block " + std::to_string(changed[1]) +
+                  "; blocks written before it: " + std::to_string(changed[0]) +
+                  ".\nTo undo the send, restore the register from the backup " +
+                  tm_platform::PathText(send.BackupPath()) + ".");
+    // Outside the blocks written and the one cut short, the register holds what it held.
+    const auto memory = RegisterImage();
+    for (std::size_t i = 0; i < memory.size(); ++i) {
+        const int block = static_cast<int>(i / 2048);
+        if (block == changed[0] || block == changed[1]) continue;
+        ASSERT_EQ(memory[i], before[i]) << "byte " << i << " of block " << block;
+    }
+}
+
+TEST(SendBlocks, AreTheBlocksWhoseBytesDifferNamedInRuns) {
+    std::vector<unsigned char> held(5 * 2048 + 100, 0);
+    std::vector<unsigned char> image = held;
+    EXPECT_TRUE(tm_transfer::ChangedBlocks(held, image).empty());
+    image[0] = 1;
+    image[2 * 2048 + 2047] = 1;
+    image[3 * 2048] = 1;
+    image[5 * 2048 + 99] = 1;  // the final short block
+    EXPECT_EQ(tm_transfer::ChangedBlocks(held, image), (std::vector<int>{0, 2, 3, 5}));
+    EXPECT_EQ(tm_transfer::BlockListText({0, 2, 3, 5}), "0, 2-3, 5");
+    EXPECT_EQ(tm_transfer::BlockListText({}), "none");
+    // Images of different sizes: every block.
+    held.resize(100);
+    EXPECT_EQ(tm_transfer::ChangedBlocks(held, image).size(), 6u);
+    EXPECT_EQ(CNvrTransfer::SendStepCount(5 * 2048 + 100, {0, 2, 5}), 3);
+}
+
+// ---------------------------------------------------------------------------------------------
 // The verification.
 
 TEST_F(SafeSendTest, AVerifiedSendReportsTheBytesCompared) {
@@ -255,12 +380,26 @@ TEST_F(SafeSendTest, AVerifiedSendReportsTheBytesCompared) {
     EditPluAndOperator();
     options.verify = true;
     ASSERT_EQ(Send(), 1) << ::testing::PrintToString(prompt.Texts());
-    const auto& box = prompt.Last().request;
-    EXPECT_EQ(box.caption, "Send data to Kx400");
-    EXPECT_EQ(box.text,
+    // The blocks written are read back (none of them is the image's short final block).
+    const int written = CountEvents("write ");
+    EXPECT_EQ(prompt.Last().request.caption, "Send data to Kx400");
+    EXPECT_EQ(prompt.Last().request.text,
+              "Send data from Kx400 succesfully completed.\n"
+              "Verified: the register holds the " +
+                  std::to_string(2048 * written) + " bytes sent.");
+    EXPECT_EQ(events.back().rfind("read ", 0), 0u);
+    EXPECT_EQ(CountEvents("read "), 59 + written);
+
+    // With verifyAll the whole memory is read back.
+    TearDown();
+    LoadedDocument();
+    EditPluAndOperator();
+    options.verify = true;
+    options.verifyAll = true;
+    ASSERT_EQ(Send(), 1) << ::testing::PrintToString(prompt.Texts());
+    EXPECT_EQ(prompt.Last().request.text,
               "Send data from Kx400 succesfully completed.\n"
               "Verified: the register holds the 120210 bytes sent.");
-    // The read back came after the last write.
     EXPECT_EQ(events.back().rfind("read ", 0), 0u);
     EXPECT_EQ(CountEvents("read "), 2 * 59);
 }
@@ -290,6 +429,7 @@ TEST_F(SafeSendTest, AVerificationStoppedHalfWayIsNoSuccess) {
     LoadedDocument();
     EditPluAndOperator();
     options.verify = true;
+    options.full = true;
     // 59 blocks of backup, the send's first step and its 58 whole blocks, 10 blocks read back.
     context->stopAtStep = 59 + 59 + 10;
     EXPECT_EQ(Send(), 0);
@@ -338,7 +478,8 @@ TEST_F(SafeSendTest, ARestoreBringsTheRegisterBackByteForByte) {
                 HasSubstr("will be replaced with the backup " + options.restoreFile));
     EXPECT_EQ(prompt.Last().request.text,
               "The register was restored from the backup.\n"
-              "Verified: the register holds the 120210 bytes sent.");
+              "Verified: the register holds the " +
+                  std::to_string(2048 * restore.Written().size()) + " bytes sent.");
     // The restore itself was backed up: the register as the first send left it.
     ASSERT_EQ(Backups().size(), 2u);
     EXPECT_NE(restore.BackupPath(), first);
@@ -362,6 +503,7 @@ TEST_F(SafeSendTest, ARestoreKeepsTheBackupItReadsAndAFailedOneNamesIt) {
     options.restoreFile = tm_platform::PathText(first);
     options.restorePath = first;
     options.verify = false;
+    options.full = true;
     prompt.Clear();
     prompt.QueueAnswer(PromptAnswer::Ok);
     AddFault("disconnect:on=write,block=20");

@@ -53,6 +53,9 @@ CSendPreviewDialog::CSendPreviewDialog(QWidget* parent, const SendPreview& previ
     m_pTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Fill(preview);
 
+    auto* blocks = new QLabel(tm_dialog::FromSys(preview.writeLine), this);
+    blocks->setObjectName(QStringLiteral("sendPreviewBlocks"));
+    blocks->setVisible(!preview.writeLine.empty());
     auto* question = new QLabel(tm_dialog::FromSys(SafeSendString(kStrPreviewAsk)), this);
     auto* buttons = tm_dialog::DialogButtons(this, tm_dialog::CancelButton::Shown);
     buttons->findChild<QPushButton*>(tm_dialog::IdName(1))->setText(QStringLiteral("Send"));
@@ -60,6 +63,7 @@ CSendPreviewDialog::CSendPreviewDialog(QWidget* parent, const SendPreview& previ
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(header);
     layout->addWidget(m_pTree, 1);
+    layout->addWidget(blocks);
     layout->addWidget(question);
     layout->addWidget(buttons);
     resize(640, 420);

@@ -209,8 +209,16 @@ QWidget* CTillmateView::BuildConsole(QWidget* form) {
     m_pVerify->setChecked(m_bVerify != 0);
     connect(m_pVerify, &QCheckBox::clicked, this,
             [this](bool checked) { m_bVerify = checked ? 1 : 0; });
+    m_pVerifyAll = new QCheckBox(QStringLiteral("Verify all memory"), safety);
+    m_pVerifyAll->setObjectName(QStringLiteral("verifyAllMemory"));
+    m_pVerifyAll->setToolTip(QStringLiteral(
+        "Read the register's whole memory back after a send, not only the blocks written"));
+    m_pVerifyAll->setChecked(m_bVerifyAll != 0);
+    connect(m_pVerifyAll, &QCheckBox::clicked, this,
+            [this](bool checked) { m_bVerifyAll = checked ? 1 : 0; });
     safetyColumn->addWidget(m_pBackup);
     safetyColumn->addWidget(m_pVerify);
+    safetyColumn->addWidget(m_pVerifyAll);
     optionRow->addWidget(Group(options, "Safe send", safety));
     grid->addWidget(options, 0, 2);
 
@@ -323,9 +331,15 @@ void CTillmateView::Set_m_bVerify(int on) {
     m_pVerify->setChecked(m_bVerify != 0);
 }
 
+void CTillmateView::Set_m_bVerifyAll(int on) {
+    m_bVerifyAll = on ? 1 : 0;
+    m_pVerifyAll->setChecked(m_bVerifyAll != 0);
+}
+
 void CTillmateView::EnableSendOptions(bool enabled) {
     m_pBackup->setEnabled(enabled);
     m_pVerify->setEnabled(enabled);
+    m_pVerifyAll->setEnabled(enabled);
 }
 
 void CTillmateView::ApplyOn38400Rule(bool initial) {

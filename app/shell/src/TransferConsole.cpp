@@ -164,6 +164,7 @@ JobSetup CTransferConsole::MakeSetup(std::shared_ptr<JobControl> control) {
     setup.log = AppLog();
     setup.safeSend.backup = m_pView->Get_m_bBackup() != 0;
     setup.safeSend.verify = m_pView->Get_m_bVerify() != 0;
+    setup.safeSend.verifyAll = m_pView->Get_m_bVerifyAll() != 0;
     setup.safeSend.backupSettings = ProgramBackupSettings();
     return setup;
 }

@@ -568,6 +568,14 @@ int CNvrTransfer::SendDataToKx400() {
     return SendImage(SendSteps{});
 }
 
+int CNvrTransfer::SendStepCount(long imageBytes, const std::vector<int>& blocks) {
+    const long fullBlocks = imageBytes / kBlockSize;
+    int steps = 1;
+    for (const int block : blocks)
+        if (block < fullBlocks) ++steps;
+    return steps;
+}
+
 int CNvrTransfer::SendImage(SendSteps steps) {
     m_Printer.SetLineLostMeaning(TransferString(kStrLineLostSend));
     try {
@@ -587,16 +595,24 @@ int CNvrTransfer::SendImage(SendSteps steps) {
 
         const CKx400GestIndNvr& index = m_Doc.m_GestIndNvr;
         const int size = index.GetImageSize();
-        const unsigned char* source = m_Doc.m_CopiaNvr.GetpBuf();
-        int address = index.GetBaseAddress();
-        if (source == nullptr || size <= 0 ||
+        const unsigned char* image = m_Doc.m_CopiaNvr.GetpBuf();
+        if (image == nullptr || size <= 0 ||
             m_Doc.m_CopiaNvr.GetSize() < static_cast<unsigned>(size))
             return FailSend();
 
         const int fullBlocks = size / kBlockSize;
         const int rest = size - fullBlocks * kBlockSize;
-        for (int i = 0; i < fullBlocks || (i == fullBlocks && rest > 0); ++i) {
+        const int count = fullBlocks + (rest > 0 ? 1 : 0);
+        std::vector<int> every;
+        if (steps.blocks == nullptr)
+            for (int i = 0; i < count; ++i) every.push_back(i);
+        const std::vector<int>& plan = steps.blocks ? *steps.blocks : every;
+        for (const int i : plan) {
+            if (i < 0 || i >= count) return FailSend();
             const bool last = i == fullBlocks;
+            const unsigned char* source = image + static_cast<std::ptrdiff_t>(i) * kBlockSize;
+            int address = index.GetBaseAddress() + i * kBlockSize;
+            if (steps.stoppedAt) *steps.stoppedAt = i;
             // The final block has no stop question of its own, unless a stop cut it short.
             bool interrupted = false;
             while (true) {
@@ -618,10 +634,12 @@ int CNvrTransfer::SendImage(SendSteps steps) {
                 if (result == SendResult::Failed) return FailSend();
                 break;
             }
+            if (steps.written) steps.written->push_back(i);
             if (last) break;
             m_Context.StepBlockBar();
             LogNumber("[CTillmateView::SendDataToKx400()] Block data: %d succesfully send", i);
         }
+        if (steps.stoppedAt) *steps.stoppedAt = -1;
         m_Context.StopActivityBar();
         if (steps.announce)
             Show(kStrSendDone, PromptIcon::Warning, PromptButtons::Ok, kStrSendCaption);

@@ -1,5 +1,7 @@
 #include "transfer/SafeSend.h"
 
+#include <algorithm>
+
 #include "document/TillmateDoc.h"
 #include "platform/Paths.h"
 #include "transfer/ImageReadBack.h"
@@ -80,27 +82,55 @@ bool CSafeSend::ConfirmNothingDiffers() {
     return m_context.Ask(request) == PromptAnswer::Yes;
 }
 
-bool CSafeSend::BackupAndPreview() {
+std::string CSafeSend::WriteLine() const {
+    const long size = m_doc.m_GestIndNvr.GetImageSize();
+    long bytes = 0;
+    for (const int block : m_blocks)
+        bytes += std::min<long>(CNvrTransfer::kBlockSize,
+                                size - static_cast<long>(block) * CNvrTransfer::kBlockSize);
+    double seconds = ImageTransferSeconds(bytes, Baud());
+    if (m_options.verify)
+        seconds += m_options.verifyAll ? ImageTransferSeconds(size, Baud())
+                                       : ImageTransferSeconds(bytes, Baud());
+    return tm_platform::FormatTableText(SafeSendString(kStrBlocksToWrite),
+                                        static_cast<int>(m_blocks.size()), BlockCount(size),
+                                        DurationText(seconds, Baud()).c_str());
+}
+
+CSafeSend::Plan CSafeSend::BackupAndPreview() {
     BackupSettings settings = m_options.backupSettings;
     if (m_options.restore) settings.spare = m_options.restorePath;
     CSendBackup backup(m_printer, m_doc, m_context, settings, m_options.port);
-    if (!backup.Make()) return false;
+    if (!backup.Make()) return Plan::Cancelled;
     m_backupPath = backup.Path();
     const CTillmateDoc& held = *backup.Document();
     if (!SameLayout(held.m_GestIndNvr, m_doc.m_GestIndNvr)) {
         Show(SafeSendString(kStrBackupCaption),
              SafeSendString(kStrBackupIndexMismatch) + "\n" + SafeSendString(kStrNotTouched),
              PromptIcon::Error);
-        return false;
+        return Plan::Cancelled;
     }
-    const std::unique_ptr<SendPreview> preview = PreviewSend(held, m_doc);
+    // The memory just read is what the register holds now, whatever the document was once
+    // loaded from: only the blocks that differ from it are written.
+    if (!m_options.full) {
+        m_blocks = ChangedBlocks(backup.Image(), ImageBytes(m_doc.Data()));
+        if (m_blocks.empty()) return Plan::NothingDiffers;
+    }
+    std::unique_ptr<SendPreview> preview = PreviewSend(held, m_doc);
     if (!preview) {
         Show(TransferString(kStrTillmateCaption), TransferString(kStrSendError), PromptIcon::Error);
-        return false;
+        return Plan::Cancelled;
     }
+    preview->writeLine = WriteLine();
     const bool send = preview->Empty() ? ConfirmNothingDiffers() : m_preview.ConfirmSend(*preview);
     if (!send) m_context.Log("[CSafeSend] The send was cancelled after its preview");
-    return send;
+    return send ? Plan::Send : Plan::Cancelled;
+}
+
+std::string CSafeSend::StoppedLine(int stoppedAt) const {
+    if (stoppedAt < 0) return std::string();
+    return tm_platform::FormatTableText(SafeSendString(kStrSendStoppedAt), stoppedAt,
+                                        BlockListText(m_written).c_str());
 }
 
 std::string CSafeSend::RestoreLine() const {
@@ -115,7 +145,12 @@ std::string CSafeSend::RestoreLine() const {
 }
 
 int CSafeSend::Verify() {
-    CSendVerification verification(m_printer, m_doc, m_context);
+    // The blocks written are read back; the whole memory when asked, or when every block was
+    // written anyway.
+    const bool whole = m_options.verifyAll ||
+                       m_written.size() == static_cast<std::size_t>(
+                                               BlockCount(m_doc.m_GestIndNvr.GetImageSize()));
+    CSendVerification verification(m_printer, m_doc, m_context, whole ? nullptr : &m_written);
     const CSendVerification::Outcome outcome = verification.Run();
     m_context.StopActivityBar();
     m_context.ResetBars();
@@ -135,7 +170,9 @@ int CSafeSend::Run() {
     m_context.StopActivityBar();
     m_context.ResetBars();
     m_backupPath.clear();
-    m_bWrote = m_bSent = false;
+    m_blocks.clear();
+    m_written.clear();
+    m_bWrote = m_bSent = m_bNothing = false;
     if (!Ask()) return 0;
 
     CNvrTransfer transfer(m_printer, m_doc.Data(), m_context);
@@ -143,22 +180,43 @@ int CSafeSend::Run() {
         Show(TransferString(kStrTillmateCaption), TransferString(kStrSendError), PromptIcon::Error);
         return 0;
     }
-    if (m_options.backup && !BackupAndPreview()) {
-        m_context.StopActivityBar();
-        m_context.ResetBars();
-        return 0;
+    const long size = m_doc.m_GestIndNvr.GetImageSize();
+    m_blocks = AllBlocks(size);
+    if (m_options.backup) {
+        switch (BackupAndPreview()) {
+            case Plan::Send:
+                break;
+            case Plan::Cancelled:
+                m_context.StopActivityBar();
+                m_context.ResetBars();
+                return 0;
+            case Plan::NothingDiffers:
+                m_context.StopActivityBar();
+                m_context.ResetBars();
+                m_context.Log("[CSafeSend] The register already holds the image: nothing sent");
+                Show(m_options.restore ? SafeSendString(kStrRestoreCaption)
+                                       : TransferString(kStrSendCaption),
+                     SafeSendString(kStrNothingWritten), PromptIcon::Information);
+                m_bSent = m_bNothing = true;
+                return 1;
+        }
     }
 
-    // The send steps once before its first block and once after each whole block.
-    m_context.BeginPhase(TransferPhase::Send,
-                         m_doc.m_GestIndNvr.GetImageSize() / CNvrTransfer::kBlockSize + 1);
+    // The send steps once before its first block and once after each whole block written.
+    m_context.BeginPhase(TransferPhase::Send, CNvrTransfer::SendStepCount(size, m_blocks));
     CNvrTransfer::SendSteps steps;
     steps.prepare = false;
     steps.announce = !m_options.verify && !m_options.restore;
+    steps.blocks = &m_blocks;
+    steps.written = &m_written;
+    int stoppedAt = -1;
+    steps.stoppedAt = &stoppedAt;
     m_bWrote = true;
     if (!transfer.SendImage(steps)) {
-        if (!m_backupPath.empty())
-            Show(TransferString(kStrTillmateCaption), RestoreLine(), PromptIcon::Error);
+        std::string text = StoppedLine(stoppedAt);
+        if (!m_backupPath.empty() || m_options.restore)
+            text += (text.empty() ? "" : "\n") + RestoreLine();
+        if (!text.empty()) Show(TransferString(kStrTillmateCaption), text, PromptIcon::Error);
         return 0;
     }
     m_bSent = true;

@@ -53,6 +53,11 @@ const tm_platform::StringTable& SafeSendStrings() {
         {kStrDurationBackup, "backup and send"},
         {kStrDurationBackupVerify, "backup, send and verification"},
         {kStrDurationVerify, "send and verification"},
+
+        {kStrNothingWritten,
+         "The register already holds this image byte for byte: nothing was written."},
+        {kStrBlocksToWrite, "Blocks to write: %d of %d (%s)."},
+        {kStrSendStoppedAt, "The send stopped at block %d; blocks written before it: %s."},
     };
     return table;
 }

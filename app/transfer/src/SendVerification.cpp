@@ -1,5 +1,7 @@
 #include "transfer/SendVerification.h"
 
+#include <algorithm>
+
 #include "document/TillmateDoc.h"
 #include "platform/StringTable.h"
 #include "transfer/ImageReadBack.h"
@@ -11,8 +13,8 @@
 namespace tm_transfer {
 
 CSendVerification::CSendVerification(CPrintersKx400& printer, const CTillmateDoc& sent,
-                                     TransferContext& context)
-    : m_printer(printer), m_sent(sent), m_context(context) {}
+                                     TransferContext& context, const std::vector<int>* blocks)
+    : m_printer(printer), m_sent(sent), m_context(context), m_pBlocks(blocks) {}
 
 CSendVerification::Outcome CSendVerification::Run() {
     m_compared = m_differing = 0;
@@ -24,13 +26,15 @@ CSendVerification::Outcome CSendVerification::Run() {
         sent.size() != static_cast<std::size_t>(index.GetImageSize()))
         return m_outcome = Outcome::ReadFailed;
 
-    m_context.BeginPhase(TransferPhase::Verify, BlockCount(index.GetImageSize()));
+    m_context.BeginPhase(TransferPhase::Verify, m_pBlocks ? static_cast<int>(m_pBlocks->size())
+                                                          : BlockCount(index.GetImageSize()));
     m_context.Log("[CSendVerification] Read back of the register's memory begins");
-    std::vector<unsigned char> readBack(sent.size());
+    // Blocks not read back hold what was sent, so only those read can differ.
+    std::vector<unsigned char> readBack(sent.begin(), sent.end());
     m_printer.SetLineLostMeaning(SafeSendString(kStrVerifyReadError));
     CTillmateDocData scratch;  // the transfer's document; the blocks go into readBack
     CNvrTransfer transfer(m_printer, scratch, m_context);
-    switch (ReadImageBack(transfer, index, readBack.data(), m_context)) {
+    switch (ReadImageBack(transfer, index, readBack.data(), m_context, m_pBlocks)) {
         case ReadBack::Done:
             break;
         case ReadBack::Stopped:
@@ -47,7 +51,11 @@ CSendVerification::Outcome CSendVerification::Run() {
 
 void CSendVerification::Compare(const std::vector<unsigned char>& readBack) {
     const auto sent = ImageBytes(m_sent.Data());
-    m_compared = static_cast<long>(sent.size());
+    m_compared = 0;
+    for (const int block : m_pBlocks ? *m_pBlocks : AllBlocks(static_cast<long>(sent.size())))
+        m_compared += std::min<long>(CNvrTransfer::kBlockSize,
+                                     static_cast<long>(sent.size()) -
+                                         static_cast<long>(block) * CNvrTransfer::kBlockSize);
     for (std::size_t i = 0; i < sent.size(); ++i) {
         if (sent[i] == readBack[i]) continue;
         ++m_differing;

@@ -28,6 +28,7 @@ class CliJob {
     void Close();
 
     CPrintersKx400& Printer() { return m_printer; }
+    const std::string& PortName() const { return m_port; }
     CliTransferContext& Context() { return m_context; }
     CLogFile* Log() { return &m_log; }
 

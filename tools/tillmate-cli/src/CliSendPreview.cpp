@@ -14,6 +14,7 @@ bool CliSendPreview::ConfirmSend(const tm_transfer::SendPreview& preview) {
     // The lines are UTF-8 and the prompt speaks the system's 8-bit text.
     for (const std::string& line : preview.Lines())
         text += "\n  " + tm_platform::Utf8ToWin1252(line);
+    if (!preview.writeLine.empty()) text += "\n" + preview.writeLine;
     text += "\n" + SafeSendString(kStrPreviewAsk);
     return tm_platform::ShowMessage(
                text, SafeSendString(kStrPreviewCaption), tm_platform::PromptIcon::Question,

@@ -46,6 +46,15 @@ void SafeSendFlags::Add(CLI::App& command) {
                          "(the default)");
     CLI::Option* off = command.add_flag("--no-verify", noVerify, "do not verify");
     on->excludes(off);
+    command
+        .add_flag("--full", full,
+                  "write every block of the image, not only those that differ from the "
+                  "register's memory read just before (always so with --no-backup)")
+        ->excludes(none);
+    command
+        .add_flag("--verify-all", verifyAll,
+                  "read the register's whole memory back, not only the blocks written")
+        ->excludes(off);
 }
 
 tm_transfer::SafeSendOptions SafeSendFlags::Options(const std::string& port) const {
@@ -55,6 +64,8 @@ tm_transfer::SafeSendOptions SafeSendFlags::Options(const std::string& port) con
     options.backupSettings = ReadBackupSettings();
     if (!backupDir.empty()) options.backupSettings.folder = backupDir;
     options.verify = !noVerify;
+    options.full = full;
+    options.verifyAll = verifyAll;
     return options;
 }
 

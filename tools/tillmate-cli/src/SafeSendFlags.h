@@ -1,7 +1,9 @@
 #pragma once
 // The options of the commands that write the register's memory (send, restore): the backup
-// before (its folder from --backup-dir, else the settings), the verification after (on by
-// default at every speed), and what they make of them.
+// before (its folder from --backup-dir, else the settings), the blocks written (those that
+// differ from the backup, or all with --full), the verification after (on by default at every
+// speed; the blocks written, or the whole memory with --verify-all), and what they make of
+// them.
 
 #include <CLI/CLI.hpp>
 #include <string>
@@ -15,6 +17,8 @@ struct SafeSendFlags {
     std::string backupDir;
     bool verify = false;
     bool noVerify = false;
+    bool full = false;
+    bool verifyAll = false;
 
     void Add(CLI::App& command);
     // The options of one send on port.

@@ -5,6 +5,7 @@
 #include "CliSendPreview.h"
 #include "LoadCommand.h"
 #include "platform/Paths.h"
+#include "transfer/ImageReadBack.h"
 #include "transfer/RegisterRelease.h"
 
 namespace tm_cli {
@@ -21,7 +22,15 @@ int SafeSendThroughJob(CliSession& session, CliJob& job, CTillmateDoc& doc,
     if (!send.BackupPath().empty())
         session.Out() << "Backup of the register: " << tm_platform::PathText(send.BackupPath())
                       << "\n";
+    if (result && send.NothingDiffered()) {
+        session.Out() << "Nothing to write: " << job.PortName()
+                      << " already holds the image byte for byte\n";
+        return kExitOk;
+    }
     if (!send.Wrote()) return session.Fail("nothing was sent; the register was not touched");
+    session.Out() << "Blocks written: " << send.Written().size() << " of "
+                  << tm_transfer::BlockCount(doc.m_GestIndNvr.GetImageSize()) << " ("
+                  << tm_transfer::BlockListText(send.Written()) << ")\n";
     if (!send.Sent()) return session.Fail("the document was not sent whole");
     if (!result) return session.Fail("the send was not verified");
     session.Out() << done << (options.verify ? " (verified)" : "") << "\n";

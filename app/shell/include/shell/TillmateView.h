@@ -91,12 +91,15 @@ class CTillmateView : public QScrollArea {
     // Sets the 38400 option; the check box shows it.
     void Set_m_b38400(int on);
     void Enable38400Option(bool enabled);
-    // The send's safety options beside the 38400 option: the backup before it (on at first)
-    // and the verification after it (on with the 38400 option, until the user sets it).
+    // The send's safety options beside the 38400 option: the backup before it and the
+    // verification after it (both on at first), and whether the verification reads the whole
+    // memory rather than the blocks written (off at first).
     int Get_m_bBackup() const { return m_bBackup; }
     int Get_m_bVerify() const { return m_bVerify; }
+    int Get_m_bVerifyAll() const { return m_bVerifyAll; }
     void Set_m_bBackup(int on);
     void Set_m_bVerify(int on);
+    void Set_m_bVerifyAll(int on);
     void EnableSendOptions(bool enabled);
 
     // The whole form, without scrolling.
@@ -137,12 +140,14 @@ class CTillmateView : public QScrollArea {
     QCheckBox* m_p38400 = nullptr;
     QCheckBox* m_pBackup = nullptr;
     QCheckBox* m_pVerify = nullptr;
+    QCheckBox* m_pVerifyAll = nullptr;
     QProgressBar* m_pBlockBar = nullptr;
     CFloatingBar* m_pFloatingBar = nullptr;
     QWidget* m_pConsole = nullptr;
     int m_b38400 = 1;
     int m_bBackup = 1;
     int m_bVerify = 1;
+    int m_bVerifyAll = 0;
 
     std::unique_ptr<tm_shell::DocPageContext> m_pPageContext;
     CMyPropertySheet* m_pSheet = nullptr;

@@ -6,6 +6,7 @@
 // the job's context.
 
 #include <string>
+#include <vector>
 
 #include "transfer/TransferContext.h"
 #include "transfer/TransferStrings.h"
@@ -72,8 +73,20 @@ class CNvrTransfer {
     struct SendSteps {
         bool prepare = true;   // PrepareImageForSend first (a restore sends its image as it is)
         bool announce = true;  // the success box at the end
+        // The blocks to write (numbers from 0, in order, as the full send cuts the image);
+        // null: every block.
+        const std::vector<int>* blocks = nullptr;
+        // Filled when given: the blocks the register accepted, and the block the send
+        // stopped at (-1 when it did not stop part way).
+        std::vector<int>* written = nullptr;
+        int* stoppedAt = nullptr;
     };
-    // Sends the image whole, without the question; 1 when every block was accepted.
+    // How many steps of the block bar SendImage makes for these blocks of an image of this
+    // size: one before the first block and one after each block but the image's final
+    // partial one.
+    static int SendStepCount(long imageBytes, const std::vector<int>& blocks);
+    // Sends the image (or its blocks asked for), without the question; 1 when every block
+    // was accepted.
     int SendImage(SendSteps steps);
     // The document's records into the image, then the image checksum at its three places.
     int PrepareImageForSend();

@@ -42,6 +42,10 @@ enum SafeSendStringId : unsigned {
     kStrDurationBackup = 61840,
     kStrDurationBackupVerify = 61841,
     kStrDurationVerify = 61842,
+
+    kStrNothingWritten = 61850,
+    kStrBlocksToWrite = 61851,  // %d blocks, %d of the image, %s duration
+    kStrSendStoppedAt = 61852,  // %d block, %s blocks written
 };
 
 const tm_platform::StringTable& SafeSendStrings();

@@ -51,6 +51,8 @@ class CSendBackup {
     // The register's memory as a document, after Make.
     const CTillmateDoc* Document() const { return m_backup.get(); }
     const std::filesystem::path& Path() const { return m_path; }
+    // The register's image as it was read, after Make.
+    const std::vector<unsigned char>& Image() const { return m_read; }
 
     // "Kx400-backup-20251214-101500-ttyUSB0-ITALY.kxn": the port reduced to letters, digits,
     // '-' and '_' so that no port name can reach outside the folder.

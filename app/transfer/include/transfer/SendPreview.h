@@ -18,6 +18,9 @@ struct SendPreview {
     // The register's records first, the document's second.
     std::vector<tm_tables::Difference> differences;
 
+    // What the send writes: "Blocks to write: 2 of 59 (about 5 seconds at 38400 baud)."
+    std::string writeLine;
+
     bool Empty() const { return differences.empty(); }
     // One line each: `plu 2 price: "0" -> "150"`.
     std::vector<std::string> Lines() const;

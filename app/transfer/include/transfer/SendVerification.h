@@ -1,6 +1,7 @@
 #pragma once
 // CSendVerification: after a send, the register's memory is read back and compared with the
-// image sent, byte for byte over the whole image the index lays out. A difference is told by
+// image sent, byte for byte over the whole image the index lays out, or over the blocks that
+// were written. A difference is told by
 // the tables and records it touches (sent value -> register value), or by its blocks where it
 // lies outside the tables.
 
@@ -22,7 +23,10 @@ class CSendVerification {
     // At most this many differences are listed in the report.
     static constexpr std::size_t kReportLines = 12;
 
-    CSendVerification(CPrintersKx400& printer, const CTillmateDoc& sent, TransferContext& context);
+    // blocks: the blocks to read back and compare (numbers from 0, in order); null: the whole
+    // image. Not owned.
+    CSendVerification(CPrintersKx400& printer, const CTillmateDoc& sent, TransferContext& context,
+                      const std::vector<int>* blocks = nullptr);
 
     // Reads the register's memory back and compares it with the image of the document sent.
     Outcome Run();
@@ -43,6 +47,7 @@ class CSendVerification {
     CPrintersKx400& m_printer;
     const CTillmateDoc& m_sent;
     TransferContext& m_context;
+    const std::vector<int>* m_pBlocks;
     Outcome m_outcome = Outcome::ReadFailed;
     long m_compared = 0;
     long m_differing = 0;
