@@ -2,7 +2,9 @@
 // 38400 and sends it back at 38400, with the register answering at the line rate, and prints
 // for each phase the wall time, the line-rate limit (bytes on the wire x 10 / baud), their ratio
 // and the CPU time the transfer used. The bytes on the wire are counted from the register's own
-// account of every command it took.
+// account of every command it took. Then the safe send (backup, send, verification) of a
+// one-PLU edit at 38400, writing only the blocks that differ, next to the same send writing
+// every block: wall seconds and their ratio.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -34,7 +36,11 @@
 #include "transfer/BasicTransferContext.h"
 #include "transfer/NvrTransfer.h"
 #include "transfer/PrintersKx400.h"
+#include "document/DocumentRules.h"
+#include "document/TillmateDoc.h"
+#include "transfer/RegisterDocument.h"
 #include "transfer/ReleaseVersion.h"
+#include "transfer/SafeSend.h"
 
 extern char** environ;
 
@@ -246,6 +252,31 @@ void SizeTables(CTillmateDocData& doc) {
     doc.m_pReparti.assign(20, RecReparto{});
 }
 
+// A new document of the bench's nationality, in its national currency.
+class BenchQuestions : public IDocumentQuestions {
+  public:
+    explicit BenchQuestions(int nationality) : m_nationality(nationality) {}
+    std::string AskNationality() override {
+        const NationalityInfo* info = FindNationalityCode(m_nationality);
+        return info ? info->name : "ITALY";
+    }
+    CurrencyChoice AskCurrency(int) override { return {}; }
+    std::optional<std::string> AskDumpPassword() override { return std::nullopt; }
+
+  private:
+    int m_nationality;
+};
+
+// Sends whatever the preview shows.
+class SendAll : public tm_transfer::SendPreviewUi {
+  public:
+    bool ConfirmSend(const tm_transfer::SendPreview& preview) override {
+        writeLine = preview.writeLine;
+        return true;
+    }
+    std::string writeLine;
+};
+
 int Usage() {
     std::cerr << "usage: transfer_bench [--nationality 10|20|30|40|50|60] [--sim PATH]\n";
     return 2;
@@ -363,6 +394,44 @@ int main(int argc, char** argv) {
         // The load left both ends at 38400.
         measure(send, 38400, [&] { return transfer.SendDataToKx400(); });
     }
+
+    // The safe send of a one-PLU edit at 38400: the blocks that differ, then every block.
+    DocumentEnvironment env;
+    env.strDirApp = dir;
+    env.strLogFile = dir + "Kx400log.log";
+    BenchQuestions questions(nationality);
+    std::unique_ptr<CTillmateDoc> shop = CTillmateDoc::New(env, questions);
+    double safeChanged = 0;
+    double safeFull = 0;
+    int changedBlocks = 0;
+    int fullBlocks = 0;
+    bool safeOk = false;
+    if (send.result && shop) {
+        shop->m_strVersione = doc.m_strVersione;
+        CNvrTransfer shopLoad(printer, shop->Data(), context);
+        safeOk = shopLoad.LoadIndex() && shopLoad.LoadDataToKx400() &&
+                 tm_transfer::TakeRecordsFromImage(shop->Data());
+        tm_transfer::SafeSendOptions options;
+        options.port = cable.ProgramDevice();
+        options.verify = true;
+        options.backupSettings.folder = install / "backups";
+        SendAll preview;
+        const auto safeSend = [&](const char* price, bool full, double& wall, int& blocks) {
+            std::memset(shop->m_pPlu[1].price, 0, sizeof shop->m_pPlu[1].price);
+            std::memcpy(shop->m_pPlu[1].price, price, std::strlen(price));
+            options.full = full;
+            std::this_thread::sleep_for(300ms);
+            const auto t0 = Steady::now();
+            tm_transfer::CSafeSend run(printer, *shop, context, preview, options);
+            const int result = run.Run();
+            wall = std::chrono::duration<double>(Steady::now() - t0).count();
+            blocks = static_cast<int>(run.Written().size());
+            return result == 1;
+        };
+        safeOk = safeOk && safeSend("150", false, safeChanged, changedBlocks) &&
+                 safeSend("175", true, safeFull, fullBlocks);
+    }
+
     printer.SetPcTo9600();
     printer.DeInitializePort();
     cable.Stop();
@@ -376,7 +445,12 @@ int main(int argc, char** argv) {
     Print(fastLoad);
     Print(send);
     std::printf("kx400-sim CPU: %.3f s; messages of error: %d\n", simCpu, prompt.errors);
+    std::printf("safe send of a one-PLU edit at 38400 (backup, send, verification):\n");
+    std::printf("  changed blocks  %2d blocks  %8.3f s\n", changedBlocks, safeChanged);
+    std::printf("  full send       %2d blocks  %8.3f s\n", fullBlocks, safeFull);
+    std::printf("  full / changed  %.2f  %s\n", safeChanged > 0 ? safeFull / safeChanged : 0.0,
+                safeOk ? "ok" : "FAILED");
     std::error_code ignored;
     fs::remove_all(install, ignored);
-    return slowLoad.result && fastLoad.result && send.result ? 0 : 1;
+    return slowLoad.result && fastLoad.result && send.result && safeOk ? 0 : 1;
 }

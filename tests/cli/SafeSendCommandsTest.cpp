@@ -51,14 +51,17 @@ TEST_F(SafeSendCommandsTest, ASendBacksUpShowsTheChangesAndSends) {
 
     const auto backups = Backups(DefaultBackups());
     ASSERT_EQ(backups.size(), 1u);
-    EXPECT_EQ(sent.out, "Backup of the register: " + backups.front().string() + "\nSent " + doc +
-                            " to SIM (verified)\n");
+    EXPECT_THAT(sent.out, StartsWith("Backup of the register: " + backups.front().string() +
+                                     "\nBlocks written: "));
+    // The price's block and the block of the image checksum stamps.
+    EXPECT_THAT(sent.out, EndsWith("2 of 59 (0, 13)\nSent " + doc + " to SIM (verified)\n"));
     EXPECT_THAT(sent.err, HasSubstr("[OK/Cancel] OK\nBackup: 10%\n"));
     EXPECT_THAT(sent.err,
                 HasSubstr("Send preview: Changes to the register's programming: 1 (register -> "
-                          "document)\n  plu 2 price: \"1,00\" -> \"150\"\nDo you "
+                          "document)\n  plu 2 price: \"1,00\" -> \"150\"\nBlocks to write: 2 "
+                          "of 59 (about 10 seconds at 9600 baud).\nDo you "
                           "want to send these changes to the register? [OK/Cancel] OK\n"
-                          "Sending: 10%\n"));
+                          "Sending: 30%\n"));
     EXPECT_THAT(sent.err, HasSubstr("Verifying: 100%\nSend data to Kx400: Send data from Kx400 "
                                     "succesfully completed.\nVerified: "));
     EXPECT_NE(RegisterImage(), before);
@@ -86,7 +89,7 @@ TEST_F(SafeSendCommandsTest, NoBackupMeansNoReadAndNoPreview) {
     const std::string doc = EditedDocument();
     const CliResult sent = Run({"--yes", "send", doc, "--no-backup"});
     ASSERT_EQ(sent.status, 0) << sent.err;
-    EXPECT_EQ(sent.out, "Sent " + doc + " to SIM (verified)\n");
+    EXPECT_EQ(sent.out, "Blocks written: 59 of 59 (0-58)\nSent " + doc + " to SIM (verified)\n");
     EXPECT_THAT(sent.err, Not(HasSubstr("Backup")));
     EXPECT_THAT(sent.err, Not(HasSubstr("Send preview")));
     EXPECT_TRUE(Backups(DefaultBackups()).empty());
@@ -100,14 +103,15 @@ TEST_F(SafeSendCommandsTest, VerifyReadsBackAndSaysSo) {
     EXPECT_THAT(sent.out, EndsWith("Sent " + doc + " to SIM (verified)\n"));
     EXPECT_THAT(sent.err, HasSubstr("Verifying: 100%\nSend data to Kx400: Send data from Kx400 "
                                     "succesfully completed.\nVerified: the register holds the "
-                                    "120210 bytes sent.\n"));
+                                    "4096 bytes sent.\n"));
     EXPECT_EQ(Backups(File("kept")).size(), 1u);
     EXPECT_TRUE(Backups(DefaultBackups()).empty());
 
     // The verification is on by default at either speed, and --no-verify leaves it out.
     for (const bool fast : {false, true}) {
         SCOPED_TRACE(fast);
-        std::vector<std::string> args{"--yes", "send", doc};
+        // Every block: the register already holds the document after the first send.
+        std::vector<std::string> args{"--yes", "send", doc, "--full"};
         if (fast) args.push_back("--fast");
         const CliResult verified = Run(args);
         ASSERT_EQ(verified.status, 0) << verified.err;
@@ -191,11 +195,40 @@ TEST_F(SafeSendCommandsTest, RestoreBringsTheRegisterBackByteForByte) {
                            ".\nDo you want to continue?\nExpected duration: about 6 "
                            "minutes at 9600 baud (backup, send and verification). "));
     EXPECT_THAT(restored.err, HasSubstr("plu 2 price: \"150\" -> \"1,00\""));
-    EXPECT_THAT(restored.err, EndsWith("Restore register from backup: The register was restored "
-                                       "from the backup.\nVerified: the register holds the "
-                                       "120210 bytes sent.\n"));
+    EXPECT_THAT(restored.err, HasSubstr("Restore register from backup: The register was restored "
+                                        "from the backup.\nVerified: the register holds the "));
     // The restore made its own backup first.
     EXPECT_EQ(Backups(DefaultBackups()).size(), 2u);
+}
+
+TEST_F(SafeSendCommandsTest, OnlyTheBlocksThatDifferAreWrittenUnlessFullIsAsked) {
+    const std::string doc = EditedDocument();
+    // The preview tells how many blocks the send writes and how long that takes.
+    const CliResult sent = Run({"--yes", "send", doc, "--fast"});
+    ASSERT_EQ(sent.status, 0) << sent.err;
+    EXPECT_THAT(sent.err, HasSubstr("\nBlocks to write: 2 of 59 (about 5 seconds at 38400 "
+                                    "baud).\nDo you want to send these changes"));
+    EXPECT_THAT(sent.out, HasSubstr("\nBlocks written: 2 of 59 (0, 13)\n"));
+    const auto memory = RegisterImage();
+
+    // The same document again: nothing differs, nothing is written, and that is a success.
+    const CliResult again = Run({"--yes", "send", doc});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_THAT(again.out, EndsWith("\nNothing to write: SIM already holds the image byte for "
+                                    "byte\n"));
+    EXPECT_THAT(again.err, HasSubstr("Send data to Kx400: The register already holds this image "
+                                     "byte for byte: nothing was written.\n"));
+    EXPECT_THAT(again.err, Not(HasSubstr("Sending")));
+    EXPECT_EQ(RegisterImage(), memory);
+
+    // --full writes every block (and asks, since no record differs); --verify-all reads the
+    // whole memory back.
+    const CliResult full = Run({"--yes", "send", doc, "--full", "--verify-all"});
+    ASSERT_EQ(full.status, 0) << full.err;
+    EXPECT_THAT(full.out, HasSubstr("\nBlocks written: 59 of 59 (0-58)\n"));
+    EXPECT_THAT(full.err, HasSubstr("Verified: the register holds the 120210 bytes sent."));
+    EXPECT_EQ(RegisterImage(), memory);
+    EXPECT_EQ(Run({"send", doc, "--verify-all", "--no-verify", "--yes"}).status, 2);
 }
 
 TEST_F(SafeSendCommandsTest, RestoreRefusesADocumentWithoutAnImage) {

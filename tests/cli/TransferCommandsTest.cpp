@@ -67,7 +67,7 @@ TEST_F(TransferCommandsTest, ANewDocumentSentAndLoadedBackKeepsItsEdits) {
     EXPECT_THAT(sent.err, HasSubstr("tillmate-cli: " + doc +
                                     " holds no NVRAM image; the register's memory is read first "
                                     "and the document's data are kept over it\n"));
-    EXPECT_THAT(sent.err, HasSubstr(Tenths("Sending") + Tenths("Verifying") +
+    EXPECT_THAT(sent.err, HasSubstr("Verifying: 100%\n"
                                     "Send data to Kx400: Send data from Kx400 succesfully "
                                     "completed.\n"));
     const std::string back = Loaded("back.kxn");

@@ -46,11 +46,9 @@ void SafeSendFlags::Add(CLI::App& command) {
                          "(the default)");
     CLI::Option* off = command.add_flag("--no-verify", noVerify, "do not verify");
     on->excludes(off);
-    command
-        .add_flag("--full", full,
+    command.add_flag("--full", full,
                   "write every block of the image, not only those that differ from the "
-                  "register's memory read just before (always so with --no-backup)")
-        ->excludes(none);
+                  "register's memory read just before (always so with --no-backup)");
     command
         .add_flag("--verify-all", verifyAll,
                   "read the register's whole memory back, not only the blocks written")
