@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTreeWidget>
 #include <QtTest>
+#include <tuple>
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -940,25 +941,43 @@ void TransferConsoleTest::sendBacksUpPreviewsAndVerifies() {
     WaitForTheJob(view);
 
     QCOMPARE(*shown, QStringList{QStringLiteral("plu 2 price: 1,00 -> 150")});
-    QVERIFY2(Contains(PromptTexts(), kSendDone + "\nVerified: the register holds the 120210 bytes "
+    // The price's block and the block of the image checksum stamps were written and read back.
+    QVERIFY2(Contains(PromptTexts(), kSendDone + "\nVerified: the register holds the 4096 bytes "
                                                  "sent."),
              "the send was not verified");
     QCOMPARE(Backups().size(), 1);
     QVERIFY(Backups().front().startsWith(QStringLiteral("Kx400-backup-")));
     QVERIFY(Backups().front().endsWith(QStringLiteral("-SIM-ITALY.kxn")));
     QVERIFY(SimImage() != before);
-    // Every block was read before the first was written, and read again after the last.
-    const std::vector<std::string> events = m_sim->Take();
-    const auto firstWrite = std::find_if(events.begin(), events.end(), [](const std::string& e) {
-        return e.rfind("write ", 0) == 0;
-    });
-    QCOMPARE(std::count_if(events.begin(), firstWrite,
-                           [](const std::string& e) { return e.rfind("read ", 0) == 0; }),
-             59L);
-    QCOMPARE(std::count_if(firstWrite, events.end(),
-                           [](const std::string& e) { return e.rfind("read ", 0) == 0; }),
-             59L);
+    // Every block was read before the first was written; the blocks written were read again.
+    const auto readsAroundWrites = [](const std::vector<std::string>& events) {
+        const auto firstWrite = std::find_if(events.begin(), events.end(), [](const auto& e) {
+            return e.rfind("write ", 0) == 0;
+        });
+        const auto isRead = [](const std::string& e) { return e.rfind("read ", 0) == 0; };
+        return std::make_tuple(std::count_if(events.begin(), firstWrite, isRead),
+                               std::count_if(firstWrite, events.end(),
+                                             [](const auto& e) { return e.rfind("write ", 0) == 0; }),
+                               std::count_if(firstWrite, events.end(), isRead));
+    };
+    QCOMPARE(readsAroundWrites(m_sim->Take()), std::make_tuple(59L, 2L, 2L));
     QVERIFY(SendOption(view, "backupBeforeSend")->isEnabled());
+
+    // "Verify all memory" reads the whole memory back.
+    QCheckBox* verifyAll = SendOption(view, "verifyAllMemory");
+    QVERIFY(!verifyAll->isChecked());
+    verifyAll->click();
+    QCOMPARE(view->Get_m_bVerifyAll(), 1);
+    std::memcpy(DocOf(document).m_pPlu[1].price, "175\0", 4);
+    m_prompt.Clear();
+    AnswerPortChooser();
+    AnswerPreview(true);
+    Button(view, 1006)->click();
+    WaitForTheJob(view);
+    QVERIFY2(Contains(PromptTexts(), kSendDone + "\nVerified: the register holds the 120210 bytes "
+                                                 "sent."),
+             "the whole memory was not verified");
+    QCOMPARE(readsAroundWrites(m_sim->Take()), std::make_tuple(59L, 2L, 59L));
 }
 
 void TransferConsoleTest::aSendCancelledAtThePreviewWritesNothing() {
