@@ -257,7 +257,8 @@ class BenchQuestions : public IDocumentQuestions {
   public:
     explicit BenchQuestions(int nationality) : m_nationality(nationality) {}
     std::string AskNationality() override {
-        const NationalityInfo* info = FindNationalityCode(m_nationality);
+        const tm_document::NationalityInfo* info =
+            tm_document::FindNationalityCode(m_nationality);
         return info ? info->name : "ITALY";
     }
     CurrencyChoice AskCurrency(int) override { return {}; }
