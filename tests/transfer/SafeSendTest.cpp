@@ -70,8 +70,8 @@ class SafeSendTest : public RegisterStage {
 
     // An ITALY document loaded from the register, as the load job leaves it showing the
     // register's data; the register's memory then is `before`.
-    void LoadedDocument(bool fast = false) {
-        MakeRegister(10, "2.20");
+    void LoadedDocument(bool fast = false, Reader reader = Reader::Fast) {
+        MakeRegister(10, "2.20", LineOf(reader));
         OpenPort(10);
         context = std::make_unique<RecordingContext>(fast);
         DocumentEnvironment env;
@@ -262,7 +262,10 @@ TEST_F(SafeSendTest, TheQuestionTellsHowLongItAllTakes) {
 // ---------------------------------------------------------------------------------------------
 // Only the blocks that differ from the memory just read are written.
 
-TEST_F(SafeSendTest, AOnePluEditWritesAtMostFourBlocksAndLeavesTheMemoryOfAFullSend) {
+// Against the simulator reading at once and as a busy register does.
+class SafeSendLineTest : public SafeSendTest, public ::testing::WithParamInterface<Reader> {};
+
+TEST_P(SafeSendLineTest, AOnePluEditWritesAtMostFourBlocksAndLeavesTheMemoryOfAFullSend) {
     struct Outcome {
         std::vector<std::uint8_t> memory;
         int writes = 0;
@@ -272,7 +275,7 @@ TEST_F(SafeSendTest, AOnePluEditWritesAtMostFourBlocksAndLeavesTheMemoryOfAFullS
     std::vector<Outcome> outcomes;
     for (const bool full : {false, true}) {
         SCOPED_TRACE(full ? "full" : "changed blocks");
-        LoadedDocument(true);
+        LoadedDocument(true, GetParam());
         std::memcpy(doc->m_pPlu[1].price, "150\0", 4);
         options.verify = true;
         options.full = full;
@@ -303,8 +306,8 @@ TEST_F(SafeSendTest, AOnePluEditWritesAtMostFourBlocksAndLeavesTheMemoryOfAFullS
     EXPECT_THAT(full.previewLine, ::testing::StartsWith("Blocks to write: 59 of 59 (about "));
 }
 
-TEST_F(SafeSendTest, SendingTheSameDocumentTwiceWritesNothingTheSecondTime) {
-    LoadedDocument();
+TEST_P(SafeSendLineTest, SendingTheSameDocumentTwiceWritesNothingTheSecondTime) {
+    LoadedDocument(false, GetParam());
     EditPluAndOperator();
     options.verify = true;
     ASSERT_EQ(Send(), 1) << ::testing::PrintToString(prompt.Texts());
@@ -354,6 +357,9 @@ TEST_F(SafeSendTest, AFailureMidwayNamesTheBlocksWrittenAndTheBackup) {
         ASSERT_EQ(memory[i], before[i]) << "byte " << i << " of block " << block;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Readers, SafeSendLineTest, ::testing::Values(Reader::Fast, Reader::Slow),
+                         [](const auto& info) { return ReaderName(info.param); });
 
 TEST(SendBlocks, AreTheBlocksWhoseBytesDifferNamedInRuns) {
     std::vector<unsigned char> held(5 * 2048 + 100, 0);
