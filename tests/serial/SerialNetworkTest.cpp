@@ -383,7 +383,10 @@ TEST(SerialNetwork, ADroppedConnectionIsAHangUp) {
     EXPECT_TRUE(IsDisconnectError(line->LastError())) << line->LastErrorText();
     EXPECT_NE(line->LastErrorText().find("connection to the serial server was lost"),
               std::string::npos);
+    // Until the port is closed, every call says the same; closing releases it.
     EXPECT_FALSE(line->Write(block.data(), 1, received));
+    EXPECT_TRUE(IsDisconnectError(line->LastError())) << line->LastErrorText();
+    EXPECT_TRUE(line->Close()) << line->LastErrorText();
 }
 
 TEST(SerialNetwork, AStopRequestEndsAWaitWithinHalfASecond) {

@@ -88,7 +88,7 @@ class NetworkDevice final : public SerialDevice {
         }
     }
 
-    bool IsOpen() const override { return m_socket != nullptr; }
+    bool IsOpen() const override { return m_socket != nullptr || !m_lost.empty(); }
 
     bool GetSettings(SerialSettings& settings) override {
         if (!Usable()) return false;
@@ -280,7 +280,11 @@ class NetworkDevice final : public SerialDevice {
             // What the system still holds of this write cannot be taken back from a TCP
             // connection; a connection that stopped moving is given up, so that those bytes
             // never reach the register as the start of a later frame.
-            if (sent < wire.size() && LastError() == ETIMEDOUT) Drop();
+            if (sent < wire.size() && LastError() == ETIMEDOUT) {
+                const std::string timedOut = LastErrorText();
+                Drop("it stopped taking what was written");
+                return Fail(ETIMEDOUT, timedOut);
+            }
             return false;
         }
         m_lineFreeAt = std::max(m_lineFreeAt, CurrentClock().Now()) +
@@ -290,7 +294,8 @@ class NetworkDevice final : public SerialDevice {
     }
 
     bool Close() override {
-        if (!m_socket) return Fail(EBADF, Name() + " is not open.");
+        if (!IsOpen()) return Fail(EBADF, Name() + " is not open.");
+        m_lost.clear();
         m_socket.reset();
         m_input.clear();
         return Succeed();
@@ -300,6 +305,7 @@ class NetworkDevice final : public SerialDevice {
     bool Telnet() const { return m_address.kind == NetworkPortKind::Rfc2217; }
 
     bool Usable() {
+        if (!m_lost.empty()) return Fail(EPIPE, m_lost);
         if (!m_socket) return Fail(EBADF, Name() + " is not open.");
         if (!m_pendingOut.empty()) {
             std::vector<std::uint8_t> offer = std::move(m_pendingOut);
@@ -309,15 +315,19 @@ class NetworkDevice final : public SerialDevice {
         return true;
     }
 
-    void Drop() { m_socket.reset(); }
+    // The connection is given up; until the port is closed every call fails as after a
+    // hang-up, with why.
+    bool Drop(const std::string& why) {
+        m_socket.reset();
+        m_input.clear();
+        m_lost = Name() + ": the connection to the serial server was lost (" + why + ").";
+        return Fail(EPIPE, m_lost);
+    }
 
     // The connection failed under the program: said as a hang-up.
     bool LinkFailure() {
-        const std::string why =
-            m_socket && !m_socket->Closed() ? m_socket->LastErrorText() : "closed by the server";
-        Drop();
-        return Fail(EPIPE, Name() + ": the connection to the serial server was lost (" + why +
-                               ").");
+        return Drop(m_socket && !m_socket->Closed() ? m_socket->LastErrorText()
+                                                    : "closed by the server");
     }
 
     // Moves what has arrived into the line's queue without waiting, and answers the server.
@@ -376,7 +386,12 @@ class NetworkDevice final : public SerialDevice {
         }
         for (const auto& reply : events.replies) {
             if (reply.command == static_cast<std::uint8_t>(ComPortCommand::NotifyModemState)) {
-                if (!reply.value.empty()) m_modemState = reply.value.front();
+                if (reply.value.empty()) continue;
+                if (!m_modemState && (reply.value.front() & net_detail::kModemCts) == 0)
+                    Notice(Name() + ": the serial server reports CTS low. A port without a CTS "
+                                    "wire, or a server in front of a pseudo-terminal, is named "
+                                    "with ?cts=off.");
+                m_modemState = reply.value.front();
                 continue;  // said unasked whenever the lines change
             }
             if (m_replies.size() >= kLongestReplyQueue) m_replies.erase(m_replies.begin());
@@ -512,6 +527,7 @@ class NetworkDevice final : public SerialDevice {
 
     NetworkPortAddress m_address;
     std::unique_ptr<NetworkSocket> m_socket;
+    std::string m_lost;  // why the connection was given up
     net_detail::TelnetDecoder m_decoder;
     std::vector<std::uint8_t> m_pendingOut;
     std::vector<net_detail::TelnetDecoder::ComPortReply> m_replies;
