@@ -54,11 +54,16 @@ std::string Ser2netProgram() {
 // ser2net serving one pseudo-terminal on a loopback port, as telnet with RFC 2217 or raw.
 class Ser2netProcess {
   public:
-    Ser2netProcess(const fs::path& folder, const std::string& device, bool rfc2217)
+    // tls: the server's certificate and key, for an accepter behind TLS.
+    Ser2netProcess(const fs::path& folder, const std::string& device, bool rfc2217,
+                   const std::pair<fs::path, fs::path>& tls = {})
         : m_port(FreePort()) {
         const fs::path config = folder / "ser2net.yaml";
+        std::string layers = rfc2217 ? "telnet(rfc2217)," : "";
+        if (!tls.first.empty())
+            layers += "ssl(cert=" + tls.first.string() + ",key=" + tls.second.string() + "),";
         std::ofstream(config) << "connection: &register\n"
-                              << "  accepter: " << (rfc2217 ? "telnet(rfc2217),tcp" : "tcp")
+                              << "  accepter: " << layers << "tcp"
                               << ",127.0.0.1," << m_port << "\n"
                               << "  connector: serialdev," << device << ",9600n81,local\n"
                               << "  options:\n    kickolduser: true\n";
@@ -90,6 +95,31 @@ class Ser2netProcess {
     int m_port;
     pid_t m_pid = -1;
 };
+
+// A certificate authority made for the test and a server certificate for 127.0.0.1 that it
+// signed: the names of the authority's certificate, the server's certificate and its key.
+struct TestCertificates {
+    fs::path ca;
+    fs::path cert;
+    fs::path key;
+};
+
+TestCertificates MakeCertificates(const fs::path& folder, const std::string& name) {
+    const fs::path base = folder / name;
+    const std::string b = base.string();
+    const std::string script =
+        "set -e; cd '" + folder.string() + "'; "
+        "openssl req -x509 -newkey rsa:2048 -nodes -keyout '" + b + "-ca.key' -out '" + b +
+        "-ca.pem' -days 2 -subj '/CN=" + name + " test authority' 2>/dev/null; "
+        "openssl req -newkey rsa:2048 -nodes -keyout '" + b + "-server.key' -out '" + b +
+        "-server.csr' -subj '/CN=127.0.0.1' 2>/dev/null; "
+        "printf 'subjectAltName=IP:127.0.0.1\\n' > '" + b + "-ext.cnf'; "
+        "openssl x509 -req -in '" + b + "-server.csr' -CA '" + b + "-ca.pem' -CAkey '" + b +
+        "-ca.key' -CAcreateserial -out '" + b + "-server.pem' -days 2 -extfile '" + b +
+        "-ext.cnf' 2>/dev/null";
+    if (std::system(script.c_str()) != 0) return {};
+    return {b + "-ca.pem", b + "-server.pem", b + "-server.key"};
+}
 
 class NetworkSessionTest : public CliFixture {
   protected:
@@ -161,6 +191,34 @@ TEST_F(NetworkSessionTest, ClockLoadSendAndUpgradeThroughSer2net) {
     const CliResult upgraded = Program({"--yes", "upgrade", File("fw.psw"), "--port", port});
     EXPECT_EQ(upgraded.status, 0) << upgraded.err;
     EXPECT_THAT(upgraded.err, HasSubstr("Upgrade operation succesfully completed."));
+}
+
+TEST_F(NetworkSessionTest, OverTlsTheServerIsCheckedBeforeAnythingIsSent) {
+    const TestCertificates good = MakeCertificates(m_root, "good");
+    const TestCertificates other = MakeCertificates(m_root, "other");
+    ASSERT_FALSE(good.ca.empty() || other.ca.empty()) << "openssl did not make the certificates";
+    SimProcess sim(m_install, m_root / "register.nvr");
+    ASSERT_FALSE(sim.Device().empty());
+    Ser2netProcess server(m_root, sim.Device(), true, {good.cert, good.key});
+    ASSERT_TRUE(server.Ready());
+    const std::string address = "rfc2217s://127.0.0.1:" + std::to_string(server.Port());
+
+    const CliResult loaded = Program({"--yes", "load", "-o", File("shop.kxn"), "--port",
+                                      address + "?cts=off&ca=" + good.ca.string(), "--fast"});
+    ASSERT_EQ(loaded.status, 0) << loaded.err;
+    EXPECT_THAT(loaded.err, HasSubstr("Loading: 100%\n"));
+
+    const std::pair<std::string, std::string> refused[] = {
+        {address + "?cts=off&ca=" + other.ca.string(), "certificate was refused"},
+        {address + "?cts=off", "certificate was refused"},  // the system knows no test authority
+        {address + "?cts=off&ca=" + File("none.pem"), "cannot be read"},
+    };
+    for (const auto& [port, text] : refused) {
+        SCOPED_TRACE(port);
+        const CliResult result = Program({"--yes", "clock", "get", "--port", port});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_THAT(result.err, HasSubstr(text));
+    }
 }
 
 TEST_F(NetworkSessionTest, ARawServerCarriesASendAtItsSpeedAndRefusesTheFastOne) {
