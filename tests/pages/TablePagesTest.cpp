@@ -395,9 +395,11 @@ class TablePagesTest : public QObject {
         auto* department = Find<QComboBox>(page, 1028);
         QCOMPARE(department->count(), 39);
         QCOMPARE(department->currentIndex(), -1);
+        // Leaving the description saves the record: a department nobody chose stays as the
+        // document holds it.
         Data().m_pPlu[0].department = 4;
-        Click(Find<QLineEdit>(page, 1023));  // leaving the description saves the record
-        QCOMPARE(Data().m_pPlu[0].department, 255);
+        Click(Find<QLineEdit>(page, 1023));
+        QCOMPARE(Data().m_pPlu[0].department, 4);
         // The go-to number beyond the table shows the last PLU, in the box too.
         tm_test::TypeInto(page->GotoEdit(), QStringLiteral("900"));
         Click(page->GotoButton());
@@ -428,7 +430,7 @@ class TablePagesTest : public QObject {
         Click(Find<QLineEdit>(page, 1040));
         Click(Find<QLineEdit>(page, 1039));
         QCOMPARE(Data().m_pClienti[0].vatCode, 0);
-        QVERIFY(m_ctx->IsModified());
+        QVERIFY(!m_ctx->IsModified());  // fields left as they were change nothing
 
         Click(page->NextButton());
         QCOMPARE(code->currentIndex(), 3);

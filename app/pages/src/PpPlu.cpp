@@ -85,11 +85,14 @@ void CPpPlu::SaveDataPlu() {
     if (index < 0) return;
     RecPlu& rec = (*m_pPlu)[static_cast<std::size_t>(index)];
     const RecPlu before = rec;
-    SetFieldText(rec.description, sizeof rec.description, m_pDescr->text());
-    SetFieldText(rec.price, sizeof rec.price, m_pPrezzo->text());
-    const int selected = m_pReparto->currentIndex();
-    rec.department = static_cast<unsigned char>(selected < 0 ? tm_document::kNoRecord : selected);
-    rec.singleBeat = m_pSingleBeat->isChecked() ? 1 : 0;
+    if (Take(m_pDescr)) SetFieldText(rec.description, sizeof rec.description, m_pDescr->text());
+    if (Take(m_pPrezzo)) SetFieldText(rec.price, sizeof rec.price, m_pPrezzo->text());
+    if (Take(m_pReparto)) {
+        const int selected = m_pReparto->currentIndex();
+        rec.department =
+            static_cast<unsigned char>(selected < 0 ? tm_document::kNoRecord : selected);
+    }
+    if (Take(m_pSingleBeat)) rec.singleBeat = m_pSingleBeat->isChecked() ? 1 : 0;
     MarkIfChanged(before, rec);
 }
 

@@ -59,7 +59,9 @@ void CPropAliquoteIva::SaveDataAliquota() {
     const int index = RecordIndex();
     if (index < 0) return;
     RecAliquotaIva& rec = (*m_pAliquoteIva)[static_cast<std::size_t>(index)];
-    tm_pages::SetFieldText(rec.description, kDescriptionWidth, m_pDescr->text());
-    tm_pages::SetFieldText(rec.rate, kRateWidth, m_pRate->text());
-    SetModified();
+    const RecAliquotaIva before = rec;
+    if (Take(m_pDescr))
+        tm_pages::SetFieldText(rec.description, kDescriptionWidth, m_pDescr->text());
+    if (Take(m_pRate)) tm_pages::SetFieldText(rec.rate, kRateWidth, m_pRate->text());
+    MarkIfChanged(before, rec);
 }

@@ -117,6 +117,7 @@ QString CPropReparti::VatDescription(int k) const {
 
 void CPropReparti::ViewDataReparto() {
     ViewScope viewing(*this);
+    m_bPricesTouched = false;
     m_pDescr1->setFocus(Qt::OtherFocusReason);
     const int index = RecordIndex();
     if (index < 0) return;
@@ -140,22 +141,39 @@ void CPropReparti::SaveDataReparto() {
     if (index < 0) return;
     RecReparto& rec = (*m_pReparti)[static_cast<std::size_t>(index)];
     const RecReparto before = rec;
-    SetFieldText(rec.description1, sizeof rec.description1, m_pDescr1->text());
-    SetFieldText(rec.description2, sizeof rec.description2, m_pDescr2->text());
+    if (Take(m_pDescr1))
+        SetFieldText(rec.description1, sizeof rec.description1, m_pDescr1->text());
+    if (Take(m_pDescr2))
+        SetFieldText(rec.description2, sizeof rec.description2, m_pDescr2->text());
     // A price that its check refused stays out of the record, whichever save comes next.
-    if (!PriceAboveMax(m_pPrezzo1->text()))
-        SetFieldText(rec.price1, sizeof rec.price1, m_pPrezzo1->text());
-    if (!PriceAboveMax(m_pPrezzo2->text()))
-        SetFieldText(rec.price2, sizeof rec.price2, m_pPrezzo2->text());
-    SetFieldText(rec.maxAmount, sizeof rec.maxAmount, m_pMaxAmount->text());
-    rec.singleBeat = m_pSingleBeat->isChecked() ? 1 : 0;
+    for (CNumberEdit* price : {m_pPrezzo1, m_pPrezzo2}) {
+        if (!Edited(price) || PriceRefused(price)) continue;
+        Take(price);
+        m_bPricesTouched = true;
+        if (price == m_pPrezzo1)
+            SetFieldText(rec.price1, sizeof rec.price1, price->text());
+        else
+            SetFieldText(rec.price2, sizeof rec.price2, price->text());
+    }
+    if (Take(m_pMaxAmount)) {
+        SetFieldText(rec.maxAmount, sizeof rec.maxAmount, m_pMaxAmount->text());
+        m_bPricesTouched = true;
+    }
+    if (Take(m_pSingleBeat)) rec.singleBeat = m_pSingleBeat->isChecked() ? 1 : 0;
     auto vatOf = [](int selected) {
         return static_cast<unsigned char>(
             (selected == 0 || selected == 2 || selected == 3 || selected == 4) ? selected : 1);
     };
-    rec.vat1 = vatOf(m_pVat1->currentIndex());
-    rec.vat2 = vatOf(m_pVat2->currentIndex());
+    if (Take(m_pVat1)) rec.vat1 = vatOf(m_pVat1->currentIndex());
+    if (Take(m_pVat2)) rec.vat2 = vatOf(m_pVat2->currentIndex());
     MarkIfChanged(before, rec);
+}
+
+bool CPropReparti::PriceRefused(const CNumberEdit* price) const {
+    // Prices the user did not touch, under a maximum the user did not touch, are the
+    // document's own: they are not the page's to refuse.
+    return (Edited(price) || Edited(m_pMaxAmount) || m_bPricesTouched) &&
+           PriceAboveMax(price->text());
 }
 
 bool CPropReparti::PriceAboveMax(const QString& price) const {
@@ -166,8 +184,8 @@ bool CPropReparti::PriceAboveMax(const QString& price) const {
                : CConversioni::CtringToInt(priceText) > CConversioni::CtringToInt(maxText);
 }
 
-int CPropReparti::CheckPrezzoMax(const QString& price) {
-    if (!PriceAboveMax(price)) {
+int CPropReparti::CheckPrezzoMax(const CNumberEdit* price) {
+    if (!PriceRefused(price)) {
         SaveDataReparto();
         return 1;
     }
@@ -180,11 +198,11 @@ void CPropReparti::CheckLeftPrice(CNumberEdit* price) {
     // one message.
     const QWidget* next = QApplication::focusWidget();
     if (next == PrevButton() || next == NextButton() || FocusGoesToAnotherPage()) return;
-    CheckPrezzoMax(price->text());
+    CheckPrezzoMax(price);
 }
 
 bool CPropReparti::CheckPrices() {
-    return CheckPrezzoMax(m_pPrezzo1->text()) != 0 && CheckPrezzoMax(m_pPrezzo2->text()) != 0;
+    return CheckPrezzoMax(m_pPrezzo1) != 0 && CheckPrezzoMax(m_pPrezzo2) != 0;
 }
 
 void CPropReparti::OnPrev() {
