@@ -452,6 +452,16 @@ class SettingsPagesTest : public QObject {
         QCOMPARE(Text(Data().m_Intestazione.lines[2], 33), std::string("~Mari~n~a di ponente"));
         QVERIFY(m_prompt->Entries().empty());
 
+        // Another line chosen after a wide selection: the box shows that line.
+        edit->setFocus();
+        edit->setSelection(0, 2);
+        QCOMPARE(wide->checkState(), Qt::Checked);
+        DoubleClick(lines, 9);
+        QCOMPARE(edit->text(), QString());
+        QCOMPARE(wide->checkState(), Qt::Unchecked);
+        QCOMPARE(page->GetDoubleWidth(), 0);
+        DoubleClick(lines, 2);
+
         // An empty line: the box switches what is typed next.
         edit->setFocus();
         edit->selectAll();

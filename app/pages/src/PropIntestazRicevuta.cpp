@@ -132,7 +132,12 @@ void CPropIntestazRicevuta::OnLineDoubleClicked(int row) {
     m_nSelected = row;
     const QString text = m_pLines->item(row)->text();
     m_nSelectedLength = static_cast<int>(text.size());
+    // Another line: the box shows its state, and an empty one starts narrow.
+    m_nDoubleWidth = 0;
     m_pEdit->setText(text);
+    m_strMarked = text;
+    m_nMarkFrom = m_nMarkTo = 0;
+    ShowDoubleWidth();
     // The line is there to be edited: the edit takes the keyboard and comes into sight, also
     // when the sheet is taller than its window.
     m_pEdit->setFocus(Qt::OtherFocusReason);
