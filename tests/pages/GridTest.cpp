@@ -286,6 +286,50 @@ class GridTest : public QObject {
         QVERIFY(cell.data(Qt::ToolTipRole).toString().contains(QStringLiteral("Descr. VAT 3")));
     }
 
+    // Typing a number in a choice cell chooses that number, also the one it already holds.
+    void typingANumberChoosesIt_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("1 over 1") << 0 << "1" << 0;
+        QTest::newRow("1 over 5") << 4 << "1" << 0;
+        QTest::newRow("12 in a row") << 0 << "12" << 11;
+        QTest::newRow("3 over 3") << 2 << "3" << 2;
+        QTest::newRow("a number past the list starts again") << 0 << "45" << 4;
+    }
+    void typingANumberChoosesIt() {
+        QFETCH(int, stored);
+        QFETCH(QString, typed);
+        QFETCH(int, chosen);
+        CTableGrid* grid = Open("plu");
+        Data().m_pPlu[0].department = static_cast<unsigned char>(stored);
+        const QModelIndex cell = Cell(grid, 0, 3);  // Depart Number
+        ClickCell(grid, cell);
+        // The first digit opens the cell's list, as typing over a cell does.
+        QTest::keyClicks(grid->View(), typed.left(1));
+        auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        QVERIFY(combo != nullptr);
+        QTest::keyClicks(combo, typed.mid(1));
+        QTest::keyClick(combo, Qt::Key_Return);
+        QTRY_COMPARE(Data().m_pPlu[0].department, chosen);
+        QCOMPARE(cell.data().toString(), QString::number(chosen + 1));
+    }
+
+    // Typing over a cell whose price has all its decimals replaces it.
+    void typingOverACompletePriceReplacesIt() {
+        CTableGrid* grid = Open("plu", 2);
+        tm_test::Put(Data().m_pPlu[0].price, 12, "1000,00");
+        const QModelIndex cell = Cell(grid, 0, 2);
+        ClickCell(grid, cell);
+        QTest::keyClicks(grid->View(), QStringLiteral("5"));
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor != nullptr && editor != grid->View());
+        QTest::keyClicks(editor, QStringLiteral("00"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(Text(Data().m_pPlu[0].price, 12), std::string("500"));
+        QVERIFY(m_prompt->Entries().empty());
+    }
+
     void checkBoxColumnTogglesWithAClick() {
         CTableGrid* grid = Open("plu");
         const QModelIndex cell = Cell(grid, 4, 4);  // Single beat

@@ -162,18 +162,36 @@ class SettingsPagesTest : public QObject {
         QCOMPARE(m_prompt->Last().request.caption, std::string("ERROR"));
         QCOMPARE(m_prompt->Last().request.icon, PromptIcon::Error);
         QCOMPARE(m_prompt->Last().request.text, tm_pages::PageString(message));
-        // The page goes on with its fallback, and a save stores it.
+        // The page goes on with its fallback; a save of another field leaves the stored value
+        // as it is: only a value the user chooses replaces it.
         CPropOpzioni* page = m_sheet->Opzioni();
+        const RecOpzioni before = opt;
         tm_test::ClickButton(Find<QCheckBox>(page, 1063));
+        QCOMPARE(int(opt.beepKeys), before.beepKeys ? 0 : 1);
+        RecOpzioni expected = before;
+        expected.beepKeys = opt.beepKeys;
+        expected.serialTwoConfig = 2;
+        QCOMPARE(std::memcmp(&expected, &opt, sizeof opt), 0);
         if (field == "rounding") {
             QCOMPARE(Find<QComboBox>(page, 1053)->currentIndex(), 0);
-            QCOMPARE(int(opt.rounding), 1);
+            auto* rounding = Find<QComboBox>(page, 1053);
+            rounding->setFocus();
+            QTest::keyClick(rounding, Qt::Key_Down);
+            tm_test::ClickButton(Find<QCheckBox>(page, 1063));
+            QCOMPARE(int(opt.rounding), 5);
         }
-        if (field == "copies") QCOMPARE(int(opt.numberOfCopies), 1);
-        if (field == "decimals") QCOMPARE(int(opt.decimalPrice), 0);
-        if (field == "heading") QCOMPARE(int(opt.headingMode), 1);
-        if (field == "datetime") QCOMPARE(int(opt.printDateTime), 0);
-        if (field == "type") QCOMPARE(int(opt.documentType), 1);
+        if (field == "heading") {
+            tm_test::ClickButton(Find<QRadioButton>(page, 1054));
+            QCOMPARE(int(opt.headingMode), 1);
+        }
+        if (field == "datetime") {
+            tm_test::ClickButton(Find<QCheckBox>(page, 1059));
+            QCOMPARE(int(opt.printDateTime), 2);
+        }
+        if (field == "type") {
+            tm_test::ClickButton(Find<QRadioButton>(page, 1062));
+            QCOMPARE(int(opt.documentType), 2);
+        }
     }
 
     void optionsAMachineNumberOutOfRange() {
@@ -304,7 +322,7 @@ class SettingsPagesTest : public QObject {
         QVERIFY(!Find<QCheckBox>(page, 1118)->isEnabled());
         QVERIFY(Find<QLineEdit>(page, 1120)->isEnabled());
         page->SaveDataOpzioneB();
-        QVERIFY(m_ctx->IsModified());
+        QVERIFY(!m_ctx->IsModified());  // nothing was edited: nothing is written
     }
 
     void euroExchangeText_data() {

@@ -488,6 +488,11 @@ class TablePagesTest : public QObject {
         QCOMPARE(department->currentIndex(), -1);
         Click(Find<QLineEdit>(page, 1023));  // leaving the description saves the record
         QCOMPARE(Data().m_pPlu[0].department, 255);
+        // Leaving the description saves the record: a department nobody chose stays as the
+        // document holds it.
+        Data().m_pPlu[0].department = 4;
+        Click(Find<QLineEdit>(page, 1023));
+        QCOMPARE(Data().m_pPlu[0].department, 4);
         // A department the list does not hold (the register's own data) shows no entry and
         // stays as it is when the record is saved.
         Click(page->NextButton());
@@ -525,7 +530,7 @@ class TablePagesTest : public QObject {
         Click(Find<QLineEdit>(page, 1040));
         Click(Find<QLineEdit>(page, 1039));
         QCOMPARE(Data().m_pClienti[0].vatCode, 0);
-        QVERIFY(m_ctx->IsModified());
+        QVERIFY(!m_ctx->IsModified());  // fields left as they were change nothing
 
         Click(page->NextButton());
         QCOMPARE(code->currentIndex(), 3);

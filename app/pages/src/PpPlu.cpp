@@ -90,13 +90,16 @@ void CPpPlu::SaveDataPlu() {
     RecPlu& rec = (*m_pPlu)[static_cast<std::size_t>(index)];
     const RecPlu before = rec;
     RecPlu edited = rec;
-    SetFieldText(edited.description, sizeof edited.description, m_pDescr->text());
-    SetFieldText(edited.price, sizeof edited.price, m_pPrezzo->text());
+    if (Take(m_pDescr))
+        SetFieldText(edited.description, sizeof edited.description, m_pDescr->text());
+    if (Take(m_pPrezzo)) SetFieldText(edited.price, sizeof edited.price, m_pPrezzo->text());
     // No selection keeps what the record holds: none, or a department beyond the list that
     // came with the register's data.
-    const int selected = m_pReparto->currentIndex();
-    if (selected >= 0) edited.department = static_cast<unsigned char>(selected);
-    edited.singleBeat = m_pSingleBeat->isChecked() ? 1 : 0;
+    if (Take(m_pReparto)) {
+        const int selected = m_pReparto->currentIndex();
+        if (selected >= 0) edited.department = static_cast<unsigned char>(selected);
+    }
+    if (Take(m_pSingleBeat)) edited.singleBeat = m_pSingleBeat->isChecked() ? 1 : 0;
     const auto refusals = tm_pages::KeepRecordRules(
         before, edited,
         [this](const RecPlu& b, const RecPlu& a) {
@@ -104,12 +107,15 @@ void CPpPlu::SaveDataPlu() {
                                             tm_document::RecordRuleEnv::Of(Document().Data()));
         },
         [this, &before](const std::string& field, RecPlu& r) {
+            // The field shows the record's value again, and that is what the page shows now.
             if (field == "price") {
                 std::memcpy(r.price, before.price, sizeof r.price);
                 m_pPrezzo->setText(FieldText(before.price, sizeof before.price));
+                Take(m_pPrezzo);
             } else if (field == "description") {
                 std::memcpy(r.description, before.description, sizeof r.description);
                 m_pDescr->setText(FieldText(before.description, sizeof before.description));
+                Take(m_pDescr);
             } else {
                 return false;
             }

@@ -63,8 +63,9 @@ void CPropAliquoteIva::SaveDataAliquota() {
     RecAliquotaIva& rec = (*m_pAliquoteIva)[static_cast<std::size_t>(index)];
     const RecAliquotaIva before = rec;
     RecAliquotaIva edited = rec;
-    tm_pages::SetFieldText(edited.description, kDescriptionWidth, m_pDescr->text());
-    tm_pages::SetFieldText(edited.rate, kRateWidth, m_pRate->text());
+    if (Take(m_pDescr))
+        tm_pages::SetFieldText(edited.description, kDescriptionWidth, m_pDescr->text());
+    if (Take(m_pRate)) tm_pages::SetFieldText(edited.rate, kRateWidth, m_pRate->text());
     const auto refusals = tm_pages::KeepRecordRules(
         before, edited,
         [this](const RecAliquotaIva& b, const RecAliquotaIva& a) {
@@ -75,10 +76,11 @@ void CPropAliquoteIva::SaveDataAliquota() {
             if (field != "rate") return false;
             std::memcpy(r.rate, before.rate, sizeof r.rate);
             m_pRate->setText(tm_pages::FromSys(CConversioni::CstrCpy(before.rate, kRateWidth)));
+            Take(m_pRate);  // what the page shows is the record's again
             return true;
         });
     rec = edited;
-    SetModified();
+    MarkIfChanged(before, rec);
     if (!refusals.empty())
         Message(tm_pages::RuleRefusalText(refusals), tm_platform::PromptIcon::Error);
 }

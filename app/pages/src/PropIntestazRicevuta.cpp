@@ -157,9 +157,14 @@ void CPropIntestazRicevuta::OnSetIt() {
 }
 
 void CPropIntestazRicevuta::SaveDataIntestazione() {
+    const HeadingLines before = *m_pIntestazione;
     const int lines = std::min(m_pLines->count(), HeadingLines::kLines);
-    for (int k = 0; k < lines; ++k)
-        tm_pages::SetFieldText(m_pIntestazione->lines[k], HeadingLines::kWidth,
-                               m_pLines->item(k)->text());
-    SetModified();
+    // Only the lines that were set since the page showed them.
+    for (int k = 0; k < lines; ++k) {
+        const QString text = m_pLines->item(k)->text();
+        if (text != ShownLine(m_pLines, k))
+            tm_pages::SetFieldText(m_pIntestazione->lines[k], HeadingLines::kWidth, text);
+    }
+    TakeAll();
+    MarkIfChanged(before, *m_pIntestazione);
 }

@@ -118,6 +118,7 @@ QString CPropReparti::VatDescription(int k) const {
 
 void CPropReparti::ViewDataReparto() {
     ViewScope viewing(*this);
+    m_bPricesTouched = false;
     m_pDescr1->setFocus(Qt::OtherFocusReason);
     const int index = RecordIndex();
     if (index < 0) return;
@@ -142,21 +143,31 @@ void CPropReparti::SaveDataReparto() {
     RecReparto& rec = (*m_pReparti)[static_cast<std::size_t>(index)];
     const RecReparto before = rec;
     RecReparto edited = rec;
-    SetFieldText(edited.description1, sizeof edited.description1, m_pDescr1->text());
-    SetFieldText(edited.description2, sizeof edited.description2, m_pDescr2->text());
+    if (Take(m_pDescr1))
+        SetFieldText(edited.description1, sizeof edited.description1, m_pDescr1->text());
+    if (Take(m_pDescr2))
+        SetFieldText(edited.description2, sizeof edited.description2, m_pDescr2->text());
     // A price that its check refused stays out of the record, whichever save comes next.
-    if (!PriceAboveMax(m_pPrezzo1->text()))
-        SetFieldText(edited.price1, sizeof edited.price1, m_pPrezzo1->text());
-    if (!PriceAboveMax(m_pPrezzo2->text()))
-        SetFieldText(edited.price2, sizeof edited.price2, m_pPrezzo2->text());
-    SetFieldText(edited.maxAmount, sizeof edited.maxAmount, m_pMaxAmount->text());
-    edited.singleBeat = m_pSingleBeat->isChecked() ? 1 : 0;
+    for (CNumberEdit* price : {m_pPrezzo1, m_pPrezzo2}) {
+        if (!Edited(price) || PriceRefused(price)) continue;
+        Take(price);
+        m_bPricesTouched = true;
+        if (price == m_pPrezzo1)
+            SetFieldText(edited.price1, sizeof edited.price1, price->text());
+        else
+            SetFieldText(edited.price2, sizeof edited.price2, price->text());
+    }
+    if (Take(m_pMaxAmount)) {
+        SetFieldText(edited.maxAmount, sizeof edited.maxAmount, m_pMaxAmount->text());
+        m_bPricesTouched = true;
+    }
+    if (Take(m_pSingleBeat)) edited.singleBeat = m_pSingleBeat->isChecked() ? 1 : 0;
     auto vatOf = [](int selected) {
         return static_cast<unsigned char>(
             (selected == 0 || selected == 2 || selected == 3 || selected == 4) ? selected : 1);
     };
-    edited.vat1 = vatOf(m_pVat1->currentIndex());
-    edited.vat2 = vatOf(m_pVat2->currentIndex());
+    if (Take(m_pVat1)) edited.vat1 = vatOf(m_pVat1->currentIndex());
+    if (Take(m_pVat2)) edited.vat2 = vatOf(m_pVat2->currentIndex());
     // The price against the maximum amount is the page's own check above, with its message.
     const auto refusals = tm_pages::KeepRecordRules(
         before, edited,
@@ -164,10 +175,12 @@ void CPropReparti::SaveDataReparto() {
             return tm_document::CheckDescribedPrice(b, a);
         },
         [this, &before](const std::string& field, RecReparto& r) {
-            const auto putBack = [](unsigned char* value, const unsigned char* old, int width,
-                                    QLineEdit* edit) {
+            // The field shows the record's value again, and that is what the page shows now.
+            const auto putBack = [this](unsigned char* value, const unsigned char* old, int width,
+                                        QLineEdit* edit) {
                 std::memcpy(value, old, static_cast<std::size_t>(width));
                 edit->setText(FieldText(old, width));
+                Take(edit);
             };
             if (field == "description1")
                 putBack(r.description1, before.description1, sizeof r.description1, m_pDescr1);
@@ -185,13 +198,20 @@ void CPropReparti::SaveDataReparto() {
         Message(tm_pages::RuleRefusalText(refusals), tm_platform::PromptIcon::Error);
 }
 
+bool CPropReparti::PriceRefused(const CNumberEdit* price) const {
+    // Prices the user did not touch, under a maximum the user did not touch, are the
+    // document's own: they are not the page's to refuse.
+    return (Edited(price) || Edited(m_pMaxAmount) || m_bPricesTouched) &&
+           PriceAboveMax(price->text());
+}
+
 bool CPropReparti::PriceAboveMax(const QString& price) const {
     return tm_document::PriceAboveMax(tm_pages::ToSys(price), tm_pages::ToSys(m_pMaxAmount->text()),
                                       *m_pDecimali);
 }
 
-int CPropReparti::CheckPrezzoMax(const QString& price) {
-    if (!PriceAboveMax(price)) {
+int CPropReparti::CheckPrezzoMax(const CNumberEdit* price) {
+    if (!PriceRefused(price)) {
         SaveDataReparto();
         return 1;
     }
@@ -204,11 +224,11 @@ void CPropReparti::CheckLeftPrice(CNumberEdit* price) {
     // one message.
     const QWidget* next = QApplication::focusWidget();
     if (next == PrevButton() || next == NextButton() || FocusGoesToAnotherPage()) return;
-    CheckPrezzoMax(price->text());
+    CheckPrezzoMax(price);
 }
 
 bool CPropReparti::CheckPrices() {
-    return CheckPrezzoMax(m_pPrezzo1->text()) != 0 && CheckPrezzoMax(m_pPrezzo2->text()) != 0;
+    return CheckPrezzoMax(m_pPrezzo1) != 0 && CheckPrezzoMax(m_pPrezzo2) != 0;
 }
 
 void CPropReparti::OnPrev() {
