@@ -15,6 +15,7 @@ QSettings Store() {
 const QString kRecentGroup = QStringLiteral("Recent File List");
 const QString kDoNotShowInitDevice = QStringLiteral("DoNotShowInitDevice");
 const QString kLastComPort = QStringLiteral("LastComPort");
+const QString kRecentNetworkPorts = QStringLiteral("RecentNetworkPorts");
 
 }  // namespace
 
@@ -51,6 +52,17 @@ std::string LastComPortSetting() {
 
 void SetLastComPortSetting(const std::string& port) {
     SetProgramSettingValue(kLastComPort, tm_dialog::FromSys(port));
+}
+
+QStringList RecentNetworkPortsSetting() {
+    QStringList addresses = ProgramSettingValue(kRecentNetworkPorts).toStringList();
+    addresses.removeAll(QString());
+    addresses.removeDuplicates();
+    return addresses;
+}
+
+void SetRecentNetworkPortsSetting(const QStringList& addresses) {
+    SetProgramSettingValue(kRecentNetworkPorts, addresses);
 }
 
 QStringList LoadRecentFiles(int count) {

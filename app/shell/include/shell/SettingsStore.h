@@ -30,6 +30,10 @@ bool DoNotShowInitDeviceSetting();
 void SetDoNotShowInitDeviceSetting(bool doNotShow);
 std::string LastComPortSetting();
 void SetLastComPortSetting(const std::string& port);
+// The network addresses of serial servers used lately, most recent first
+// ("RecentNetworkPorts").
+QStringList RecentNetworkPortsSetting();
+void SetRecentNetworkPortsSetting(const QStringList& addresses);
 
 // The recently-used files, most recent first.
 QStringList LoadRecentFiles(int count);
