@@ -103,6 +103,8 @@ CDiaologSelectComPort::CDiaologSelectComPort(QWidget* parent, std::string port,
     auto* selected = new QGroupBox(QStringLiteral("Selected port"), this);
     m_edit = new QLineEdit(FromSys(m_strComPort), selected);
     m_edit->setObjectName(IdName(10002));
+    m_edit->setMinimumWidth(m_edit->fontMetrics().horizontalAdvance(
+        QStringLiteral("rfc2217://shop7.example:2000?cts=off")));
     m_edit->setPlaceholderText(QStringLiteral("/dev/pts/4, rfc2217://host:2000"));
     m_edit->setToolTip(
         QStringLiteral("The port to open: chosen above, or typed (a port no list shows, such as "
