@@ -48,6 +48,26 @@ TEST_F(TransferCommandsTest, LoadFillsANewDocumentWithTheRegistersMemory) {
                 HasSubstr("Image:            120210 bytes, index 270 bytes (54 entries)\n"));
 }
 
+TEST_F(TransferCommandsTest, LoadedMessagesExportWithoutTheirPaddingAndComeBackUnchanged) {
+    const std::string doc = Loaded("m.kxn");
+    const std::string text = Run({"export", doc, "messages"}).out;
+    EXPECT_THAT(text, ::testing::StartsWith("number,maxChars,text\r\n"));
+    EXPECT_EQ(text.find(" \r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find(",\" "), std::string::npos) << "padding kept in quotes: " << text;
+    WriteText(File("m.csv"), text);
+    const CliResult same = Run({"import", doc, "messages", File("m.csv")});
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_THAT(same.out, HasSubstr("(0 changed)"));
+    // A shorter text is padded again as the register keeps it.
+    WriteText(File("m1.csv"), "number;text\n1;Ciao\n");
+    const CliResult changed = Run({"import", doc, "messages", File("m1.csv")});
+    ASSERT_EQ(changed.status, 0) << changed.err;
+    EXPECT_THAT(changed.out, HasSubstr("(1 changed)"));
+    EXPECT_THAT(Run({"export", doc, "messages"}).out, HasSubstr("\r\n1,"));
+    EXPECT_THAT(Run({"export", doc, "messages", "--separator", ";"}).out,
+                ::testing::MatchesRegex("(.|\r|\n)*\r\n1;[0-9]+;Ciao\r\n(.|\r|\n)*"));
+}
+
 TEST_F(TransferCommandsTest, WithoutAnAnswerTheLoadIsCancelledAndNothingWritten) {
     const CliResult result = Run({"load", "-o", File("l.kxn")});
     EXPECT_EQ(result.status, 1);
