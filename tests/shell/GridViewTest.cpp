@@ -2,6 +2,7 @@
 // the pages, the grids and a second window, File > Import table... and Export table... against
 // the command line, and the pages' navigation in sight at 1280 x 800.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -38,6 +39,7 @@
 #include "shell/DocumentHandle.h"
 #include "shell/FileDialogs.h"
 #include "shell/MainFrame.h"
+#include "shell/SettingsStore.h"
 #include "shell/TillmateView.h"
 
 using namespace tm_shell;
@@ -57,11 +59,16 @@ void AnswerNewDocument(const QString& name) {
     });
 }
 
-// Chooses table in the next table question and presses OK.
-void AnswerTable(const QString& table) {
-    WhenModal<CDialogTableChoice>([table](CDialogTableChoice* dialog) {
+// Chooses table in the next table question (and, for an export, how CSV is written) and
+// presses OK.
+void AnswerTable(const QString& table, const QString& separator = ",", bool titles = false) {
+    WhenModal<CDialogTableChoice>([table, separator, titles](CDialogTableChoice* dialog) {
         QComboBox* list = dialog->TableList();
         list->setCurrentIndex(list->findData(table));
+        if (auto* separators = dialog->findChild<QComboBox*>(QStringLiteral("csvSeparator"))) {
+            separators->setCurrentIndex(separators->findData(separator));
+            dialog->findChild<QCheckBox*>(QStringLiteral("csvTitles"))->setChecked(titles);
+        }
         dialog->findChild<QPushButton*>(IdName(1))->click();
     });
 }
@@ -291,6 +298,21 @@ void GridViewTest::exportWritesWhatTheCommandLineWrites() {
         QVERIFY(!Read(program).isEmpty());
     }
     QVERIFY(m_app->GetMainFrame()->statusBar()->currentMessage().startsWith("Exported options"));
+
+    // For a spreadsheet that writes decimal commas: ';' and the columns' titles, as the
+    // command line writes them; the next export offers the same.
+    const QString program = m_settings->Root() + "/program-semicolon.csv";
+    const QString cli = m_settings->Root() + "/cli-semicolon.csv";
+    tm_shell::SetFileChooser([program](QWidget*, FileQuestion, const QString&) { return program; });
+    AnswerTable("plu", ";", true);
+    Command(document, ID_FILE_EXPORT_TABLE);
+    QCOMPARE(RunCli({"export", saved, "plu", "--separator", ";", "--titles", "-o", cli}),
+             QString());
+    QCOMPARE(Read(program), Read(cli));
+    QVERIFY2(Read(program).startsWith("Number (number);Description (description);Price (price);"),
+             qPrintable(Read(program).left(80)));
+    QCOMPARE(tm_shell::CsvStyleSetting().separator, ';');
+    QVERIFY(tm_shell::CsvStyleSetting().titles);
     QVERIFY(m_prompt.Entries().empty());
 }
 

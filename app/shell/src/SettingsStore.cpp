@@ -1,5 +1,6 @@
 #include "shell/SettingsStore.h"
 
+#include <QLocale>
 #include <QSettings>
 
 #include "dialog/SysText.h"
@@ -63,6 +64,22 @@ QStringList RecentNetworkPortsSetting() {
 
 void SetRecentNetworkPortsSetting(const QStringList& addresses) {
     SetProgramSettingValue(kRecentNetworkPorts, addresses);
+}
+
+tm_tables::CsvStyle CsvStyleSetting() {
+    tm_tables::CsvStyle style;
+    const QString separator = ProgramSettingValue(QStringLiteral("CsvSeparator")).toString();
+    if (separator.isEmpty())
+        style.separator = QLocale::system().decimalPoint() == QStringLiteral(",") ? ';' : ',';
+    else
+        style.separator = separator == QStringLiteral(";") ? ';' : ',';
+    style.titles = ProgramSettingValue(QStringLiteral("CsvTitles")).toInt() != 0;
+    return style;
+}
+
+void SetCsvStyleSetting(const tm_tables::CsvStyle& style) {
+    SetProgramSettingValue(QStringLiteral("CsvSeparator"), QString(QChar::fromLatin1(style.separator)));
+    SetProgramSettingValue(QStringLiteral("CsvTitles"), style.titles ? 1 : 0);
 }
 
 QStringList LoadRecentFiles(int count) {
