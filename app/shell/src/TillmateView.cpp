@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -29,6 +30,7 @@
 #include "shell/DocumentHandle.h"
 #include "shell/FloatingBar.h"
 #include "shell/Printing.h"
+#include "shell/SettingsStore.h"
 #include "shell/TableFileCommands.h"
 #include "shell/TransferConsole.h"
 
@@ -58,6 +60,10 @@ QLineEdit* ConsoleField(QWidget* parent, int id, const QString& text) {
     return edit;
 }
 
+bool IsConsoleCollapsedSetting() {
+    return tm_shell::ProgramSettingValue(QStringLiteral("ConsoleCollapsed")).toInt() != 0;
+}
+
 QGroupBox* Group(QWidget* parent, const char* title, QWidget* content) {
     auto* group = new QGroupBox(QString::fromLatin1(title), parent);
     auto* layout = new QHBoxLayout(group);
@@ -78,10 +84,24 @@ CTillmateView::CTillmateView(DocumentHandle* document, QWidget* parent)
     auto* form = new QWidget;
     form->setObjectName(QStringLiteral("form"));
     auto* layout = new QVBoxLayout(form);
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->setSpacing(8);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
     layout->addWidget(BuildSheetArea(form), 1);
+    // The console can fold away under its bar, leaving its room to the pages.
+    m_pConsoleToggle = new QToolButton(m_pSheetGroup);
+    m_pConsoleToggle->setObjectName(QStringLiteral("consoleToggle"));
+    m_pConsoleToggle->setText(QStringLiteral("Register console"));
+    m_pConsoleToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_pConsoleToggle->setAutoRaise(true);
+    m_pConsoleToggle->setCheckable(true);
+    m_pConsoleToggle->setFocusPolicy(Qt::NoFocus);
+    m_pSheetGroup->findChild<QWidget*>(QStringLiteral("viewSwitch"))
+        ->layout()
+        ->addWidget(m_pConsoleToggle);
     layout->addWidget(BuildConsole(form), 0);
+    connect(m_pConsoleToggle, &QToolButton::clicked, this,
+            [this](bool collapsed) { SetConsoleCollapsed(collapsed); });
+    SetConsoleCollapsed(IsConsoleCollapsedSetting());
     setWidget(form);
 
     RegisterOwnCommands();
@@ -148,7 +168,7 @@ QWidget* CTillmateView::BuildSheetArea(QWidget* form) {
     m_pSheetContainer->setFrameShape(QFrame::StyledPanel);
     // The pages' own area is 385 x 278 dialog units; the container scrolls when the window
     // is smaller, so it asks for less than that.
-    m_pSheetContainer->setMinimumSize(tm_dialog::DluToPixels(this, 300, 120));
+    m_pSheetContainer->setMinimumSize(tm_dialog::DluToPixels(this, 300, 100));
     auto* layout = new QVBoxLayout(m_pSheetGroup);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(BuildViewSwitch(m_pSheetGroup));
@@ -426,7 +446,24 @@ void CTillmateView::SetJobText(int job) {
     QMetaObject::invokeMethod(this, [this, job] { m_pJob->setText(FromSys(JobText(job))); });
 }
 
+void CTillmateView::SetConsoleCollapsed(bool collapsed) {
+    m_pConsoleToggle->setChecked(collapsed);
+    m_pConsoleToggle->setArrowType(collapsed ? Qt::RightArrow : Qt::DownArrow);
+    m_pConsoleToggle->setToolTip(collapsed ? QStringLiteral("Show the register console")
+                                           : QStringLiteral("Fold the register console away"));
+    if (collapsed && m_pConsole->isAncestorOf(QApplication::focusWidget()))
+        m_pSheetContainer->setFocus(Qt::OtherFocusReason);
+    m_pConsole->setVisible(!collapsed);
+    if (collapsed != IsConsoleCollapsedSetting())
+        tm_shell::SetProgramSettingValue(QStringLiteral("ConsoleCollapsed"), collapsed ? 1 : 0);
+}
+
+bool CTillmateView::IsConsoleCollapsed() const {
+    return m_pConsole->isHidden();
+}
+
 void CTillmateView::ScrollToConsole() {
+    SetConsoleCollapsed(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QScrollBar* bar = verticalScrollBar();
     for (int i = 0; i < 400 && bar->value() < bar->maximum(); ++i) {
@@ -439,6 +476,7 @@ void CTillmateView::ScrollToConsole() {
 }
 
 void CTillmateView::FocusNextPane(bool /*forward*/) {
+    SetConsoleCollapsed(false);
     // Two panes: the pages and the console; either key moves to the other one.
     const bool inConsole = m_pConsole->isAncestorOf(QApplication::focusWidget());
     if (inConsole) {

@@ -104,6 +104,10 @@ class CTillmateView : public QScrollArea {
 
     // Shows the console, scrolling down a page at a time as the menu commands do.
     void ScrollToConsole();
+    // The console folded away under its bar (the pages take its room), or shown; the choice
+    // is kept as a setting for the next windows.
+    void SetConsoleCollapsed(bool collapsed);
+    bool IsConsoleCollapsed() const;
     // F6 and Shift+F6: the focus moves between the pages and the console.
     void FocusNextPane(bool forward);
 
@@ -141,6 +145,7 @@ class CTillmateView : public QScrollArea {
     QProgressBar* m_pBlockBar = nullptr;
     CFloatingBar* m_pFloatingBar = nullptr;
     QWidget* m_pConsole = nullptr;
+    QToolButton* m_pConsoleToggle = nullptr;
     int m_b38400 = 1;
     int m_bBackup = 1;
     int m_bVerify = 1;
