@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -107,6 +108,7 @@ class GridViewTest : public QObject {
     void importTakesWhatTheCommandLineTakes();
     void refusedImportChangesNothingAndSaysWhere();
     void navigationInSightAt1280x800();
+    void roomToWorkAt1024x640();
     void fileDialogsStartInTheFolderLastUsed();
 
   private:
@@ -402,6 +404,55 @@ void GridViewTest::navigationInSightAt1280x800() {
                      qPrintable(page->GetCaption()));
         }
     }
+}
+
+void GridViewTest::roomToWorkAt1024x640() {
+    DocumentHandle* document = NewItaly();
+    CMainFrame* frame = m_app->GetMainFrame();
+    frame->resize(1024, 640);
+    document->Frames().front()->showMaximized();
+    QCoreApplication::processEvents();
+    CTillmateView* view = ViewOf(document);
+    const auto wholeInSight = [view](QWidget* widget) {
+        const QRect shown(widget->mapTo(view->viewport(), QPoint(0, 0)), widget->size());
+        return widget->isVisible() && view->viewport()->rect().contains(shown);
+    };
+    // Nothing of the view hides behind its scroll bars: the safe-send options and the clock
+    // are in sight as they are.
+    QCOMPARE(view->verticalScrollBar()->maximum(), 0);
+    QVERIFY(wholeInSight(view->findChild<QCheckBox*>(QStringLiteral("backupBeforeSend"))));
+    QVERIFY(wholeInSight(view->findChild<QCheckBox*>(QStringLiteral("verifyAfterSend"))));
+    QVERIFY(wholeInSight(view->findChild<QLineEdit*>(IdName(1000))));
+
+    // A page scrolled to its end leaves its tabs in sight at the top.
+    CMyPropertySheet* sheet = view->GetSheet();
+    QScrollBar* bar = view->SheetContainer()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    const QPoint tabs = sheet->tabBar()->mapTo(view->SheetContainer()->viewport(), QPoint(0, 0));
+    QVERIFY2(tabs.y() >= 0 && tabs.y() < sheet->tabBar()->height(), qPrintable(QString::number(tabs.y())));
+    // ... also after a move to another tab.
+    QVERIFY(sheet->SetActivePage(sheet->indexOf(sheet->Plu())));
+    QCoreApplication::processEvents();
+    bar->setValue(bar->maximum());
+    QCOMPARE(sheet->tabBar()->mapTo(view->SheetContainer()->viewport(), QPoint(0, 0)).y(),
+             tabs.y());
+
+    // The console folds away and gives the pages its room; the choice holds for new windows,
+    // and a move to the console (F6) shows it again.
+    auto* toggle = view->findChild<QToolButton*>(QStringLiteral("consoleToggle"));
+    QWidget* console = view->findChild<QWidget*>(QStringLiteral("console"));
+    const int pagesBefore = view->SheetContainer()->height();
+    toggle->click();
+    QCoreApplication::processEvents();
+    QVERIFY(view->IsConsoleCollapsed() && !console->isVisible());
+    QVERIFY(view->SheetContainer()->height() > pagesBefore + 100);
+    Command(document, ID_WINDOW_NEW);
+    QVERIFY(ViewOf(document, 1)->IsConsoleCollapsed());
+    view->FocusNextPane(true);
+    QVERIFY(!view->IsConsoleCollapsed() && console->isVisible());
+    QVERIFY(!toggle->isChecked());
 }
 
 void GridViewTest::fileDialogsStartInTheFolderLastUsed() {

@@ -29,6 +29,7 @@ void CSheetScrollWnd::AttachSheet(CMyPropertySheet* sheet, bool bSizeToSheet) {
     sheet->resize(sheet->sizeHint().expandedTo(sheet->minimumSizeHint()));
     setWidget(sheet);  // the sheet stands at the top-left corner
     QTabBar* bar = sheet->tabBar();
+    m_pTabBar = bar;
     m_nTabBarTop = bar->y();
     // The page scrolls under the tabs, which hide what passes beneath them.
     bar->setAutoFillBackground(true);
@@ -40,11 +41,14 @@ void CSheetScrollWnd::AttachSheet(CMyPropertySheet* sheet, bool bSizeToSheet) {
 }
 
 bool CSheetScrollWnd::eventFilter(QObject* watched, QEvent* event) {
-    if (m_pSheet != nullptr && watched == m_pSheet->tabBar() && !m_bPinning &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Show)) {
+    // A bar that is going away is no QTabBar any more.
+    auto* bar = (event->type() == QEvent::Move || event->type() == QEvent::Show) && !m_bPinning
+                    ? qobject_cast<QTabBar*>(watched)
+                    : nullptr;
+    if (bar != nullptr && bar == m_pTabBar) {
         // Anywhere but where they were pinned, the sheet laid its tabs out again: that is
         // where they stand unscrolled.
-        const int y = m_pSheet->tabBar()->y();
+        const int y = m_pTabBar->y();
         if (y != m_nTabBarTop + verticalScrollBar()->value()) m_nTabBarTop = y;
         PinTabBar();
     }
@@ -52,8 +56,8 @@ bool CSheetScrollWnd::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CSheetScrollWnd::PinTabBar() {
-    if (m_pSheet == nullptr || m_bPinning) return;
-    QTabBar* bar = m_pSheet->tabBar();
+    if (m_pTabBar == nullptr || m_bPinning) return;
+    QTabBar* bar = m_pTabBar.data();
     m_bPinning = true;
     bar->move(bar->x(), m_nTabBarTop + verticalScrollBar()->value());
     bar->raise();

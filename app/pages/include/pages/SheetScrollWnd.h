@@ -3,7 +3,9 @@
 // the container is smaller, its bars scroll the sheet, and the sheet's tabs stay at the top in
 // sight while its page scrolls under them.
 
+#include <QPointer>
 #include <QScrollArea>
+#include <QTabBar>
 
 class CMyPropertySheet;
 
@@ -27,6 +29,7 @@ class CSheetScrollWnd : public QScrollArea {
     void PinTabBar();
 
     CMyPropertySheet* m_pSheet = nullptr;
+    QPointer<QTabBar> m_pTabBar;
     int m_nTabBarTop = 0;  // where the sheet itself puts its tab bar
     bool m_bPinning = false;
 };
