@@ -2,6 +2,7 @@
 // the pages, the grids and a second window, File > Import table... and Export table... against
 // the command line, and the pages' navigation in sight at 1280 x 800.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -109,6 +110,7 @@ class GridViewTest : public QObject {
     void refusedImportChangesNothingAndSaysWhere();
     void navigationInSightAt1280x800();
     void roomToWorkAt1024x640();
+    void ctrlTabMovesBetweenTheTabs();
     void fileDialogsStartInTheFolderLastUsed();
 
   private:
@@ -453,6 +455,39 @@ void GridViewTest::roomToWorkAt1024x640() {
     view->FocusNextPane(true);
     QVERIFY(!view->IsConsoleCollapsed() && console->isVisible());
     QVERIFY(!toggle->isChecked());
+}
+
+void GridViewTest::ctrlTabMovesBetweenTheTabs() {
+    DocumentHandle* document = NewItaly();
+    Activate();
+    CTillmateView* view = ViewOf(document);
+    CMyPropertySheet* sheet = view->GetSheet();
+    QVERIFY(sheet->SetActivePage(sheet->indexOf(sheet->Plu())));
+    QTRY_VERIFY(view->isAncestorOf(QApplication::focusWidget()));
+    const int plu = sheet->currentIndex();
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    };
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(sheet->currentIndex(), plu + 1);
+    key(Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(sheet->currentIndex(), plu + 2);
+    key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(sheet->currentIndex(), plu + 1);
+    key(Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(sheet->currentIndex(), plu);
+    // From the first tab back to the last one shown.
+    QVERIFY(sheet->SetActivePage(0));
+    view->MoveToNextTab(false);
+    int last = sheet->count() - 1;
+    while (!sheet->isTabVisible(last)) --last;
+    QCOMPARE(sheet->currentIndex(), last);
+    // The grids' tabs the same way.
+    Command(document, ID_VIEW_GRID);
+    auto* tabs = view->GridPanel()->findChild<QTabWidget*>();
+    const int table = tabs->currentIndex();
+    key(Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), (table + 1) % tabs->count());
 }
 
 void GridViewTest::fileDialogsStartInTheFolderLastUsed() {

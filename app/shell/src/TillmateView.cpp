@@ -12,6 +12,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -102,6 +104,21 @@ CTillmateView::CTillmateView(DocumentHandle* document, QWidget* parent)
     connect(m_pConsoleToggle, &QToolButton::clicked, this,
             [this](bool collapsed) { SetConsoleCollapsed(collapsed); });
     SetConsoleCollapsed(IsConsoleCollapsedSetting());
+    // The tabs' keys work wherever the focus is in the view (the window area would take
+    // Ctrl+Tab to go to the next window).
+    const std::pair<QKeySequence, bool> tabKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), true},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), true},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), false},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), false},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), false},
+    };
+    for (const auto& [keys, forward] : tabKeys) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, forward = forward] { MoveToNextTab(forward); });
+    }
     setWidget(form);
 
     RegisterOwnCommands();
@@ -473,6 +490,22 @@ void CTillmateView::ScrollToConsole() {
         pause.exec(QEventLoop::ExcludeUserInputEvents);
     }
     QApplication::restoreOverrideCursor();
+}
+
+void CTillmateView::MoveToNextTab(bool forward) {
+    if (IsDocumentBusy()) return;
+    QTabWidget* tabs = m_bGridShown && m_pGridPanel ? m_pGridPanel->findChild<QTabWidget*>()
+                                                    : static_cast<QTabWidget*>(m_pSheet);
+    if (tabs == nullptr || tabs->count() < 2) return;
+    int next = tabs->currentIndex();
+    for (int step = 0; step < tabs->count(); ++step) {
+        next = (next + (forward ? 1 : tabs->count() - 1)) % tabs->count();
+        if (tabs->isTabVisible(next) && tabs->isTabEnabled(next)) break;
+    }
+    if (tabs == m_pSheet)
+        m_pSheet->SetActivePage(next);
+    else
+        tabs->setCurrentIndex(next);
 }
 
 void CTillmateView::FocusNextPane(bool /*forward*/) {

@@ -110,6 +110,9 @@ class CTillmateView : public QScrollArea {
     bool IsConsoleCollapsed() const;
     // F6 and Shift+F6: the focus moves between the pages and the console.
     void FocusNextPane(bool forward);
+    // Ctrl+Tab and Ctrl+PgDn (Ctrl+Shift+Tab and Ctrl+PgUp back): the next tab of the pages or
+    // of the grids, after the last one the first; the page left may refuse to be left.
+    void MoveToNextTab(bool forward);
 
   private:
     QWidget* BuildSheetArea(QWidget* form);
