@@ -126,6 +126,8 @@ void DocumentAdapterTest::reportFollowsNationalityAndVersion() {
     QCOMPARE(euro.rows.front(), (std::vector<std::string>{"No", "1936,27"}));
     const tm_shell::ReportTable& heading = italy.tables[9];
     QCOMPARE(heading.rows[6][1], std::string("Turno chiuso: Lined\xEC"));
+    // The double-width marks are no characters of the printed line.
+    QCOMPARE(heading.rows[0][1], std::string("RISTORANTE IL Sole"));
     QVERIFY(tm_shell::ReportHtml(italy).contains(QString::fromUtf8("Lined\u00ec")));
 }
 

@@ -19,6 +19,17 @@ std::string Text(const unsigned char (&field)[N]) {
     return std::string(reinterpret_cast<const char*>(field), length);
 }
 
+// A heading line as the receipt shows it: '~' marks the next character as double width and
+// is no character of its own.
+std::string HeadingText(std::string text) {
+    std::string shown;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (text[k] == '~' && k + 1 < text.size()) continue;
+        shown += text[k];
+    }
+    return shown;
+}
+
 std::string Number(long long value) {
     return std::to_string(value);
 }
@@ -156,7 +167,8 @@ ReportContent ReportOf(const CTillmateDoc& doc) {
 
     ReportTable heading{"Receipt heading", {"Line", "Text"}, {}};
     for (int line = 0; line < HeadingLines::kLines; ++line)
-        heading.rows.push_back({Number(line + 1), Text(doc.m_Intestazione.lines[line])});
+        heading.rows.push_back(
+            {Number(line + 1), HeadingText(Text(doc.m_Intestazione.lines[line]))});
     report.tables.push_back(std::move(heading));
 
     const RecDimModulo& dim = doc.m_Opzioni.dimModulo;
