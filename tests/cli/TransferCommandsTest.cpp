@@ -252,7 +252,8 @@ TEST_F(TransferCommandsTest, DumpWritesTheImageAsHexForTheRightPassword) {
 TEST_F(TransferCommandsTest, MessagesOfALoadedDocumentImportLikeThePage) {
     const std::string doc = Loaded("l.kxn");
     const std::string exported = Run({"export", doc, "messages"}).out;
-    EXPECT_THAT(exported, HasSubstr("number,maxChars,text\r\n1,20,\"SUBTOTALE           \"\r\n"));
+    // The texts without the blanks that pad them to their slots.
+    EXPECT_THAT(exported, HasSubstr("number,maxChars,text\r\n1,20,SUBTOTALE\r\n"));
     WriteText(File("m.csv"), "number,text\n1,SUBTOTAL\n2,\"123456789012345678901\"\n");
     const CliResult refused = Run({"import", doc, "messages", File("m.csv")});
     EXPECT_EQ(refused.status, 1);
@@ -262,9 +263,9 @@ TEST_F(TransferCommandsTest, MessagesOfALoadedDocumentImportLikeThePage) {
     WriteText(File("m.csv"), "number,maxChars,text\n1,20,SUBTOTAL\n");
     const CliResult imported = Run({"import", doc, "messages", File("m.csv")});
     ASSERT_EQ(imported.status, 0) << imported.err;
-    // The text fills its slot with blanks, in the table and in the image the register gets.
-    EXPECT_THAT(Run({"export", doc, "messages"}).out,
-                HasSubstr("\r\n1,20,\"SUBTOTAL            \"\r\n"));
+    // The text fills its slot with blanks in the image the register gets; the export shows
+    // the text alone.
+    EXPECT_THAT(Run({"export", doc, "messages"}).out, HasSubstr("\r\n1,20,SUBTOTAL\r\n"));
     ASSERT_EQ(Run({"dump", doc, "--password", "pemirokanvu", "-o", File("d.txt")}).status, 0);
     const std::string dump = ReadText(File("d.txt"));
     EXPECT_NE(dump.find(" - 00 00 53 55 42 54 4F 54  - "), std::string::npos);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "conv/Conversioni.h"
 #include "document/RecordNumbers.h"
 #include "document/TillmateDoc.h"
 #include "pages/PageStrings.h"
@@ -28,6 +29,11 @@ std::string HeadingText(std::string text) {
         shown += text[k];
     }
     return shown;
+}
+
+// A form length as the Form Size page shows it: eighths of a millimetre in millimetres.
+std::string Millimetres(std::uint16_t eighths) {
+    return CConversioni::FloatToCstring(static_cast<float>(eighths * 0.125), 3);
 }
 
 std::string Number(long long value) {
@@ -173,10 +179,11 @@ ReportContent ReportOf(const CTillmateDoc& doc) {
 
     const RecDimModulo& dim = doc.m_Opzioni.dimModulo;
     report.tables.push_back(
-        {"Form sizes",
+        {"Form sizes [mm]",
          {"Form", "Header", "Beat", "Client", "Notch", "Slip header", "Slip beat"},
-         {{Number(dim.formLength), Number(dim.headerLength), Number(dim.beatLength),
-           Number(dim.clientLength), Number(dim.notchLength), Number(dim.slipHeaderLength),
+         {{Millimetres(dim.formLength), Millimetres(dim.headerLength),
+           Millimetres(dim.beatLength), Millimetres(dim.clientLength),
+           Millimetres(dim.notchLength), Number(dim.slipHeaderLength),
            Number(dim.slipBeatLength)}}});
 
     if (version >= 11) {
@@ -199,7 +206,9 @@ ReportContent ReportOf(const CTillmateDoc& doc) {
     const RecOpzioni& o = doc.m_Opzioni;
     ReportTable options{"Options", {"Option", "Value"}, {}};
     options.rows = {
-        {"Rounding", Number(o.rounding)},
+        // In the prices' own unit, as the Options page offers it ("0,05").
+        {"Rounding", o.decimalPrice != 0 ? CConversioni::IntToCstringConVirgola(o.rounding, 2, 1)
+                                         : Number(o.rounding)},
         {"Machine number", Number(o.machineNumber)},
         {"Heading mode", Number(o.headingMode)},
         {"Automatic alignment", YesNo(o.automaticAlignment)},
