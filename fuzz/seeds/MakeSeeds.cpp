@@ -220,9 +220,8 @@ void TableSeeds() {
             if (std::string(d.nationality) == "ESPANA")
                 Seed("table-csv", name + "-semicolon.csv",
                      Prefixed({t, d.which},
-                              TextBytes(tm_tables::ExportTable(table, doc->Data(),
-                                                               tm_tables::TableFormat::Csv,
-                                                               {';', true}))));
+                              TextBytes(tm_tables::ExportTable(
+                                  table, doc->Data(), tm_tables::TableFormat::Csv, {';', true}))));
             // The same rows as a spreadsheet puts them on the clipboard.
             tm_tables::TabRows rows{table.Columns(doc->Data())};
             for (auto& row : table.Rows(doc->Data())) rows.push_back(std::move(row));

@@ -239,7 +239,8 @@ void CommonDialogsTest::portChooserTakesATypedName() {
         QVERIFY(prompt.Entries().empty());
         QCOMPARE(QString::fromStdString(dialog.GetComPort()), typed.trimmed());
         const bool network = typed.contains("://");
-        QCOMPARE(dialog.RecentNetworkPorts(), network ? QStringList{typed.trimmed()} : QStringList());
+        QCOMPARE(dialog.RecentNetworkPorts(),
+                 network ? QStringList{typed.trimmed()} : QStringList());
     } else {
         QCOMPARE(prompt.Entries().size(), size_t(1));
         QVERIFY2(QString::fromStdString(prompt.Last().request.text).contains(told),
@@ -292,8 +293,8 @@ void CommonDialogsTest::portChooserOffersNetworkPortsUsedLately() {
     });
     dialog.SetRecentNetworkPorts({"rfc2217://shop7.example:2000", "tcp://10.0.0.5:4001"});
     dialog.show();
-    QCOMPARE(ListedNames(dialog), (QStringList{"COM1", "SIM", "rfc2217://shop7.example:2000",
-                                               "tcp://10.0.0.5:4001"}));
+    QCOMPARE(ListedNames(dialog),
+             (QStringList{"COM1", "SIM", "rfc2217://shop7.example:2000", "tcp://10.0.0.5:4001"}));
     QCOMPARE(dialog.GetComPort(), std::string("tcp://10.0.0.5:4001"));
 
     // The list is short: the oldest address goes.

@@ -100,7 +100,8 @@ class EditControlsTest : public QObject {
         text->SetupEdit(5, 18);
         auto* number = new CNumberEdit(m_window.get());
         number->SetupEdit(6, 2, 10);
-        for (CFilterEdit* edit : {static_cast<CFilterEdit*>(text), static_cast<CFilterEdit*>(number)}) {
+        for (CFilterEdit* edit :
+             {static_cast<CFilterEdit*>(text), static_cast<CFilterEdit*>(number)}) {
             edit->setText(QStringLiteral("100,50"));
             edit->setCursorPosition(2);
             QSignalSpy refused(edit, &CFilterEdit::badInput);

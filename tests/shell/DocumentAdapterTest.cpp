@@ -111,10 +111,10 @@ void DocumentAdapterTest::newDocumentAsksNationalityAndCurrency() {
 
 void DocumentAdapterTest::reportFollowsNationalityAndVersion() {
     const tm_shell::ReportContent spain = New("ESPANA")->Document().BuildReport();
-    QCOMPARE(
-        TableTitles(spain),
-        (QStringList{"VAT rates", "Departments", "PLU (10 of 600 in use)", "Operators", "Clients",
-                     "Modifiers", "Receipt heading", "Form sizes [mm]", "Euro exchange", "Options"}));
+    QCOMPARE(TableTitles(spain),
+             (QStringList{"VAT rates", "Departments", "PLU (10 of 600 in use)", "Operators",
+                          "Clients", "Modifiers", "Receipt heading", "Form sizes [mm]",
+                          "Euro exchange", "Options"}));
     QCOMPARE(spain.cover.front(), (std::pair<std::string, std::string>{"Nationality", "ESPANA"}));
 
     const tm_shell::ReportContent italy = New("ITALY")->Document().BuildReport();

@@ -433,7 +433,8 @@ void GridViewTest::roomToWorkAt1024x640() {
     bar->setValue(bar->maximum());
     QCoreApplication::processEvents();
     const QPoint tabs = sheet->tabBar()->mapTo(view->SheetContainer()->viewport(), QPoint(0, 0));
-    QVERIFY2(tabs.y() >= 0 && tabs.y() < sheet->tabBar()->height(), qPrintable(QString::number(tabs.y())));
+    QVERIFY2(tabs.y() >= 0 && tabs.y() < sheet->tabBar()->height(),
+             qPrintable(QString::number(tabs.y())));
     // ... also after a move to another tab.
     QVERIFY(sheet->SetActivePage(sheet->indexOf(sheet->Plu())));
     QCoreApplication::processEvents();

@@ -4,13 +4,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QSortFilterProxyModel>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSortFilterProxyModel>
 #include <QTreeWidget>
 #include <QtTest>
 #include <algorithm>

@@ -9,8 +9,9 @@ namespace {
 
 TEST(ColumnTitlesTest, AHeadingGivesTheTitleBesideTheNameAndBack) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"plu", "department"},       {"plu", "number"},   {"societies", "discount"},
-        {"vat", "rate"},             {"options", "value"}, {"messages", "maxChars"},
+        {"plu", "department"},       {"plu", "number"},
+        {"societies", "discount"},   {"vat", "rate"},
+        {"options", "value"},        {"messages", "maxChars"},
         {"plu", "noSuchColumnHere"},
     };
     for (const auto& [table, column] : cases) {

@@ -101,12 +101,13 @@ TEST(CsvTest, TheSeparatorIsTheFirstLinesOwn) {
         {"number,price\n1;2\n", ','},
         {"number;price\n1,5;2\n", ';'},
         {"\xEF\xBB\xBFnumber;price\n", ';'},
-        {"\"a,b,c\";d\n", ';'},  // what quotes hold does not count
-        {"number\n1;2;3\n", ','},   // one column: the first line decides, commas by default
-        {"a;b,c\n", ','},            // as many of each: RFC 4180
+        {"\"a,b,c\";d\n", ';'},    // what quotes hold does not count
+        {"number\n1;2;3\n", ','},  // one column: the first line decides, commas by default
+        {"a;b,c\n", ','},          // as many of each: RFC 4180
         {"", ','},
     };
-    for (const auto& [text, separator] : cases) EXPECT_EQ(DetectCsvSeparator(text), separator) << text;
+    for (const auto& [text, separator] : cases)
+        EXPECT_EQ(DetectCsvSeparator(text), separator) << text;
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ int CTableGridModel::columnCount(const QModelIndex& parent) const {
 
 QString CTableGridModel::Text(int row, int column) const {
     if (m_bFrozen) {
-        const std::size_t cell = static_cast<std::size_t>(row) * m_columns.size() +
-                                 static_cast<std::size_t>(column);
+        const std::size_t cell =
+            static_cast<std::size_t>(row) * m_columns.size() + static_cast<std::size_t>(column);
         return cell < m_frozenTexts.size() ? m_frozenTexts[cell] : QString();
     }
     return FromUtf8(m_table.Cell(m_doc.Data(), row, column));

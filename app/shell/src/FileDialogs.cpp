@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QScreen>
-#include <QTreeView>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTreeView>
 
 #include "dialog/SysText.h"
 #include "resources/ProgramStrings.h"

@@ -78,7 +78,8 @@ tm_tables::CsvStyle CsvStyleSetting() {
 }
 
 void SetCsvStyleSetting(const tm_tables::CsvStyle& style) {
-    SetProgramSettingValue(QStringLiteral("CsvSeparator"), QString(QChar::fromLatin1(style.separator)));
+    SetProgramSettingValue(QStringLiteral("CsvSeparator"),
+                           QString(QChar::fromLatin1(style.separator)));
     SetProgramSettingValue(QStringLiteral("CsvTitles"), style.titles ? 1 : 0);
 }
 

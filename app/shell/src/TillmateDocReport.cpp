@@ -181,10 +181,9 @@ ReportContent ReportOf(const CTillmateDoc& doc) {
     report.tables.push_back(
         {"Form sizes [mm]",
          {"Form", "Header", "Beat", "Client", "Notch", "Slip header", "Slip beat"},
-         {{Millimetres(dim.formLength), Millimetres(dim.headerLength),
-           Millimetres(dim.beatLength), Millimetres(dim.clientLength),
-           Millimetres(dim.notchLength), Number(dim.slipHeaderLength),
-           Number(dim.slipBeatLength)}}});
+         {{Millimetres(dim.formLength), Millimetres(dim.headerLength), Millimetres(dim.beatLength),
+           Millimetres(dim.clientLength), Millimetres(dim.notchLength),
+           Number(dim.slipHeaderLength), Number(dim.slipBeatLength)}}});
 
     if (version >= 11) {
         report.tables.push_back(

@@ -14,8 +14,8 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 

@@ -33,8 +33,8 @@ std::vector<std::vector<std::string>> MessagesTable::Rows(const CTillmateDocData
     for (int i = 0; i < messages.GetCount(); ++i) {
         const MessaggioEntry* entry = messages.GetMessaggio(i);
         if (entry == nullptr) continue;
-        rows.push_back({std::to_string(i + 1), std::to_string(entry->intNumChar),
-                        MessageText(*entry)});
+        rows.push_back(
+            {std::to_string(i + 1), std::to_string(entry->intNumChar), MessageText(*entry)});
     }
     return rows;
 }

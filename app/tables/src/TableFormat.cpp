@@ -43,10 +43,9 @@ std::string FieldCountProblem(const CsvRecord& record, std::size_t headerFields,
     std::string why = "the line has " + std::to_string(record.fields.size()) +
                       " fields and the header " + std::to_string(headerFields);
     const char other = separator == kCsvComma ? kCsvSemicolon : kCsvComma;
-    const bool otherInside = std::any_of(record.fields.begin(), record.fields.end(),
-                                         [other](const CsvField& field) {
-                                             return field.text.find(other) != std::string::npos;
-                                         });
+    const bool otherInside = std::any_of(
+        record.fields.begin(), record.fields.end(),
+        [other](const CsvField& field) { return field.text.find(other) != std::string::npos; });
     if (record.fields.size() < headerFields && otherInside)
         why += "; the header separates its fields with " + CsvSeparatorName(separator) +
                ", this line seems to use " + CsvSeparatorName(other);
@@ -102,8 +101,8 @@ bool ParseCsv(const std::string& text, std::vector<InputRow>& rows,
     for (std::size_t r = 1; r < records->size(); ++r) {
         const CsvRecord& record = (*records)[r];
         if (record.fields.size() != header.fields.size()) {
-            refusals.push_back({record.line, 1, "",
-                                FieldCountProblem(record, header.fields.size(), separator)});
+            refusals.push_back(
+                {record.line, 1, "", FieldCountProblem(record, header.fields.size(), separator)});
             continue;
         }
         InputRow row;

@@ -18,11 +18,13 @@ namespace tm_dialog {
 QString NetworkPortProblem(const QString& text) {
     const std::string name = ToSys(text.trimmed());
     if (name.empty())
-        return QStringLiteral("Type the address of the serial server, such as "
-                              "rfc2217://shop7.example:2000 or tcp://10.0.0.5:4001.");
+        return QStringLiteral(
+            "Type the address of the serial server, such as "
+            "rfc2217://shop7.example:2000 or tcp://10.0.0.5:4001.");
     if (!tm_platform::IsNetworkPortName(name))
-        return FromSys(name) + QStringLiteral(" is no network address: write rfc2217://HOST:PORT "
-                                              "or tcp://HOST:PORT.");
+        return FromSys(name) + QStringLiteral(
+                                   " is no network address: write rfc2217://HOST:PORT "
+                                   "or tcp://HOST:PORT.");
     tm_platform::NetworkPortAddress address;
     return FromSys(tm_platform::ParseNetworkPort(name, address));
 }

@@ -112,8 +112,9 @@ CDiaologSelectComPort::CDiaologSelectComPort(QWidget* parent, std::string port,
     m_pNetwork = new QPushButton(QStringLiteral("&Network port..."), selected);
     m_pNetwork->setObjectName(QStringLiteral("networkPort"));
     m_pNetwork->setAutoDefault(false);
-    m_pNetwork->setToolTip(QStringLiteral("A serial server on the network (ser2net, a device "
-                                          "server): rfc2217://HOST:PORT or tcp://HOST:PORT"));
+    m_pNetwork->setToolTip(
+        QStringLiteral("A serial server on the network (ser2net, a device "
+                       "server): rfc2217://HOST:PORT or tcp://HOST:PORT"));
     auto* selectedLayout = new QHBoxLayout(selected);
     selectedLayout->addWidget(m_edit, 1);
     selectedLayout->addWidget(m_pNetwork);
