@@ -8,13 +8,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cstring>
 
 #include "PageLayout.h"
-#include "conv/Conversioni.h"
 #include "document/RecordNumbers.h"
 #include "pages/NumberEdit.h"
 #include "pages/PageStrings.h"
 #include "pages/PageText.h"
+#include "pages/RecordRuleCheck.h"
 #include "pages/TextEdit.h"
 
 using tm_pages::FieldText;
@@ -141,32 +142,60 @@ void CPropReparti::SaveDataReparto() {
     if (index < 0) return;
     RecReparto& rec = (*m_pReparti)[static_cast<std::size_t>(index)];
     const RecReparto before = rec;
+    RecReparto edited = rec;
     if (Take(m_pDescr1))
-        SetFieldText(rec.description1, sizeof rec.description1, m_pDescr1->text());
+        SetFieldText(edited.description1, sizeof edited.description1, m_pDescr1->text());
     if (Take(m_pDescr2))
-        SetFieldText(rec.description2, sizeof rec.description2, m_pDescr2->text());
+        SetFieldText(edited.description2, sizeof edited.description2, m_pDescr2->text());
     // A price that its check refused stays out of the record, whichever save comes next.
     for (CNumberEdit* price : {m_pPrezzo1, m_pPrezzo2}) {
         if (!Edited(price) || PriceRefused(price)) continue;
         Take(price);
         m_bPricesTouched = true;
         if (price == m_pPrezzo1)
-            SetFieldText(rec.price1, sizeof rec.price1, price->text());
+            SetFieldText(edited.price1, sizeof edited.price1, price->text());
         else
-            SetFieldText(rec.price2, sizeof rec.price2, price->text());
+            SetFieldText(edited.price2, sizeof edited.price2, price->text());
     }
     if (Take(m_pMaxAmount)) {
-        SetFieldText(rec.maxAmount, sizeof rec.maxAmount, m_pMaxAmount->text());
+        SetFieldText(edited.maxAmount, sizeof edited.maxAmount, m_pMaxAmount->text());
         m_bPricesTouched = true;
     }
-    if (Take(m_pSingleBeat)) rec.singleBeat = m_pSingleBeat->isChecked() ? 1 : 0;
+    if (Take(m_pSingleBeat)) edited.singleBeat = m_pSingleBeat->isChecked() ? 1 : 0;
     auto vatOf = [](int selected) {
         return static_cast<unsigned char>(
             (selected == 0 || selected == 2 || selected == 3 || selected == 4) ? selected : 1);
     };
-    if (Take(m_pVat1)) rec.vat1 = vatOf(m_pVat1->currentIndex());
-    if (Take(m_pVat2)) rec.vat2 = vatOf(m_pVat2->currentIndex());
+    if (Take(m_pVat1)) edited.vat1 = vatOf(m_pVat1->currentIndex());
+    if (Take(m_pVat2)) edited.vat2 = vatOf(m_pVat2->currentIndex());
+    // The price against the maximum amount is the page's own check above, with its message.
+    const auto refusals = tm_pages::KeepRecordRules(
+        before, edited,
+        [](const RecReparto& b, const RecReparto& a) {
+            return tm_document::CheckDescribedPrice(b, a);
+        },
+        [this, &before](const std::string& field, RecReparto& r) {
+            // The field shows the record's value again, and that is what the page shows now.
+            const auto putBack = [this](unsigned char* value, const unsigned char* old, int width,
+                                        QLineEdit* edit) {
+                std::memcpy(value, old, static_cast<std::size_t>(width));
+                edit->setText(FieldText(old, width));
+                Take(edit);
+            };
+            if (field == "description1")
+                putBack(r.description1, before.description1, sizeof r.description1, m_pDescr1);
+            else if (field == "price1")
+                putBack(r.price1, before.price1, sizeof r.price1, m_pPrezzo1);
+            else if (field == "price2")
+                putBack(r.price2, before.price2, sizeof r.price2, m_pPrezzo2);
+            else
+                return false;
+            return true;
+        });
+    rec = edited;
     MarkIfChanged(before, rec);
+    if (!refusals.empty())
+        Message(tm_pages::RuleRefusalText(refusals), tm_platform::PromptIcon::Error);
 }
 
 bool CPropReparti::PriceRefused(const CNumberEdit* price) const {
@@ -177,11 +206,8 @@ bool CPropReparti::PriceRefused(const CNumberEdit* price) const {
 }
 
 bool CPropReparti::PriceAboveMax(const QString& price) const {
-    const std::string priceText = tm_pages::ToSys(price);
-    const std::string maxText = tm_pages::ToSys(m_pMaxAmount->text());
-    return *m_pDecimali != 0
-               ? CConversioni::CStringToFloat(priceText) > CConversioni::CStringToFloat(maxText)
-               : CConversioni::CtringToInt(priceText) > CConversioni::CtringToInt(maxText);
+    return tm_document::PriceAboveMax(tm_pages::ToSys(price), tm_pages::ToSys(m_pMaxAmount->text()),
+                                      *m_pDecimali);
 }
 
 int CPropReparti::CheckPrezzoMax(const CNumberEdit* price) {

@@ -31,6 +31,15 @@ std::string ReadOption(std::string_view option, NetworkPortAddress& address) {
         }
         return "cts takes on or off";
     }
+    if (address.kind == NetworkPortKind::Rfc2217Tls &&
+        (key == "ca" || key == "cert" || key == "key")) {
+        if (value.empty()) return std::string(key) + " takes a file name";
+        std::string& file = key == "ca" ? address.caFile
+                            : key == "cert" ? address.certFile
+                                            : address.keyFile;
+        file = std::string(value);
+        return {};
+    }
     if (key == "baud" && address.kind == NetworkPortKind::RawTcp) {
         std::uint64_t baud = 0;
         if (!ReadNumber(value, 4000000, baud) || baud < 50)
@@ -56,10 +65,13 @@ std::string ParseNetworkPort(const std::string& name, NetworkPortAddress& addres
     const std::string scheme = name.substr(0, separator);
     if (scheme == "rfc2217")
         address.kind = NetworkPortKind::Rfc2217;
+    else if (scheme == "rfc2217s")
+        address.kind = NetworkPortKind::Rfc2217Tls;
     else if (scheme == "tcp")
         address.kind = NetworkPortKind::RawTcp;
     else
-        return name + ": the kind of port '" + scheme + "' is unknown (rfc2217:// or tcp://)";
+        return name + ": the kind of port '" + scheme +
+               "' is unknown (rfc2217://, rfc2217s:// or tcp://)";
 
     std::string_view rest = std::string_view(name).substr(separator + kSeparator.size());
     std::string_view options;
@@ -98,6 +110,8 @@ std::string ParseNetworkPort(const std::string& name, NetworkPortAddress& addres
             return name + ": " + problem;
         options = amp == std::string_view::npos ? std::string_view() : options.substr(amp + 1);
     }
+    if (address.certFile.empty() != address.keyFile.empty())
+        return name + ": a client certificate needs both cert= and key=";
     return {};
 }
 

@@ -43,4 +43,18 @@ std::unique_ptr<NetworkSocket> ConnectSocket(const std::string& host, std::uint1
                                              std::chrono::milliseconds timeout,
                                              const StopCheck& stop, SerialError& error);
 
+// The same connection with TLS over it: the handshake within timeout, the server's certificate
+// checked against caFile (empty: the system's authorities) and the host name, and the client's
+// own certificate when certFile and keyFile are given. Null, with the reason in error, when the
+// check or the handshake fails: nothing is sent over a link that was not checked.
+struct TlsOptions {
+    std::string host;
+    std::string caFile;
+    std::string certFile;
+    std::string keyFile;
+};
+std::unique_ptr<NetworkSocket> StartTls(std::unique_ptr<NetworkSocket> plain,
+                                        const TlsOptions& options, const std::string& shown,
+                                        std::chrono::milliseconds timeout, SerialError& error);
+
 }  // namespace tm_platform::net_detail

@@ -1,8 +1,9 @@
-// The network backend: a serial port behind a serial server, over TCP. With RFC 2217 the
-// program sets the remote port's speed, framing and flow control and follows its CTS line as
-// the server reports it; a raw TCP server carries bytes only, at its own speed. The contracts
-// are those of the local backends: total and idle time-outs measured on CurrentClock(), a stop
-// request seen within kSerialStopLook, a lost connection said as a hang-up (EPIPE).
+// The network backend: a serial port behind a serial server, over TCP (or TLS over TCP). With
+// RFC 2217 the program sets the remote port's speed, framing and flow control and follows its
+// CTS line as the server reports it; a raw TCP server carries bytes only, at its own speed.
+// The contracts are those of the local backends: total and idle time-outs measured on
+// CurrentClock(), a stop request seen within kSerialStopLook, a lost connection said as a
+// hang-up (EPIPE).
 
 #include <algorithm>
 #include <array>
@@ -302,7 +303,7 @@ class NetworkDevice final : public SerialDevice {
     }
 
   private:
-    bool Telnet() const { return m_address.kind == NetworkPortKind::Rfc2217; }
+    bool Telnet() const { return m_address.kind != NetworkPortKind::RawTcp; }
 
     bool Usable() {
         if (!m_lost.empty()) return Fail(EPIPE, m_lost);
@@ -556,6 +557,12 @@ std::unique_ptr<SerialDevice> OpenNetworkDevice(const std::string& name, SerialE
     auto socket = net_detail::ConnectSocket(address.host, address.port, name, kConnectTimeout,
                                             nullptr, error);
     if (!socket) return nullptr;
+    if (address.kind == NetworkPortKind::Rfc2217Tls) {
+        const net_detail::TlsOptions tls{address.host, address.caFile, address.certFile,
+                                         address.keyFile};
+        socket = net_detail::StartTls(std::move(socket), tls, name, kConnectTimeout, error);
+        if (!socket) return nullptr;
+    }
     return std::make_unique<NetworkDevice>(name, std::move(address), std::move(socket));
 }
 

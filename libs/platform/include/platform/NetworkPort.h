@@ -1,6 +1,9 @@
 #pragma once
 // Serial ports reached through a serial server on the network, named by address:
 //   rfc2217://HOST:PORT   telnet with COM-port control (ser2net, Ethernet device servers)
+//   rfc2217s://HOST:PORT  the same over TLS (ser2net's ssl layer), the server's certificate
+//                         checked against the system's authorities or ?ca=FILE, with an
+//                         optional client certificate (?cert=FILE&key=FILE)
 //   tcp://HOST:PORT       a raw TCP serial server at its own fixed speed
 // with options after '?': cts=off (the server reports no CTS; it reads high), baud=N (the fixed
 // speed of a raw server, 9600 unless said). A host may be a name, an IPv4 address or an IPv6
@@ -11,7 +14,7 @@
 
 namespace tm_platform {
 
-enum class NetworkPortKind { Rfc2217, RawTcp };
+enum class NetworkPortKind { Rfc2217, Rfc2217Tls, RawTcp };
 
 struct NetworkPortAddress {
     NetworkPortKind kind = NetworkPortKind::Rfc2217;
@@ -19,6 +22,10 @@ struct NetworkPortAddress {
     std::uint16_t port = 0;
     bool ctsOff = false;
     std::uint32_t fixedBaudRate = 9600;  // raw TCP only
+    // TLS only: the authorities to trust (empty: the system's), a client certificate and key.
+    std::string caFile;
+    std::string certFile;
+    std::string keyFile;
 };
 
 // Whether name is written as a network address ("scheme://..."), known scheme or not.
