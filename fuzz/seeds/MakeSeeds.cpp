@@ -216,6 +216,12 @@ void TableSeeds() {
             Seed("table-json", name + ".json",
                  Prefixed({t, d.which}, TextBytes(tm_tables::ExportTable(
                                             table, doc->Data(), tm_tables::TableFormat::Json))));
+            // As a spreadsheet that writes decimal commas saves it, titles in the header.
+            if (std::string(d.nationality) == "ESPANA")
+                Seed("table-csv", name + "-semicolon.csv",
+                     Prefixed({t, d.which},
+                              TextBytes(tm_tables::ExportTable(
+                                  table, doc->Data(), tm_tables::TableFormat::Csv, {';', true}))));
             // The same rows as a spreadsheet puts them on the clipboard.
             tm_tables::TabRows rows{table.Columns(doc->Data())};
             for (auto& row : table.Rows(doc->Data())) rows.push_back(std::move(row));

@@ -96,6 +96,34 @@ TEST_F(TableImportTest, ChangedValuesArriveInTheDocument) {
     EXPECT_THAT(options, HasSubstr("\r\nexchange,0.386\r\n"));
 }
 
+TEST_F(TableImportTest, SpreadsheetsWithSemicolonsAndDecimalCommasRoundTrip) {
+    const std::string doc = NewDocument("FRANCE", "fr.kxn");
+    // As a French, Italian or Spanish spreadsheet saves it: ';' between fields, decimal
+    // commas unquoted, the titles of the columns in the header.
+    const CliResult imported =
+        Import(doc, "modifiers", "m.csv",
+               "Number (number);Description (description);Value [%] (value)\n4;Remise;-7,25\n");
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_THAT(imported.out, HasSubstr("(1 changed)"));
+    EXPECT_THAT(Run({"export", doc, "modifiers"}).out, HasSubstr("\r\n4,Remise,\"-7,25\"\r\n"));
+
+    for (const std::string& table : kTables) {
+        const CliResult exported =
+            Run({"export", doc, table, "--separator", ";", "--titles", "-o", File("t.csv")});
+        if (exported.status != 0) continue;  // a table this document does not have
+        const std::string text = ReadText(File("t.csv"));
+        const CliResult again = Run({"import", doc, table, File("t.csv"), "-o", File("c.kxn")});
+        ASSERT_EQ(again.status, 0) << table << "\n" << again.err;
+        EXPECT_THAT(again.out, HasSubstr("(0 changed)")) << table;
+    }
+    const std::string modifiers =
+        Run({"export", doc, "modifiers", "--separator", "semicolon", "--titles"}).out;
+    EXPECT_THAT(modifiers, ::testing::StartsWith(
+                               "Number (number);Description (description);Value [%] (value)\r\n"));
+    EXPECT_THAT(modifiers, HasSubstr("\r\n4;Remise;-7,25\r\n"));
+    EXPECT_EQ(Run({"export", doc, "modifiers", "--separator", "|"}).status, 2);
+}
+
 TEST_F(TableImportTest, TextsAreUtf8OutsideAndWindows1252Inside) {
     const std::string doc = NewDocument("ITALY", "it.kxn");
     // The heading of a new document holds a Windows-1252 "ì".
@@ -228,6 +256,18 @@ TEST_F(TableImportTest, RefusedValuesNameLineColumnAndFieldAndWriteNothing) {
          "tillmate-cli: nothing imported: 1 problem\n"},
         {integer, "plu", "short.csv", "number,price\n1\n",
          "short.csv:2:1: the line has 1 fields and the header 2\n"
+         "tillmate-cli: nothing imported: 1 problem\n"},
+        // A header and lines that do not agree on their separator.
+        {integer, "plu", "mixed.csv", "number;price\n1;5\n2,5\n",
+         "mixed.csv:3:1: the line has 1 fields and the header 2; the header separates its "
+         "fields with ';' (semicolon), this line seems to use ',' (comma)\n"
+         "tillmate-cli: nothing imported: 1 problem\n"},
+        {integer, "plu", "mixed2.csv", "number,price\n1;5\n",
+         "mixed2.csv:2:1: the line has 1 fields and the header 2; the header separates its "
+         "fields with ',' (comma), this line seems to use ';' (semicolon)\n"
+         "tillmate-cli: nothing imported: 1 problem\n"},
+        {integer, "plu", "titles.csv", "number;Price (price);price\n1;2;3\n",
+         "titles.csv:1:3: price: the column is named twice\n"
          "tillmate-cli: nothing imported: 1 problem\n"},
         {integer, "plu", "bad.json", "[{\"number\": 1,]",
          "bad.json:1:15: syntax error while parsing object key - unexpected ']'; expected string "

@@ -50,6 +50,26 @@ TEST_F(TransferCommandsTest, LoadFillsANewDocumentWithTheRegistersMemory) {
                 HasSubstr("Image:            120210 bytes, index 270 bytes (54 entries)\n"));
 }
 
+TEST_F(TransferCommandsTest, LoadedMessagesExportWithoutTheirPaddingAndComeBackUnchanged) {
+    const std::string doc = Loaded("m.kxn");
+    const std::string text = Run({"export", doc, "messages"}).out;
+    EXPECT_THAT(text, ::testing::StartsWith("number,maxChars,text\r\n"));
+    EXPECT_EQ(text.find(" \r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find(",\" "), std::string::npos) << "padding kept in quotes: " << text;
+    WriteText(File("m.csv"), text);
+    const CliResult same = Run({"import", doc, "messages", File("m.csv")});
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_THAT(same.out, HasSubstr("(0 changed)"));
+    // A shorter text is padded again as the register keeps it.
+    WriteText(File("m1.csv"), "number;text\n1;Ciao\n");
+    const CliResult changed = Run({"import", doc, "messages", File("m1.csv")});
+    ASSERT_EQ(changed.status, 0) << changed.err;
+    EXPECT_THAT(changed.out, HasSubstr("(1 changed)"));
+    EXPECT_THAT(Run({"export", doc, "messages"}).out, HasSubstr("\r\n1,"));
+    EXPECT_THAT(Run({"export", doc, "messages", "--separator", ";"}).out,
+                ::testing::MatchesRegex("(.|\r|\n)*\r\n1;[0-9]+;Ciao\r\n(.|\r|\n)*"));
+}
+
 TEST_F(TransferCommandsTest, WithoutAnAnswerTheLoadIsCancelledAndNothingWritten) {
     const CliResult result = Run({"load", "-o", File("l.kxn")});
     EXPECT_EQ(result.status, 1);
@@ -267,7 +287,8 @@ TEST_F(TransferCommandsTest, DumpWritesTheImageAsHexForTheRightPassword) {
 TEST_F(TransferCommandsTest, MessagesOfALoadedDocumentImportLikeThePage) {
     const std::string doc = Loaded("l.kxn");
     const std::string exported = Run({"export", doc, "messages"}).out;
-    EXPECT_THAT(exported, HasSubstr("number,maxChars,text\r\n1,20,\"SUBTOTALE           \"\r\n"));
+    // The texts without the blanks that pad them to their slots.
+    EXPECT_THAT(exported, HasSubstr("number,maxChars,text\r\n1,20,SUBTOTALE\r\n"));
     WriteText(File("m.csv"), "number,text\n1,SUBTOTAL\n2,\"123456789012345678901\"\n");
     const CliResult refused = Run({"import", doc, "messages", File("m.csv")});
     EXPECT_EQ(refused.status, 1);
@@ -277,9 +298,9 @@ TEST_F(TransferCommandsTest, MessagesOfALoadedDocumentImportLikeThePage) {
     WriteText(File("m.csv"), "number,maxChars,text\n1,20,SUBTOTAL\n");
     const CliResult imported = Run({"import", doc, "messages", File("m.csv")});
     ASSERT_EQ(imported.status, 0) << imported.err;
-    // The text fills its slot with blanks, in the table and in the image the register gets.
-    EXPECT_THAT(Run({"export", doc, "messages"}).out,
-                HasSubstr("\r\n1,20,\"SUBTOTAL            \"\r\n"));
+    // The text fills its slot with blanks in the image the register gets; the export shows
+    // the text alone.
+    EXPECT_THAT(Run({"export", doc, "messages"}).out, HasSubstr("\r\n1,20,SUBTOTAL\r\n"));
     ASSERT_EQ(Run({"dump", doc, "--password", "pemirokanvu", "-o", File("d.txt")}).status, 0);
     const std::string dump = ReadText(File("d.txt"));
     EXPECT_NE(dump.find(" - 00 00 53 55 42 54 4F 54  - "), std::string::npos);

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -11,6 +12,7 @@
 #include "ModalDriver.h"
 #include "dialog/DialogInitDevice.h"
 #include "dialog/DialogMessage.h"
+#include "dialog/DialogNetworkPort.h"
 #include "dialog/DialogSelectUpgFl.h"
 #include "dialog/DialogThreadStatus.h"
 #include "dialog/DiaologSelectComPort.h"
@@ -23,6 +25,7 @@
 
 using tm_dialog::IdName;
 using tm_dialog::PortEntry;
+using tm_test::WhenModal;
 
 Q_DECLARE_METATYPE(std::vector<PortEntry>)
 
@@ -72,6 +75,10 @@ class CommonDialogsTest : public QObject {
     void portChooserFailedEnumerationKeepsTheGivenPort();
     void portChooserTakesTheChosenEntryAtOnce();
     void portChooserListsThePlatformsSimulatedRegister();
+    void portChooserTakesATypedName_data();
+    void portChooserTakesATypedName();
+    void networkPortDialogRefusesWithTheReasonAndStays();
+    void portChooserOffersNetworkPortsUsedLately();
 
     void reminderStoresTheCheckBoxOnOkOnly();
     void reminderCanHideItsCheckBox();
@@ -188,6 +195,117 @@ void CommonDialogsTest::portChooserListsThePlatformsSimulatedRegister() {
     QCOMPARE(names.count(QStringLiteral("SIM")), 1);
     for (const QString& name : names.mid(0, names.size() - 1))
         QVERIFY2(name.startsWith(QStringLiteral("/dev/")), qPrintable(name));
+}
+
+void CommonDialogsTest::portChooserTakesATypedName_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("told");  // a part of the box's text; empty: no box
+    QTest::newRow("a pseudo-terminal of kx400-sim") << "/dev/pts/7" << true << "";
+    QTest::newRow("blanks around it go") << "  /dev/pts/7 " << true << "";
+    QTest::newRow("a listed port typed") << "SIM" << true << "";
+    QTest::newRow("rfc2217 with a host name") << "rfc2217://shop7.example:2000" << true << "";
+    QTest::newRow("raw tcp with its speed") << "tcp://10.0.0.5:4001?baud=19200" << true << "";
+    QTest::newRow("nothing") << "   " << false << "Choose a port from the list, or type its name.";
+    QTest::newRow("no port number")
+        << "rfc2217://shop7.example" << false << "the address lacks its port (HOST:PORT)";
+    QTest::newRow("a port out of range")
+        << "tcp://10.0.0.5:70000" << false << "the port must be a number from 1 to 65535";
+    QTest::newRow("an unknown kind")
+        << "telnet://10.0.0.5:23" << false << "the kind of port 'telnet' is unknown";
+}
+
+void CommonDialogsTest::portChooserTakesATypedName() {
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(QString, told);
+    tm_platform::RecordingPrompt prompt;
+    tm_platform::ScopedPrompt installed(prompt);
+    CDiaologSelectComPort dialog(nullptr, "COM1", 0, [] {
+        return std::optional(std::vector<PortEntry>{{"COM1", ""}, {"SIM", "", true}});
+    });
+    dialog.show();
+    auto* edit = dialog.findChild<QLineEdit*>(IdName(10002));
+    QVERIFY(!edit->isReadOnly());
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    auto* list = dialog.findChild<QListWidget*>(IdName(10001));
+    // The list shows the typed port where it holds it, else nothing.
+    QCOMPARE(list->currentRow(), typed.trimmed() == "SIM" ? 1 : -1);
+    dialog.findChild<QPushButton*>(IdName(1))->click();
+    QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+    QCOMPARE(dialog.isVisible(), !accepted);
+    if (accepted) {
+        QVERIFY(prompt.Entries().empty());
+        QCOMPARE(QString::fromStdString(dialog.GetComPort()), typed.trimmed());
+        const bool network = typed.contains("://");
+        QCOMPARE(dialog.RecentNetworkPorts(),
+                 network ? QStringList{typed.trimmed()} : QStringList());
+    } else {
+        QCOMPARE(prompt.Entries().size(), size_t(1));
+        QVERIFY2(QString::fromStdString(prompt.Last().request.text).contains(told),
+                 prompt.Last().request.text.c_str());
+        QCOMPARE(prompt.Last().request.icon, tm_platform::PromptIcon::Warning);
+        QVERIFY(prompt.Last().request.owner == tm_dialog::OwnerOf(&dialog));
+        QCOMPARE(edit->text(), typed);  // kept for the user to mend
+        QVERIFY(dialog.RecentNetworkPorts().isEmpty());
+    }
+}
+
+void CommonDialogsTest::networkPortDialogRefusesWithTheReasonAndStays() {
+    tm_platform::RecordingPrompt prompt;
+    tm_platform::ScopedPrompt installed(prompt);
+    CDiaologSelectComPort dialog(nullptr, "COM1", 0, [] {
+        return std::optional(std::vector<PortEntry>{{"COM1", ""}, {"SIM", "", true}});
+    });
+    dialog.SetRecentNetworkPorts({"tcp://10.0.0.5:4001"});
+    dialog.show();
+    auto network = std::make_shared<QStringList>();  // what the address box offered
+    WhenModal<CDialogNetworkPort>([network, &prompt](CDialogNetworkPort* ask) {
+        auto* address = ask->findChild<QComboBox*>(QStringLiteral("networkAddress"));
+        for (int k = 0; k < address->count(); ++k) *network << address->itemText(k);
+        address->setEditText(QStringLiteral("rfc2217://shop7.example:99999"));
+        ask->findChild<QPushButton*>(IdName(1))->click();
+        // Refused with the reason; the dialog stays with what was typed.
+        *network << QString::number(ask->isVisible()) << address->currentText()
+                 << QString::fromStdString(prompt.Last().request.text);
+        address->setEditText(QStringLiteral(" rfc2217://shop7.example:2000 "));
+        ask->findChild<QPushButton*>(IdName(1))->click();
+    });
+    dialog.findChild<QPushButton*>(QStringLiteral("networkPort"))->click();
+    QCOMPARE(*network, (QStringList{"tcp://10.0.0.5:4001", "1", "rfc2217://shop7.example:99999",
+                                    "rfc2217://shop7.example:99999: the port must be a number "
+                                    "from 1 to 65535"}));
+    QCOMPARE(prompt.Entries().size(), size_t(1));
+    QCOMPARE(dialog.findChild<QLineEdit*>(IdName(10002))->text(),
+             QString("rfc2217://shop7.example:2000"));
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.GetComPort(), std::string("rfc2217://shop7.example:2000"));
+    // Most recent first, each once.
+    QCOMPARE(dialog.RecentNetworkPorts(),
+             (QStringList{"rfc2217://shop7.example:2000", "tcp://10.0.0.5:4001"}));
+}
+
+void CommonDialogsTest::portChooserOffersNetworkPortsUsedLately() {
+    CDiaologSelectComPort dialog(nullptr, "tcp://10.0.0.5:4001", 0, [] {
+        return std::optional(std::vector<PortEntry>{{"COM1", ""}, {"SIM", "", true}});
+    });
+    dialog.SetRecentNetworkPorts({"rfc2217://shop7.example:2000", "tcp://10.0.0.5:4001"});
+    dialog.show();
+    QCOMPARE(ListedNames(dialog),
+             (QStringList{"COM1", "SIM", "rfc2217://shop7.example:2000", "tcp://10.0.0.5:4001"}));
+    QCOMPARE(dialog.GetComPort(), std::string("tcp://10.0.0.5:4001"));
+
+    // The list is short: the oldest address goes.
+    QStringList recent;
+    for (int k = 1; k <= tm_dialog::kRecentNetworkPorts + 2; ++k)
+        recent = tm_dialog::WithRecentNetworkPort(recent, QStringLiteral("tcp://h%1:1").arg(k));
+    recent = tm_dialog::WithRecentNetworkPort(recent, QStringLiteral("tcp://h5:1"));
+    QCOMPARE(recent.size(), tm_dialog::kRecentNetworkPorts);
+    QCOMPARE(recent.front(), QString("tcp://h5:1"));
+    QCOMPARE(recent.count(QStringLiteral("tcp://h5:1")), 1);
+    QCOMPARE(recent[1], QStringLiteral("tcp://h%1:1").arg(tm_dialog::kRecentNetworkPorts + 2));
 }
 
 void CommonDialogsTest::reminderStoresTheCheckBoxOnOkOnly() {

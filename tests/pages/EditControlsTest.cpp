@@ -94,6 +94,24 @@ class EditControlsTest : public QObject {
         QCOMPARE(refused.count(), accepted ? 0 : 1);
     }
 
+    // Ctrl+A selects the whole field, as in every editor, and refuses nothing.
+    void ctrlASelectsAllInEveryField() {
+        auto* text = new CTextEdit(m_window.get());
+        text->SetupEdit(5, 18);
+        auto* number = new CNumberEdit(m_window.get());
+        number->SetupEdit(6, 2, 10);
+        for (CFilterEdit* edit :
+             {static_cast<CFilterEdit*>(text), static_cast<CFilterEdit*>(number)}) {
+            edit->setText(QStringLiteral("100,50"));
+            edit->setCursorPosition(2);
+            QSignalSpy refused(edit, &CFilterEdit::badInput);
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QCOMPARE(edit->selectedText(), QStringLiteral("100,50"));
+            QCOMPARE(edit->text(), QStringLiteral("100,50"));
+            QCOMPARE(refused.count(), 0);
+        }
+    }
+
     // A refused or cut character says why, next to the field and in the main window's status
     // bar, rather than vanishing with a beep alone.
     void refusedInputSaysWhy_data() {
@@ -220,7 +238,7 @@ class EditControlsTest : public QObject {
         QSignalSpy refused(edit, &CFilterEdit::badInput);
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(QChar(22)),
                             Qt::NoModifier);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);  // char 1
+        QTest::keyClick(edit, Qt::Key_B, Qt::ControlModifier);  // char 2 (Ctrl+A selects all)
         QCOMPARE(edit->text(), QString());
         QCOMPARE(refused.count(), 2);
     }

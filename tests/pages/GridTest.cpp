@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
+#include <cstring>
 #include <memory>
 
 #include "PagesFixture.h"
@@ -542,15 +543,19 @@ class GridTest : public QObject {
         QCOMPARE(Text(Data().m_pPlu[0].description, 20), std::string("Ten fifty"));
     }
 
-    void frozenGridNeitherReadsNorWrites() {
+    void frozenGridNeitherReadsNorWritesAndStaysShown() {
         CTableGrid* grid = Open("plu");
         m_panel->SetFrozen(true);
-        QVERIFY(!Cell(grid, 0, 1).data().isValid());
+        // What it showed stays on screen (a job's port chooser leaves the grid whole) ...
+        QCOMPARE(Shown(grid, 0, 1), QStringLiteral("Description 1"));
         std::vector<CTableGridModel::CellRefusal> refused;
         QVERIFY(!grid->Model()->SetCells({{0, 1, QStringLiteral("X")}}, QString(), &refused));
         QCOMPARE(Text(Data().m_pPlu[0].description, 20), std::string("Description 1"));
-        m_panel->SetFrozen(false);
+        // ... and the records the worker writes meanwhile are not read until it is done.
+        std::memcpy(Data().m_pPlu[0].description, "Loaded", 7);
         QCOMPARE(Shown(grid, 0, 1), QStringLiteral("Description 1"));
+        m_panel->SetFrozen(false);
+        QCOMPARE(Shown(grid, 0, 1), QStringLiteral("Loaded"));
     }
 
   private:

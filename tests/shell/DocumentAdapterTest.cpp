@@ -148,21 +148,30 @@ void DocumentAdapterTest::newDocumentHoldsTheCurrencyChosen() {
 
 void DocumentAdapterTest::reportFollowsNationalityAndVersion() {
     const tm_shell::ReportContent spain = New("ESPANA")->Document().BuildReport();
-    QCOMPARE(
-        TableTitles(spain),
-        (QStringList{"VAT rates", "Departments", "PLU (10 of 600 in use)", "Operators", "Clients",
-                     "Modifiers", "Receipt heading", "Form sizes", "Euro exchange", "Options"}));
+    QCOMPARE(TableTitles(spain),
+             (QStringList{"VAT rates", "Departments", "PLU (10 of 600 in use)", "Operators",
+                          "Clients", "Modifiers", "Receipt heading", "Form sizes [mm]",
+                          "Euro exchange", "Options"}));
     QCOMPARE(spain.cover.front(), (std::pair<std::string, std::string>{"Nationality", "ESPANA"}));
 
     const tm_shell::ReportContent italy = New("ITALY")->Document().BuildReport();
     QCOMPARE(TableTitles(italy),
              (QStringList{"VAT rates", "Departments", "PLU (10 of 300 in use)", "Operators",
                           "Clients", "Societies", "Ticket day", "Conventions", "Modifiers",
-                          "Receipt heading", "Form sizes", "Euro exchange", "Options"}));
+                          "Receipt heading", "Form sizes [mm]", "Euro exchange", "Options"}));
     const tm_shell::ReportTable& euro = italy.tables[11];
     QCOMPARE(euro.rows.front(), (std::vector<std::string>{"No", "1936,27"}));
     const tm_shell::ReportTable& heading = italy.tables[9];
     QCOMPARE(heading.rows[6][1], std::string("Turno chiuso: Lined\xEC"));
+    // The double-width marks are no characters of the printed line.
+    QCOMPARE(heading.rows[0][1], std::string("RISTORANTE IL Sole"));
+    // Form lengths in millimetres as the Form Size page shows them; the rounding in the
+    // prices' unit.
+    QCOMPARE(italy.tables[10].rows.front().front(), std::string("152.250"));
+    const tm_shell::ReportTable& spanishOptions = spain.tables.back();
+    QCOMPARE(spanishOptions.rows.front().front(), std::string("Rounding"));
+    QVERIFY2(spanishOptions.rows.front()[1].find(',') != std::string::npos,
+             spanishOptions.rows.front()[1].c_str());
     QVERIFY(tm_shell::ReportHtml(italy).contains(QString::fromUtf8("Lined\u00ec")));
 }
 

@@ -2,6 +2,8 @@
 // the pages, the grids and a second window, File > Import table... and Export table... against
 // the command line, and the pages' navigation in sight at 1280 x 800.
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -11,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -38,6 +41,7 @@
 #include "shell/DocumentHandle.h"
 #include "shell/FileDialogs.h"
 #include "shell/MainFrame.h"
+#include "shell/SettingsStore.h"
 #include "shell/TillmateView.h"
 
 using namespace tm_shell;
@@ -57,11 +61,16 @@ void AnswerNewDocument(const QString& name) {
     });
 }
 
-// Chooses table in the next table question and presses OK.
-void AnswerTable(const QString& table) {
-    WhenModal<CDialogTableChoice>([table](CDialogTableChoice* dialog) {
+// Chooses table in the next table question (and, for an export, how CSV is written) and
+// presses OK.
+void AnswerTable(const QString& table, const QString& separator = ",", bool titles = false) {
+    WhenModal<CDialogTableChoice>([table, separator, titles](CDialogTableChoice* dialog) {
         QComboBox* list = dialog->TableList();
         list->setCurrentIndex(list->findData(table));
+        if (auto* separators = dialog->findChild<QComboBox*>(QStringLiteral("csvSeparator"))) {
+            separators->setCurrentIndex(separators->findData(separator));
+            dialog->findChild<QCheckBox*>(QStringLiteral("csvTitles"))->setChecked(titles);
+        }
         dialog->findChild<QPushButton*>(IdName(1))->click();
     });
 }
@@ -100,6 +109,8 @@ class GridViewTest : public QObject {
     void importTakesWhatTheCommandLineTakes();
     void refusedImportChangesNothingAndSaysWhere();
     void navigationInSightAt1280x800();
+    void roomToWorkAt1024x640();
+    void ctrlTabMovesBetweenTheTabs();
     void fileDialogsStartInTheFolderLastUsed();
 
   private:
@@ -291,6 +302,21 @@ void GridViewTest::exportWritesWhatTheCommandLineWrites() {
         QVERIFY(!Read(program).isEmpty());
     }
     QVERIFY(m_app->GetMainFrame()->statusBar()->currentMessage().startsWith("Exported options"));
+
+    // For a spreadsheet that writes decimal commas: ';' and the columns' titles, as the
+    // command line writes them; the next export offers the same.
+    const QString program = m_settings->Root() + "/program-semicolon.csv";
+    const QString cli = m_settings->Root() + "/cli-semicolon.csv";
+    tm_shell::SetFileChooser([program](QWidget*, FileQuestion, const QString&) { return program; });
+    AnswerTable("plu", ";", true);
+    Command(document, ID_FILE_EXPORT_TABLE);
+    QCOMPARE(RunCli({"export", saved, "plu", "--separator", ";", "--titles", "-o", cli}),
+             QString());
+    QCOMPARE(Read(program), Read(cli));
+    QVERIFY2(Read(program).startsWith("Number (number);Description (description);Price (price);"),
+             qPrintable(Read(program).left(80)));
+    QCOMPARE(tm_shell::CsvStyleSetting().separator, ';');
+    QVERIFY(tm_shell::CsvStyleSetting().titles);
     QVERIFY(m_prompt.Entries().empty());
 }
 
@@ -380,6 +406,89 @@ void GridViewTest::navigationInSightAt1280x800() {
                      qPrintable(page->GetCaption()));
         }
     }
+}
+
+void GridViewTest::roomToWorkAt1024x640() {
+    DocumentHandle* document = NewItaly();
+    CMainFrame* frame = m_app->GetMainFrame();
+    frame->resize(1024, 640);
+    document->Frames().front()->showMaximized();
+    QCoreApplication::processEvents();
+    CTillmateView* view = ViewOf(document);
+    const auto wholeInSight = [view](QWidget* widget) {
+        const QRect shown(widget->mapTo(view->viewport(), QPoint(0, 0)), widget->size());
+        return widget->isVisible() && view->viewport()->rect().contains(shown);
+    };
+    // Nothing of the view hides behind its scroll bars: the safe-send options and the clock
+    // are in sight as they are.
+    QCOMPARE(view->verticalScrollBar()->maximum(), 0);
+    QVERIFY(wholeInSight(view->findChild<QCheckBox*>(QStringLiteral("backupBeforeSend"))));
+    QVERIFY(wholeInSight(view->findChild<QCheckBox*>(QStringLiteral("verifyAfterSend"))));
+    QVERIFY(wholeInSight(view->findChild<QLineEdit*>(IdName(1000))));
+
+    // A page scrolled to its end leaves its tabs in sight at the top.
+    CMyPropertySheet* sheet = view->GetSheet();
+    QScrollBar* bar = view->SheetContainer()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    const QPoint tabs = sheet->tabBar()->mapTo(view->SheetContainer()->viewport(), QPoint(0, 0));
+    QVERIFY2(tabs.y() >= 0 && tabs.y() < sheet->tabBar()->height(),
+             qPrintable(QString::number(tabs.y())));
+    // ... also after a move to another tab.
+    QVERIFY(sheet->SetActivePage(sheet->indexOf(sheet->Plu())));
+    QCoreApplication::processEvents();
+    bar->setValue(bar->maximum());
+    QCOMPARE(sheet->tabBar()->mapTo(view->SheetContainer()->viewport(), QPoint(0, 0)).y(),
+             tabs.y());
+
+    // The console folds away and gives the pages its room; the choice holds for new windows,
+    // and a move to the console (F6) shows it again.
+    auto* toggle = view->findChild<QToolButton*>(QStringLiteral("consoleToggle"));
+    QWidget* console = view->findChild<QWidget*>(QStringLiteral("console"));
+    const int pagesBefore = view->SheetContainer()->height();
+    toggle->click();
+    QCoreApplication::processEvents();
+    QVERIFY(view->IsConsoleCollapsed() && !console->isVisible());
+    QVERIFY(view->SheetContainer()->height() > pagesBefore + 100);
+    Command(document, ID_WINDOW_NEW);
+    QVERIFY(ViewOf(document, 1)->IsConsoleCollapsed());
+    view->FocusNextPane(true);
+    QVERIFY(!view->IsConsoleCollapsed() && console->isVisible());
+    QVERIFY(!toggle->isChecked());
+}
+
+void GridViewTest::ctrlTabMovesBetweenTheTabs() {
+    DocumentHandle* document = NewItaly();
+    Activate();
+    CTillmateView* view = ViewOf(document);
+    CMyPropertySheet* sheet = view->GetSheet();
+    QVERIFY(sheet->SetActivePage(sheet->indexOf(sheet->Plu())));
+    QTRY_VERIFY(view->isAncestorOf(QApplication::focusWidget()));
+    const int plu = sheet->currentIndex();
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    };
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(sheet->currentIndex(), plu + 1);
+    key(Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(sheet->currentIndex(), plu + 2);
+    key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(sheet->currentIndex(), plu + 1);
+    key(Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(sheet->currentIndex(), plu);
+    // From the first tab back to the last one shown.
+    QVERIFY(sheet->SetActivePage(0));
+    view->MoveToNextTab(false);
+    int last = sheet->count() - 1;
+    while (!sheet->isTabVisible(last)) --last;
+    QCOMPARE(sheet->currentIndex(), last);
+    // The grids' tabs the same way.
+    Command(document, ID_VIEW_GRID);
+    auto* tabs = view->GridPanel()->findChild<QTabWidget*>();
+    const int table = tabs->currentIndex();
+    key(Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), (table + 1) % tabs->count());
 }
 
 void GridViewTest::fileDialogsStartInTheFolderLastUsed() {

@@ -188,12 +188,13 @@ void MainFrameTest::menusWithDocument() {
                           "32779 Paste all document sheet data\tCtrl+F6",
                           "32786 Copy all selected sheet type\tCtrl+F3",
                           "32787 Paste all selected sheet type\tCtrl+F4"}));
-    QCOMPARE(Describe(Popup(m_frame, "Kx400")),
-             (QStringList{"32772 Load data and time from Kx400",
-                          "32774 Set system data and time into Kx400",
-                          "32775 Load NVram from Kx400", "32773 Send NVram to Kx400",
-                          "32794 Restore register from backup...", "32777 Kx400 Upgrade",
-                          "32784 Stop data transfert process", "32783 DumpNvram"}));
+    QCOMPARE(
+        Describe(Popup(m_frame, "Kx400")),
+        (QStringList{"32772 Load data and time from Kx400",
+                     "32774 Set system data and time into Kx400", "32775 Load NVram from Kx400",
+                     "32773 Send NVram to Kx400", "32794 Restore register from backup...",
+                     "32777 Kx400 Upgrade", "32784 Stop data transfert process", "-",
+                     "32795 Choose &port...", "32783 DumpNvram"}));
     QCOMPARE(Describe(Popup(m_frame, "&View")),
              (QStringList{"59392 &Toolbar", "59393 &Status Bar", "-", "32791 &Grid\tCtrl+G"}));
     QCOMPARE(Describe(Popup(m_frame, "&Window")).mid(0, 4),

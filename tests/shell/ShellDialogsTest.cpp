@@ -117,7 +117,10 @@ void ShellDialogsTest::nationalityUntouchedAnswersItaly() {
     CDialogNationality dialog;
     dialog.show();
     auto* list = dialog.findChild<QListWidget*>(IdName(1022));
-    QVERIFY(list->selectedItems().isEmpty());
+    // The list marks the nationality the box shows, and nothing else.
+    QCOMPARE(list->selectedItems().size(), 1);
+    QCOMPARE(list->selectedItems().front()->text(), QString("ITALY"));
+    QCOMPARE(list->currentItem()->text(), QString("ITALY"));
     QCOMPARE(dialog.findChild<QLineEdit*>(IdName(1024))->text(), QString("ITALY"));
     QTest::keyClick(&dialog, Qt::Key_Escape);  // no way out but OK
     QVERIFY(dialog.isVisible());

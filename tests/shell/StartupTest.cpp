@@ -72,6 +72,7 @@ class StartupTest : public QObject {
     void sharedInstallationLogsInTheDataDirectory();
     void htmlHelpOpensTheFileOrNamesTheFailure_data();
     void htmlHelpOpensTheFileOrNamesTheFailure();
+    void helpWithoutABrowserSaysSo();
     void aboutShowsTheSettingsNameAndVersion();
 
   private:
@@ -321,6 +322,41 @@ void StartupTest::htmlHelpOpensTheFileOrNamesTheFailure() {
     QCOMPARE(box.caption, std::string("Tillmate"));
     QCOMPARE(box.icon, tm_platform::PromptIcon::Error);
     QVERIFY(box.owner == nullptr);
+}
+
+void StartupTest::helpWithoutABrowserSaysSo() {
+    // A desktop launcher that starts with no program for HTML set up: nothing would show.
+    const QString bin = m_settings->Root() + "/bin";
+    QVERIFY(QDir().mkpath(bin));
+    const QString marker = m_settings->Root() + "/opened";
+    const auto write = [](const QString& path, const QByteArray& text) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write(bin + "/xdg-mime", "#!/bin/sh\nexit 0\n");
+    write(bin + "/xdg-open", "#!/bin/sh\ntouch " + marker.toUtf8() + "\n");
+    QFile::setPermissions(bin + "/xdg-mime", QFile::ReadOwner | QFile::ExeOwner);
+    QFile::setPermissions(bin + "/xdg-open", QFile::ReadOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray browser = qgetenv("BROWSER");
+    qputenv("PATH", bin.toUtf8() + ":" + path);
+    qunsetenv("BROWSER");
+    m_settings->WriteInstallation("", "Tillmate.html");
+    const QString help = m_settings->InstallDir() + "/Tillmate.html";
+    write(help, "<html></html>");
+    tm_platform::ScopedPrompt installed(m_prompt);
+    {
+        CTillmateApp app(FakeFactory(m_log));
+        QVERIFY(app.InitInstance({}));
+        app.OnHtmlHelp();
+    }
+    qputenv("PATH", path);
+    if (!browser.isEmpty()) qputenv("BROWSER", browser);
+    QCOMPARE(m_prompt.Entries().size(), size_t(1));
+    QCOMPARE(QString::fromStdString(m_prompt.Last().request.text),
+             "There is no application associated with the given file name extension. \n" + help);
+    QVERIFY(!QFile::exists(marker));
 }
 
 void StartupTest::aboutShowsTheSettingsNameAndVersion() {

@@ -3,12 +3,14 @@
 // away during a job, the clock and the upgrade.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSortFilterProxyModel>
 #include <QTreeWidget>
 #include <QtTest>
 #include <tuple>
@@ -24,12 +26,15 @@
 #include "ShellFixture.h"
 #include "bufferuc/BufferUC.h"
 #include "dialog/DialogInitDevice.h"
+#include "dialog/DialogNetworkPort.h"
 #include "dialog/DialogSelectUpgFl.h"
 #include "dialog/DiaologSelectComPort.h"
 #include "dialog/SysText.h"
 #include "document/TillmateDoc.h"
 #include "pages/MyPropertySheet.h"
 #include "pages/PpPlu.h"
+#include "pages/TableGrid.h"
+#include "pages/TableGridPanel.h"
 #include "shell/ChildFrame.h"
 #include "shell/CommandIds.h"
 #include "shell/DialogCurrency.h"
@@ -228,6 +233,7 @@ class TransferConsoleTest : public QObject {
     void cancelInThePortChooserEndsTheJob_data();
     void cancelInThePortChooserEndsTheJob();
     void focusGoesBackWhereItWasAfterAJob();
+    void thePortChosenOnceServesTheDocumentsNextJobs();
 
   private:
     DocumentHandle* NewItaly();
@@ -1145,6 +1151,83 @@ void TransferConsoleTest::focusGoesBackWhereItWasAfterAJob() {
     Activate();
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(description));
     QVERIFY(!Button(view, 1021)->hasFocus());
+}
+
+void TransferConsoleTest::thePortChosenOnceServesTheDocumentsNextJobs() {
+    DocumentHandle* document = NewItaly();
+    CTillmateView* view = ViewOf(document);
+    view->ShowGrid(true);
+    const auto shownCell = [view] {
+        return view->GridPanel()->CurrentGrid()->Proxy()->index(0, 0).data().toString();
+    };
+    QCOMPARE(shownCell(), QStringLiteral("1"));
+    const auto readClock = [this, view] {
+        Button(view, 1010)->click();
+        WaitForTheJob(view);
+    };
+
+    // The first job asks; the grid stays whole behind the chooser.
+    auto chooser = std::make_shared<int>(0);
+    auto cellBehind = std::make_shared<QString>();
+    WhenModal<CDiaologSelectComPort>([chooser, cellBehind, shownCell](CDiaologSelectComPort* d) {
+        ++*chooser;
+        *cellBehind = shownCell();
+        auto* edit = d->findChild<QLineEdit*>(IdName(10002));
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("SIM"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    AnswerReminder(true);
+    readClock();
+    QCOMPARE(*chooser, 1);
+    QCOMPARE(*cellBehind, QStringLiteral("1"));
+    QCOMPARE(document->JobPort(), std::string("SIM"));
+
+    // The next jobs of the document go on on it without asking.
+    m_sim->Take();
+    readClock();
+    QVERIFY2(!m_sim->Take().empty(), "the register was not spoken to");
+    QVERIFY(PromptTexts().empty());
+    QCOMPARE(*chooser, 1);
+
+    // Kx400 > Choose port... asks again: a network address through "Network port...".
+    WhenModal<CDiaologSelectComPort>([chooser](CDiaologSelectComPort* d) {
+        ++*chooser;
+        WhenModal<CDialogNetworkPort>([](CDialogNetworkPort* ask) {
+            ask->findChild<QComboBox*>(QStringLiteral("networkAddress"))
+                ->setEditText(QStringLiteral("tcp://127.0.0.1:1"));
+            ask->findChild<QPushButton*>(IdName(1))->click();
+        });
+        d->findChild<QPushButton*>(QStringLiteral("networkPort"))->click();
+        d->findChild<QPushButton*>(IdName(1))->click();
+    });
+    QVERIFY(view->RunCommand(tm_shell::ID_KX400_CHOOSE_PORT, true));
+    QCOMPARE(*chooser, 2);
+    QCOMPARE(document->JobPort(), std::string("tcp://127.0.0.1:1"));
+    QCOMPARE(tm_shell::RecentNetworkPortsSetting(), QStringList{"tcp://127.0.0.1:1"});
+    QCOMPARE(tm_shell::LastComPortSetting(), std::string("tcp://127.0.0.1:1"));
+
+    // A port that cannot be opened is told, and the next job asks again, offering the
+    // address used lately.
+    readClock();
+    QCOMPARE(*chooser, 2);
+    QVERIFY(!PromptTexts().empty());
+    QCOMPARE(document->JobPort(), std::string());
+    auto offered = std::make_shared<QStringList>();
+    WhenModal<CDiaologSelectComPort>([chooser, offered](CDiaologSelectComPort* d) {
+        ++*chooser;
+        auto* list = d->findChild<QListWidget*>(IdName(10001));
+        for (int row = 0; row < list->count(); ++row)
+            *offered << list->item(row)->data(Qt::UserRole).toString();
+        *offered << QString::fromStdString(d->GetComPort());
+        d->findChild<QPushButton*>(IdName(2))->click();  // Cancel
+    });
+    readClock();
+    QCOMPARE(*chooser, 3);
+    QVERIFY2(offered->size() >= 2, qPrintable(offered->join(',')));
+    QCOMPARE(offered->mid(offered->size() - 2),
+             (QStringList{"tcp://127.0.0.1:1", "tcp://127.0.0.1:1"}));
+    QCOMPARE(document->JobPort(), std::string());
 }
 
 QTEST_MAIN(TransferConsoleTest)

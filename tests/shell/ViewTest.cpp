@@ -174,8 +174,11 @@ void ViewTest::reportHtmlHoldsCoverAndTablesEscaped() {
     document->m_nationality = "ITALY";
     const QString html = tm_shell::ReportHtml(document->BuildReport());
     QVERIFY(html.contains("Kx400 &lt;ITALY&gt;"));
-    QVERIFY(html.contains("<td class=\"label\">Nationality</td><td>ITALY</td>"));
-    QVERIFY(html.contains("<h2>VAT rates</h2>"));
+    // A label and its value stand apart.
+    QVERIFY(html.contains("<td class=\"label\">Nationality:&nbsp;&nbsp;</td><td>ITALY</td>"));
+    // A table's title heads the table itself, so that it never stands alone at a page's foot.
+    QVERIFY(html.contains("<thead><tr><th class=\"title\" colspan=\"3\">VAT rates</th></tr><tr>"));
+    QVERIFY(!html.contains("<h2>"));
     QVERIFY(html.contains("<th>Description</th>"));
     QVERIFY(html.contains("<td>R&amp;D &lt;b&gt;</td>"));
     QVERIFY(!html.contains("<b>"));

@@ -66,14 +66,48 @@ TEST(CsvTest, MalformedQuotesAreRefusedWithTheirPlace) {
         {"a,b\n1,\"open\n", 2, 2, "the quoted field is never closed"},
         {"a,b\n1,x\"y\n", 2, 2, "a quote inside a field that does not begin with one"},
         {"a,b\n\"q\"x,1\n", 2, 1, "characters after the closing quote"},
+        // Semicolons: a quoted field ends at ';', not at ','.
+        {"a;b\n\"1\",2;3\n", 2, 1, "characters after the closing quote"},
+        {"a;b\n1;\"x;\n", 2, 2, "the quoted field is never closed"},
+        {"a;b\n1;2\"\n", 2, 2, "a quote inside a field that does not begin with one"},
     };
     for (const Case& c : cases) {
         CsvProblem problem;
-        EXPECT_FALSE(ReadCsv(c.text, &problem)) << c.text;
+        EXPECT_FALSE(ReadCsv(c.text, &problem, DetectCsvSeparator(c.text))) << c.text;
         EXPECT_EQ(problem.line, c.line) << c.text;
         EXPECT_EQ(problem.column, c.column) << c.text;
         EXPECT_EQ(problem.text, c.why);
     }
+}
+
+TEST(CsvTest, SemicolonsSeparateFieldsWhereCommasAreDecimals) {
+    // Quoted only for ';', quotes and line breaks: a decimal comma stays as a spreadsheet
+    // writes it.
+    EXPECT_EQ(CsvLine({"1", "1000,50", "a;b", "Rossi, Mario"}, ';'),
+              "1;1000,50;\"a;b\";Rossi, Mario\r\n");
+    const std::vector<std::vector<std::string>> rows = {
+        {"number", "price"}, {"1", "1000,50"}, {"2", "a;b"}, {"3", "say \"hi\", twice"}};
+    std::string text;
+    for (const auto& row : rows) text += CsvLine(row, ';');
+    EXPECT_EQ(DetectCsvSeparator(text), ';');
+    CsvProblem problem;
+    const auto records = ReadCsv(text, &problem, ';');
+    ASSERT_TRUE(records) << problem.text;
+    EXPECT_EQ(Texts(*records), rows);
+}
+
+TEST(CsvTest, TheSeparatorIsTheFirstLinesOwn) {
+    const std::vector<std::pair<std::string, char>> cases = {
+        {"number,price\n1;2\n", ','},
+        {"number;price\n1,5;2\n", ';'},
+        {"\xEF\xBB\xBFnumber;price\n", ';'},
+        {"\"a,b,c\";d\n", ';'},    // what quotes hold does not count
+        {"number\n1;2;3\n", ','},  // one column: the first line decides, commas by default
+        {"a;b,c\n", ','},          // as many of each: RFC 4180
+        {"", ','},
+    };
+    for (const auto& [text, separator] : cases)
+        EXPECT_EQ(DetectCsvSeparator(text), separator) << text;
 }
 
 }  // namespace

@@ -118,6 +118,8 @@ bool CFilterEdit::ClassifyKey(const QKeyEvent* event, KeyChar* key) {
         key->kind = KeyChar::Undo;
         return true;
     }
+    // Ctrl+A selects the whole field, as in every editor: no character of its own.
+    if (event->matches(QKeySequence::SelectAll)) return false;
     const QString text = event->text();
     const bool control =
         (event->modifiers() & Qt::ControlModifier) && !(event->modifiers() & Qt::AltModifier);

@@ -61,11 +61,16 @@ int CTableGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString CTableGridModel::Text(int row, int column) const {
+    if (m_bFrozen) {
+        const std::size_t cell =
+            static_cast<std::size_t>(row) * m_columns.size() + static_cast<std::size_t>(column);
+        return cell < m_frozenTexts.size() ? m_frozenTexts[cell] : QString();
+    }
     return FromUtf8(m_table.Cell(m_doc.Data(), row, column));
 }
 
 QVariant CTableGridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || m_bFrozen || index.row() >= m_nRows) return QVariant();
+    if (!index.isValid() || index.row() >= m_nRows) return QVariant();
     const ColumnInfo::Kind kind = m_kinds[static_cast<std::size_t>(index.column())];
     switch (role) {
         case Qt::DisplayRole:
@@ -78,7 +83,7 @@ QVariant CTableGridModel::data(const QModelIndex& index, int role) const {
             return Text(index.row(), index.column()) == QLatin1String("0") ? Qt::Unchecked
                                                                            : Qt::Checked;
         case Qt::ToolTipRole: {
-            if (kind != ColumnInfo::Kind::Choice) return QVariant();
+            if (kind != ColumnInfo::Kind::Choice || m_bFrozen) return QVariant();
             const std::string value = m_table.Cell(m_doc.Data(), index.row(), index.column());
             for (const auto& [choice, label] : ColumnInfo(index.column()).choices)
                 if (choice == value && !label.empty()) return FromUtf8(value + ": " + label);
@@ -294,10 +299,19 @@ void CTableGridModel::Refresh() {
 
 void CTableGridModel::SetFrozen(bool frozen) {
     if (frozen == m_bFrozen) return;
-    m_bFrozen = frozen;
     if (!frozen) {
+        m_bFrozen = false;
+        m_frozenTexts.clear();
+        m_frozenTexts.shrink_to_fit();
         Refresh();
         return;
     }
-    if (m_nRows > 0) emit dataChanged(index(0, 0), index(m_nRows - 1, columnCount() - 1));
+    // The grid goes on showing the records as they were when the job started (a port chooser
+    // or a question on screen leaves them whole), read here before the worker may write them.
+    m_frozenTexts.clear();
+    m_frozenTexts.reserve(static_cast<std::size_t>(m_nRows) * m_columns.size());
+    for (int row = 0; row < m_nRows; ++row)
+        for (int column = 0; column < static_cast<int>(m_columns.size()); ++column)
+            m_frozenTexts.push_back(Text(row, column));
+    m_bFrozen = true;
 }

@@ -37,6 +37,10 @@ CDialogNationality::CDialogNationality(QWidget* parent) : QDialog(parent) {
     chosenLayout->addWidget(m_edit);
     chosenLayout->addStretch();
 
+    // The list marks the nationality the box shows, which OK takes.
+    const QList<QListWidgetItem*> shown =
+        m_list->findItems(tm_dialog::FromSys(m_strNazionalita), Qt::MatchExactly);
+    if (!shown.isEmpty()) m_list->setCurrentItem(shown.front());
     connect(m_list, &QListWidget::itemSelectionChanged, this, &CDialogNationality::OnSelChange);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 

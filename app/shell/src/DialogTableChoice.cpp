@@ -1,5 +1,6 @@
 #include "shell/DialogTableChoice.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -36,6 +37,7 @@ CDialogTableChoice::CDialogTableChoice(const QString& title,
     m_pTables->setCurrentIndex(at >= 0 ? at : 0);
 
     auto* form = new QFormLayout;
+    form->setObjectName(QStringLiteral("tableChoiceForm"));
     form->addRow(QStringLiteral("&Table:"), m_pTables);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -44,4 +46,32 @@ CDialogTableChoice::CDialogTableChoice(const QString& title,
 
 std::string CDialogTableChoice::Table() const {
     return m_pTables->currentData().toString().toStdString();
+}
+
+void CDialogTableChoice::ShowCsvStyle(const tm_tables::CsvStyle& style) {
+    auto* form = findChild<QFormLayout*>(QStringLiteral("tableChoiceForm"));
+    if (m_pSeparator == nullptr) {
+        m_pSeparator = new QComboBox(this);
+        m_pSeparator->setObjectName(QStringLiteral("csvSeparator"));
+        m_pSeparator->addItem(QStringLiteral("Comma (,)"), QStringLiteral(","));
+        m_pSeparator->addItem(
+            QStringLiteral("Semicolon (;), as Italian, Spanish and French spreadsheets write it"),
+            QStringLiteral(";"));
+        m_pTitles = new QCheckBox(QStringLiteral("Column &titles beside the names"), this);
+        m_pTitles->setObjectName(QStringLiteral("csvTitles"));
+        m_pTitles->setToolTip(QStringLiteral(
+            "The header reads \"Depart Number (department)\"; an import reads it too"));
+        form->addRow(QStringLiteral("CSV &separator:"), m_pSeparator);
+        form->addRow(QString(), m_pTitles);
+    }
+    m_pSeparator->setCurrentIndex(style.separator == ';' ? 1 : 0);
+    m_pTitles->setChecked(style.titles);
+}
+
+tm_tables::CsvStyle CDialogTableChoice::CsvStyle() const {
+    tm_tables::CsvStyle style;
+    if (m_pSeparator == nullptr) return style;
+    style.separator = m_pSeparator->currentData().toString() == QStringLiteral(";") ? ';' : ',';
+    style.titles = m_pTitles->isChecked();
+    return style;
 }

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
+#include <algorithm>
 #include <memory>
 
 #include "dialog/SysText.h"
@@ -26,21 +27,29 @@ QString ReportHtml(const ReportContent& content) {
         "table { border-collapse: collapse; }"
         "th { background-color: #e4e7ea; text-align: left; padding: 2pt 5pt; }"
         "td { padding: 1pt 5pt; }"
-        "td.label { font-weight: bold; }"
+        "td.label { font-weight: bold; padding-right: 12pt; }"
+        "th.title { font-size: 13pt; background-color: #ffffff; border: none; "
+        "padding: 14pt 0pt 4pt 0pt; }"
         "</style></head><body>");
     html += QStringLiteral("<h1>") + Escaped(content.title) + QStringLiteral("</h1>");
     if (!content.cover.empty()) {
         html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
         for (const auto& [label, value] : content.cover) {
+            // The label and its value stand apart even where padding is not kept.
             html += QStringLiteral("<tr><td class=\"label\">") + Escaped(label) +
-                    QStringLiteral("</td><td>") + Escaped(value) + QStringLiteral("</td></tr>");
+                    QStringLiteral(":&nbsp;&nbsp;</td><td>") + Escaped(value) +
+                    QStringLiteral("</td></tr>");
         }
         html += QStringLiteral("</table>");
     }
     for (const ReportTable& table : content.tables) {
-        html += QStringLiteral("<h2>") + Escaped(table.title) + QStringLiteral("</h2>");
+        // The title is the first header row of its table: it never stands alone at the foot
+        // of a page, and a table that goes on over the next page is named again there.
         html += QStringLiteral(
-            "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\"><thead><tr>");
+                    "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">"
+                    "<thead><tr><th class=\"title\" colspan=\"%1\">")
+                    .arg(std::max<std::size_t>(table.columns.size(), 1)) +
+                Escaped(table.title) + QStringLiteral("</th></tr><tr>");
         for (const std::string& column : table.columns) {
             // A record number needs little room.
             html += column == "#" ? QStringLiteral("<th width=\"5%\">") : QStringLiteral("<th>");

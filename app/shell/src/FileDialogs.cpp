@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTreeView>
 
 #include "dialog/SysText.h"
 #include "resources/ProgramStrings.h"
@@ -63,6 +66,27 @@ QString StartPath(const QString& suggested) {
 
 namespace {
 
+// The backups are told apart by their names and dates: the list shows both whole, the newest
+// first, in a dialog as wide as the screen allows.
+void ShowWholeNamesWithDates(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    QSize size(960, 480);
+    if (const QScreen* screen = dialog.screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    dialog.resize(size);
+    auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (tree == nullptr || model == nullptr) return;
+    const auto fit = [tree] {
+        tree->sortByColumn(3, Qt::DescendingOrder);
+        tree->resizeColumnToContents(0);
+        tree->resizeColumnToContents(3);
+    };
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, tree, fit);
+    fit();
+}
+
 QString AskWithDialog(QWidget* parent, FileQuestion question, const QString& suggested) {
     QFileDialog dialog(parent);
     dialog.setDirectory(StartFolder());
@@ -88,6 +112,7 @@ QString AskWithDialog(QWidget* parent, FileQuestion question, const QString& sug
         dialog.setDirectory(suggested);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
+        ShowWholeNamesWithDates(dialog);
     } else if (question != FileQuestion::SaveDocument && question != FileQuestion::ExportTable) {
         dialog.setWindowTitle(QStringLiteral("Open"));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);

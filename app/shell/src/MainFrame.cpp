@@ -75,6 +75,7 @@ const CommandText kCommands[] = {
     {ID_KX400_UPGRADE, "Kx400 Upgrade", "upgrade"},
     {ID_KX400_STOP, "Stop data transfert process", "stop"},
     {ID_KX400_RESTORE, "Restore register from backup...", nullptr},
+    {ID_KX400_CHOOSE_PORT, "Choose &port...", nullptr},
     {ID_KX400_DUMP_NVRAM, "DumpNvram", nullptr},
     {ID_VIEW_TOOLBAR, "&Toolbar", nullptr},
     {ID_VIEW_STATUS_BAR, "&Status Bar", nullptr},
@@ -340,9 +341,9 @@ void CMainFrame::BuildMenus(bool withDocument) {
                            kSeparator, ID_FILE_MRU_FILE1, kSeparator, ID_APP_EXIT});
         AddPopup("&Edit", {ID_EDIT_COPY_ALL_DOC, ID_EDIT_PASTE_ALL_DOC, ID_EDIT_COPY_SHEET,
                            ID_EDIT_PASTE_SHEET});
-        AddPopup("Kx400",
-                 {ID_KX400_CLOCK_LOAD, ID_KX400_CLOCK_SET, ID_KX400_LOAD_NVRAM, ID_KX400_SEND_NVRAM,
-                  ID_KX400_RESTORE, ID_KX400_UPGRADE, ID_KX400_STOP, ID_KX400_DUMP_NVRAM});
+        AddPopup("Kx400", {ID_KX400_CLOCK_LOAD, ID_KX400_CLOCK_SET, ID_KX400_LOAD_NVRAM,
+                           ID_KX400_SEND_NVRAM, ID_KX400_RESTORE, ID_KX400_UPGRADE, ID_KX400_STOP,
+                           kSeparator, ID_KX400_CHOOSE_PORT, ID_KX400_DUMP_NVRAM});
         AddPopup("&View", {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, kSeparator, ID_VIEW_GRID});
         QMenu* window = AddPopup(
             "&Window", {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE});

@@ -1,5 +1,6 @@
 #include "shell/SettingsStore.h"
 
+#include <QLocale>
 #include <QSettings>
 
 #include "dialog/SysText.h"
@@ -15,6 +16,7 @@ QSettings Store() {
 const QString kRecentGroup = QStringLiteral("Recent File List");
 const QString kDoNotShowInitDevice = QStringLiteral("DoNotShowInitDevice");
 const QString kLastComPort = QStringLiteral("LastComPort");
+const QString kRecentNetworkPorts = QStringLiteral("RecentNetworkPorts");
 
 }  // namespace
 
@@ -51,6 +53,34 @@ std::string LastComPortSetting() {
 
 void SetLastComPortSetting(const std::string& port) {
     SetProgramSettingValue(kLastComPort, tm_dialog::FromSys(port));
+}
+
+QStringList RecentNetworkPortsSetting() {
+    QStringList addresses = ProgramSettingValue(kRecentNetworkPorts).toStringList();
+    addresses.removeAll(QString());
+    addresses.removeDuplicates();
+    return addresses;
+}
+
+void SetRecentNetworkPortsSetting(const QStringList& addresses) {
+    SetProgramSettingValue(kRecentNetworkPorts, addresses);
+}
+
+tm_tables::CsvStyle CsvStyleSetting() {
+    tm_tables::CsvStyle style;
+    const QString separator = ProgramSettingValue(QStringLiteral("CsvSeparator")).toString();
+    if (separator.isEmpty())
+        style.separator = QLocale::system().decimalPoint() == QStringLiteral(",") ? ';' : ',';
+    else
+        style.separator = separator == QStringLiteral(";") ? ';' : ',';
+    style.titles = ProgramSettingValue(QStringLiteral("CsvTitles")).toInt() != 0;
+    return style;
+}
+
+void SetCsvStyleSetting(const tm_tables::CsvStyle& style) {
+    SetProgramSettingValue(QStringLiteral("CsvSeparator"),
+                           QString(QChar::fromLatin1(style.separator)));
+    SetProgramSettingValue(QStringLiteral("CsvTitles"), style.titles ? 1 : 0);
 }
 
 QStringList LoadRecentFiles(int count) {

@@ -17,6 +17,7 @@
 #include "shell/DialogTableChoice.h"
 #include "shell/DocumentHandle.h"
 #include "shell/FileDialogs.h"
+#include "shell/SettingsStore.h"
 #include "shell/TillmateView.h"
 #include "tables/TableFormat.h"
 
@@ -51,18 +52,26 @@ std::string CurrentTable(CTillmateView& view) {
     return std::string();
 }
 
-// The table chosen for title; null when the user cancelled.
-const tm_tables::TableIo* ChooseTable(CTillmateView& view, const QString& title) {
+// The table chosen for title; null when the user cancelled. An export asks how CSV is
+// written too, as last time.
+const tm_tables::TableIo* ChooseTable(CTillmateView& view, const QString& title,
+                                      tm_tables::CsvStyle* style = nullptr) {
     std::vector<std::string> names;
     for (const auto& table : tm_tables::Tables())
         if (table->Present(DocOf(view).Data())) names.push_back(table->Name());
     CDialogTableChoice dialog(title, names, CurrentTable(view), &view);
+    if (style != nullptr) dialog.ShowCsvStyle(CsvStyleSetting());
     if (dialog.exec() != QDialog::Accepted) return nullptr;
+    if (style != nullptr) {
+        *style = dialog.CsvStyle();
+        SetCsvStyleSetting(*style);
+    }
     return tm_tables::FindTable(dialog.Table());
 }
 
 void ExportTableFile(CTillmateView& view) {
-    const tm_tables::TableIo* table = ChooseTable(view, QStringLiteral("Export table"));
+    tm_tables::CsvStyle style;
+    const tm_tables::TableIo* table = ChooseTable(view, QStringLiteral("Export table"), &style);
     if (table == nullptr) return;
     const QString path = AskFileName(&view, FileQuestion::ExportTable,
                                      QString::fromStdString(table->Name()) +
@@ -70,7 +79,7 @@ void ExportTableFile(CTillmateView& view) {
     if (path.isEmpty()) return;
     const std::string file = path.toStdString();
     const std::string text = tm_tables::ExportTable(*table, DocOf(view).Data(),
-                                                    tm_tables::ChooseFormat("", file));
+                                                    tm_tables::ChooseFormat("", file), style);
     std::string problem;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     if (!tm_platform::WriteFileAtomically(file, {bytes, text.size()}, &problem)) {

@@ -20,6 +20,7 @@
 #include "shell/AboutDlg.h"
 #include "shell/ChildFrame.h"
 #include "shell/CommandIds.h"
+#include "shell/DesktopOpener.h"
 #include "shell/DocumentHandle.h"
 #include "shell/FileDialogs.h"
 #include "shell/InstallSettings.h"
@@ -55,7 +56,7 @@ CTillmateApp::CTillmateApp(DocumentFactory factory)
     : m_LogFile(std::string(), "COM1", "03F8", "IRQ4", "BAUD9600", "PAR_NONE", "LENGTH_8",
                 "STOPBIT_1"),
       m_factory(std::move(factory)),
-      m_shellOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      m_shellOpener([](const QUrl& url) { return tm_shell::OpenWithDesktop(url); }),
       m_installationFinder([] { return tm_platform::InstallationBesideProgram(); }) {
     g_theApp = this;
 }

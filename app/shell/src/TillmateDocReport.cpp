@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "conv/Conversioni.h"
 #include "document/RecordNumbers.h"
 #include "document/TillmateDoc.h"
 #include "pages/PageStrings.h"
@@ -17,6 +18,22 @@ std::string Text(const unsigned char (&field)[N]) {
     const std::size_t length =
         end ? static_cast<std::size_t>(static_cast<const unsigned char*>(end) - field) : N - 1;
     return std::string(reinterpret_cast<const char*>(field), length);
+}
+
+// A heading line as the receipt shows it: '~' marks the next character as double width and
+// is no character of its own.
+std::string HeadingText(std::string text) {
+    std::string shown;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (text[k] == '~' && k + 1 < text.size()) continue;
+        shown += text[k];
+    }
+    return shown;
+}
+
+// A form length as the Form Size page shows it: eighths of a millimetre in millimetres.
+std::string Millimetres(std::uint16_t eighths) {
+    return CConversioni::FloatToCstring(static_cast<float>(eighths * 0.125), 3);
 }
 
 std::string Number(long long value) {
@@ -156,16 +173,17 @@ ReportContent ReportOf(const CTillmateDoc& doc) {
 
     ReportTable heading{"Receipt heading", {"Line", "Text"}, {}};
     for (int line = 0; line < HeadingLines::kLines; ++line)
-        heading.rows.push_back({Number(line + 1), Text(doc.m_Intestazione.lines[line])});
+        heading.rows.push_back(
+            {Number(line + 1), HeadingText(Text(doc.m_Intestazione.lines[line]))});
     report.tables.push_back(std::move(heading));
 
     const RecDimModulo& dim = doc.m_Opzioni.dimModulo;
     report.tables.push_back(
-        {"Form sizes",
+        {"Form sizes [mm]",
          {"Form", "Header", "Beat", "Client", "Notch", "Slip header", "Slip beat"},
-         {{Number(dim.formLength), Number(dim.headerLength), Number(dim.beatLength),
-           Number(dim.clientLength), Number(dim.notchLength), Number(dim.slipHeaderLength),
-           Number(dim.slipBeatLength)}}});
+         {{Millimetres(dim.formLength), Millimetres(dim.headerLength), Millimetres(dim.beatLength),
+           Millimetres(dim.clientLength), Millimetres(dim.notchLength),
+           Number(dim.slipHeaderLength), Number(dim.slipBeatLength)}}});
 
     if (version >= 11) {
         report.tables.push_back(
@@ -187,7 +205,9 @@ ReportContent ReportOf(const CTillmateDoc& doc) {
     const RecOpzioni& o = doc.m_Opzioni;
     ReportTable options{"Options", {"Option", "Value"}, {}};
     options.rows = {
-        {"Rounding", Number(o.rounding)},
+        // In the prices' own unit, as the Options page offers it ("0,05").
+        {"Rounding", o.decimalPrice != 0 ? CConversioni::IntToCstringConVirgola(o.rounding, 2, 1)
+                                         : Number(o.rounding)},
         {"Machine number", Number(o.machineNumber)},
         {"Heading mode", Number(o.headingMode)},
         {"Automatic alignment", YesNo(o.automaticAlignment)},

@@ -12,7 +12,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -29,6 +32,7 @@
 #include "shell/DocumentHandle.h"
 #include "shell/FloatingBar.h"
 #include "shell/Printing.h"
+#include "shell/SettingsStore.h"
 #include "shell/TableFileCommands.h"
 #include "shell/TransferConsole.h"
 
@@ -58,6 +62,10 @@ QLineEdit* ConsoleField(QWidget* parent, int id, const QString& text) {
     return edit;
 }
 
+bool IsConsoleCollapsedSetting() {
+    return tm_shell::ProgramSettingValue(QStringLiteral("ConsoleCollapsed")).toInt() != 0;
+}
+
 QGroupBox* Group(QWidget* parent, const char* title, QWidget* content) {
     auto* group = new QGroupBox(QString::fromLatin1(title), parent);
     auto* layout = new QHBoxLayout(group);
@@ -78,10 +86,39 @@ CTillmateView::CTillmateView(DocumentHandle* document, QWidget* parent)
     auto* form = new QWidget;
     form->setObjectName(QStringLiteral("form"));
     auto* layout = new QVBoxLayout(form);
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->setSpacing(8);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
     layout->addWidget(BuildSheetArea(form), 1);
+    // The console can fold away under its bar, leaving its room to the pages.
+    m_pConsoleToggle = new QToolButton(m_pSheetGroup);
+    m_pConsoleToggle->setObjectName(QStringLiteral("consoleToggle"));
+    m_pConsoleToggle->setText(QStringLiteral("Register console"));
+    m_pConsoleToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_pConsoleToggle->setAutoRaise(true);
+    m_pConsoleToggle->setCheckable(true);
+    m_pConsoleToggle->setFocusPolicy(Qt::NoFocus);
+    m_pSheetGroup->findChild<QWidget*>(QStringLiteral("viewSwitch"))
+        ->layout()
+        ->addWidget(m_pConsoleToggle);
     layout->addWidget(BuildConsole(form), 0);
+    connect(m_pConsoleToggle, &QToolButton::clicked, this,
+            [this](bool collapsed) { SetConsoleCollapsed(collapsed); });
+    SetConsoleCollapsed(IsConsoleCollapsedSetting());
+    // The tabs' keys work wherever the focus is in the view (the window area would take
+    // Ctrl+Tab to go to the next window).
+    const std::pair<QKeySequence, bool> tabKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), true},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), true},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), false},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), false},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), false},
+    };
+    for (const auto& [keys, forward] : tabKeys) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, forward = forward] { MoveToNextTab(forward); });
+    }
     setWidget(form);
 
     RegisterOwnCommands();
@@ -148,7 +185,7 @@ QWidget* CTillmateView::BuildSheetArea(QWidget* form) {
     m_pSheetContainer->setFrameShape(QFrame::StyledPanel);
     // The pages' own area is 385 x 278 dialog units; the container scrolls when the window
     // is smaller, so it asks for less than that.
-    m_pSheetContainer->setMinimumSize(tm_dialog::DluToPixels(this, 300, 120));
+    m_pSheetContainer->setMinimumSize(tm_dialog::DluToPixels(this, 300, 100));
     auto* layout = new QVBoxLayout(m_pSheetGroup);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(BuildViewSwitch(m_pSheetGroup));
@@ -427,7 +464,24 @@ void CTillmateView::SetJobText(int job) {
     QMetaObject::invokeMethod(this, [this, job] { m_pJob->setText(FromSys(JobText(job))); });
 }
 
+void CTillmateView::SetConsoleCollapsed(bool collapsed) {
+    m_pConsoleToggle->setChecked(collapsed);
+    m_pConsoleToggle->setArrowType(collapsed ? Qt::RightArrow : Qt::DownArrow);
+    m_pConsoleToggle->setToolTip(collapsed ? QStringLiteral("Show the register console")
+                                           : QStringLiteral("Fold the register console away"));
+    if (collapsed && m_pConsole->isAncestorOf(QApplication::focusWidget()))
+        m_pSheetContainer->setFocus(Qt::OtherFocusReason);
+    m_pConsole->setVisible(!collapsed);
+    if (collapsed != IsConsoleCollapsedSetting())
+        tm_shell::SetProgramSettingValue(QStringLiteral("ConsoleCollapsed"), collapsed ? 1 : 0);
+}
+
+bool CTillmateView::IsConsoleCollapsed() const {
+    return m_pConsole->isHidden();
+}
+
 void CTillmateView::ScrollToConsole() {
+    SetConsoleCollapsed(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QScrollBar* bar = verticalScrollBar();
     for (int i = 0; i < 400 && bar->value() < bar->maximum(); ++i) {
@@ -439,7 +493,24 @@ void CTillmateView::ScrollToConsole() {
     QApplication::restoreOverrideCursor();
 }
 
+void CTillmateView::MoveToNextTab(bool forward) {
+    if (IsDocumentBusy()) return;
+    QTabWidget* tabs = m_bGridShown && m_pGridPanel ? m_pGridPanel->findChild<QTabWidget*>()
+                                                    : static_cast<QTabWidget*>(m_pSheet);
+    if (tabs == nullptr || tabs->count() < 2) return;
+    int next = tabs->currentIndex();
+    for (int step = 0; step < tabs->count(); ++step) {
+        next = (next + (forward ? 1 : tabs->count() - 1)) % tabs->count();
+        if (tabs->isTabVisible(next) && tabs->isTabEnabled(next)) break;
+    }
+    if (tabs == m_pSheet)
+        m_pSheet->SetActivePage(next);
+    else
+        tabs->setCurrentIndex(next);
+}
+
 void CTillmateView::FocusNextPane(bool /*forward*/) {
+    SetConsoleCollapsed(false);
     // Two panes: the pages and the console; either key moves to the other one.
     const bool inConsole = m_pConsole->isAncestorOf(QApplication::focusWidget());
     if (inConsole) {

@@ -106,6 +106,7 @@ void CTransferConsole::RegisterCommands() {
     m_pView->SetCommand(ID_KX400_STOP, {[this] { StopJob(); }, [this] { return IsStopEnabled(); }});
     m_pView->SetCommand(ID_KX400_CLOCK_LOAD, {[this] { LoadClock(); }, console});
     m_pView->SetCommand(ID_KX400_CLOCK_SET, {[this] { SetClock(); }, console});
+    m_pView->SetCommand(ID_KX400_CHOOSE_PORT, {[this] { AskPortAgain(); }, console});
     m_pView->SetCommand(ID_KX400_TEST, {[this] { TestBuffers(); }, {}});
 }
 
@@ -411,21 +412,52 @@ QWidget* CTransferConsole::DialogParent() const {
     return m_pView;
 }
 
-std::string CTransferConsole::ChoosePort(const std::string& current) {
-    // The port the user chose last, in any document and any earlier run, comes first.
-    const std::string last = tm_shell::LastComPortSetting();
-    const std::string offered = last.empty() ? current : last;
+std::string CTransferConsole::KeptPort() const {
+    return m_pHandle != nullptr ? m_pHandle->JobPort() : m_strKeptPort;
+}
+
+void CTransferConsole::KeepPort(const std::string& port) {
+    if (m_pHandle != nullptr)
+        m_pHandle->SetJobPort(port);
+    else
+        m_strKeptPort = port;
+}
+
+void CTransferConsole::ForgetPort() {
+    KeepPort(std::string());
+}
+
+std::string CTransferConsole::ShowPortChooser(const std::string& offered) {
     QPointer<CDiaologSelectComPort> dialog = new CDiaologSelectComPort(DialogParent(), offered, 0);
+    dialog->SetRecentNetworkPorts(tm_shell::RecentNetworkPortsSetting());
     m_pJobDialog = dialog.data();
     dialog->exec();
-    // Cancel, or the dialog gone with the view, chooses nothing: the job ends there.
+    // Cancel, or the dialog gone with the view, chooses nothing.
     const bool chosen = dialog && dialog->result() == QDialog::Accepted;
     std::string port = chosen ? dialog->GetComPort() : std::string();
+    if (chosen) tm_shell::SetRecentNetworkPortsSetting(dialog->RecentNetworkPorts());
     delete dialog.data();
     if (!chosen) return std::string();
     if (port.empty()) port = offered;
     tm_shell::SetLastComPortSetting(port);
+    KeepPort(port);
     return port;
+}
+
+std::string CTransferConsole::ChoosePort(const std::string& current) {
+    // Once chosen, the document's jobs go on on that port without asking.
+    if (const std::string kept = KeptPort(); !kept.empty()) return kept;
+    // The port the user chose last, in any document and any earlier run, comes first.
+    const std::string last = tm_shell::LastComPortSetting();
+    return ShowPortChooser(last.empty() ? current : last);
+}
+
+bool CTransferConsole::AskPortAgain() {
+    if (!IsConsoleEnabled()) return false;
+    std::string offered = KeptPort();
+    if (offered.empty()) offered = tm_shell::LastComPortSetting();
+    if (offered.empty()) offered = m_pDoc->m_strComPort;
+    return !ShowPortChooser(offered).empty();
 }
 
 void CTransferConsole::RemindInitDevice() {

@@ -70,6 +70,13 @@ int CTransferJob::InitPortForJob() {
     const int result = m_ComAm.InitPrinterKx400(Owner(), port, kHardwareFlow, m_Doc.m_strLogFile,
                                                 &m_Doc.GetCfgPrnFile(), m_Doc.m_nCodNazionalita);
     m_Context.PortTextChanged(result ? m_ComAm.Get_m_strSerConfig() : kPortNotInit);
+    if (!result) {
+        // A port that cannot be opened (a pseudo-terminal that went away, a server that is
+        // down) is asked for again by the next job.
+        RunOnGuiThread([console] {
+            if (console) console->ForgetPort();
+        });
+    }
     RefreshConsole();
     return result;
 }

@@ -4,17 +4,18 @@ namespace tm_tables {
 
 namespace {
 
-bool NeedsQuotes(const std::string& field) {
+bool NeedsQuotes(const std::string& field, char separator) {
     if (field.empty()) return false;
     if (field.front() == ' ' || field.back() == ' ') return true;
     // A text that begins with U+FEFF would read as the file's byte order mark at its start.
     if (field.rfind("\xEF\xBB\xBF", 0) == 0) return true;
-    return field.find_first_of(",\"\r\n") != std::string::npos;
+    return field.find_first_of(std::string{separator, '"', '\r', '\n'}) != std::string::npos;
 }
 
 }  // namespace
 
-std::optional<std::vector<CsvRecord>> ReadCsv(std::string_view text, CsvProblem* problem) {
+std::optional<std::vector<CsvRecord>> ReadCsv(std::string_view text, CsvProblem* problem,
+                                              char separator) {
     std::vector<CsvRecord> records;
     std::size_t i = 0;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") i = 3;
@@ -52,10 +53,11 @@ std::optional<std::vector<CsvRecord>> ReadCsv(std::string_view text, CsvProblem*
                 }
                 if (!closed)
                     return fail(field.line, field.column, "the quoted field is never closed");
-                if (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r')
+                if (i < text.size() && text[i] != separator && text[i] != '\n' && text[i] != '\r')
                     return fail(line, field.column, "characters after the closing quote");
             } else {
-                while (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r') {
+                while (i < text.size() && text[i] != separator && text[i] != '\n' &&
+                       text[i] != '\r') {
                     if (text[i] == '"')
                         return fail(line, field.column,
                                     "a quote inside a field that does not begin with one");
@@ -65,7 +67,7 @@ std::optional<std::vector<CsvRecord>> ReadCsv(std::string_view text, CsvProblem*
             record.fields.push_back(std::move(field));
             if (i >= text.size()) {
                 endOfRecord = true;
-            } else if (text[i] == ',') {
+            } else if (text[i] == separator) {
                 ++i;
             } else {
                 if (text[i] == '\r') ++i;
@@ -80,12 +82,12 @@ std::optional<std::vector<CsvRecord>> ReadCsv(std::string_view text, CsvProblem*
     return records;
 }
 
-std::string CsvLine(const std::vector<std::string>& fields) {
+std::string CsvLine(const std::vector<std::string>& fields, char separator) {
     std::string line;
     for (std::size_t k = 0; k < fields.size(); ++k) {
-        if (k) line += ',';
+        if (k) line += separator;
         const std::string& field = fields[k];
-        if (!NeedsQuotes(field)) {
+        if (!NeedsQuotes(field, separator)) {
             line += field;
             continue;
         }
@@ -98,6 +100,32 @@ std::string CsvLine(const std::vector<std::string>& fields) {
     }
     line += "\r\n";
     return line;
+}
+
+char DetectCsvSeparator(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    std::size_t commas = 0;
+    std::size_t semicolons = 0;
+    bool quoted = false;
+    for (char c : text) {
+        if (c == '"') quoted = !quoted;  // a doubled quote leaves it as it was
+        if (quoted) continue;
+        if (c == '\n' || c == '\r') break;
+        if (c == kCsvComma) ++commas;
+        if (c == kCsvSemicolon) ++semicolons;
+    }
+    return semicolons > commas ? kCsvSemicolon : kCsvComma;
+}
+
+std::string CsvSeparatorName(char separator) {
+    switch (separator) {
+        case kCsvComma:
+            return "',' (comma)";
+        case kCsvSemicolon:
+            return "';' (semicolon)";
+        default:
+            return std::string("'") + separator + "'";
+    }
 }
 
 }  // namespace tm_tables

@@ -8,6 +8,17 @@
 
 namespace tm_tables {
 
+namespace {
+
+// A message as the user reads it: the register pads it with blanks to its capacity.
+std::string MessageText(const MessaggioEntry& entry) {
+    std::string text = tm_platform::Win1252ToUtf8(entry.Text());
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+}  // namespace
+
 bool MessagesTable::Present(const CTillmateDocData& doc) const {
     return doc.m_bMessaggiPresenti != 0;
 }
@@ -22,8 +33,8 @@ std::vector<std::vector<std::string>> MessagesTable::Rows(const CTillmateDocData
     for (int i = 0; i < messages.GetCount(); ++i) {
         const MessaggioEntry* entry = messages.GetMessaggio(i);
         if (entry == nullptr) continue;
-        rows.push_back({std::to_string(i + 1), std::to_string(entry->intNumChar),
-                        tm_platform::Win1252ToUtf8(entry->Text())});
+        rows.push_back(
+            {std::to_string(i + 1), std::to_string(entry->intNumChar), MessageText(*entry)});
     }
     return rows;
 }
@@ -69,7 +80,9 @@ ImportSummary MessagesTable::Import(CTillmateDocData& doc, const std::vector<Inp
                                         "this table has no such field in this document"});
                 continue;
             }
-            if (cell.text == tm_platform::Win1252ToUtf8(entry->Text())) continue;
+            if (cell.text == MessageText(*entry) ||
+                cell.text == tm_platform::Win1252ToUtf8(entry->Text()))
+                continue;
             const std::string refused = CheckDeviceText(cell.text, entry->intNumChar);
             if (!refused.empty()) {
                 refusals.push_back(

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "JsonPlaces.h"
+#include "tables/ColumnTitles.h"
 #include "tables/Csv.h"
 
 namespace tm_tables {
@@ -27,10 +28,28 @@ ordered_json JsonValue(const TableIo& table, const std::string& column, const st
     return text;
 }
 
-std::string CsvText(const TableIo& table, const CTillmateDocData& doc) {
-    std::string text = CsvLine(table.Columns(doc));
-    for (const auto& row : table.Rows(doc)) text += CsvLine(row);
+std::string CsvText(const TableIo& table, const CTillmateDocData& doc, const CsvStyle& style) {
+    std::vector<std::string> header = table.Columns(doc);
+    if (style.titles)
+        for (std::string& column : header) column = TitledColumnHeading(table.Name(), column);
+    std::string text = CsvLine(header, style.separator);
+    for (const auto& row : table.Rows(doc)) text += CsvLine(row, style.separator);
     return text;
+}
+
+// Why a line has another number of fields than the header: said plainly, with the separators
+// when the line seems to use the other one.
+std::string FieldCountProblem(const CsvRecord& record, std::size_t headerFields, char separator) {
+    std::string why = "the line has " + std::to_string(record.fields.size()) +
+                      " fields and the header " + std::to_string(headerFields);
+    const char other = separator == kCsvComma ? kCsvSemicolon : kCsvComma;
+    const bool otherInside = std::any_of(
+        record.fields.begin(), record.fields.end(),
+        [other](const CsvField& field) { return field.text.find(other) != std::string::npos; });
+    if (record.fields.size() < headerFields && otherInside)
+        why += "; the header separates its fields with " + CsvSeparatorName(separator) +
+               ", this line seems to use " + CsvSeparatorName(other);
+    return why;
 }
 
 std::string JsonText(const TableIo& table, const CTillmateDocData& doc) {
@@ -54,7 +73,9 @@ std::string JsonText(const TableIo& table, const CTillmateDocData& doc) {
 bool ParseCsv(const std::string& text, std::vector<InputRow>& rows,
               std::vector<Refusal>& refusals) {
     CsvProblem problem;
-    const auto records = ReadCsv(text, &problem);
+    // A file of a spreadsheet that writes decimal commas separates its fields with ';'.
+    const char separator = DetectCsvSeparator(text);
+    const auto records = ReadCsv(text, &problem, separator);
     if (!records) {
         refusals.push_back({problem.line, problem.column, "", problem.text});
         return false;
@@ -64,22 +85,24 @@ bool ParseCsv(const std::string& text, std::vector<InputRow>& rows,
         return false;
     }
     const CsvRecord& header = records->front();
+    // A header a person reads gives each column's title beside its name.
+    std::vector<std::string> columns;
     std::set<std::string> names;
     for (const CsvField& field : header.fields) {
-        if (field.text.empty() || !names.insert(field.text).second) {
+        const std::string name = ColumnOfHeading(field.text);
+        if (name.empty() || !names.insert(name).second) {
             refusals.push_back(
                 {field.line, field.column, field.text,
-                 field.text.empty() ? "a column has no name" : "the column is named twice"});
+                 name.empty() ? "a column has no name" : "the column is named twice"});
             return false;
         }
+        columns.push_back(name);
     }
     for (std::size_t r = 1; r < records->size(); ++r) {
         const CsvRecord& record = (*records)[r];
         if (record.fields.size() != header.fields.size()) {
-            refusals.push_back({record.line, 1, "",
-                                "the line has " + std::to_string(record.fields.size()) +
-                                    " fields and the header " +
-                                    std::to_string(header.fields.size())});
+            refusals.push_back(
+                {record.line, 1, "", FieldCountProblem(record, header.fields.size(), separator)});
             continue;
         }
         InputRow row;
@@ -87,7 +110,7 @@ bool ParseCsv(const std::string& text, std::vector<InputRow>& rows,
         row.column = 1;
         for (std::size_t k = 0; k < record.fields.size(); ++k) {
             const CsvField& field = record.fields[k];
-            row.cells[header.fields[k].text] = InputCell{field.text, field.line, field.column};
+            row.cells[columns[k]] = InputCell{field.text, field.line, field.column};
         }
         rows.push_back(std::move(row));
     }
@@ -206,8 +229,9 @@ TableFormat ChooseFormat(const std::string& option, const std::string& fileName)
     return TableFormat::Csv;
 }
 
-std::string ExportTable(const TableIo& table, const CTillmateDocData& doc, TableFormat format) {
-    return format == TableFormat::Csv ? CsvText(table, doc) : JsonText(table, doc);
+std::string ExportTable(const TableIo& table, const CTillmateDocData& doc, TableFormat format,
+                        const CsvStyle& style) {
+    return format == TableFormat::Csv ? CsvText(table, doc, style) : JsonText(table, doc);
 }
 
 bool ParseTableInput(const std::string& text, const TableIo& table, TableFormat format,

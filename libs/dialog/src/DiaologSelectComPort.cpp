@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,10 +15,12 @@
 #include <mutex>
 
 #include "dialog/DialogButtons.h"
+#include "dialog/DialogNetworkPort.h"
 #include "dialog/DialogStrings.h"
 #include "dialog/DialogUnits.h"
 #include "dialog/PromptOwners.h"
 #include "dialog/SysText.h"
+#include "platform/NetworkPort.h"
 #include "platform/Prompt.h"
 #include "platform/SerialPorts.h"
 
@@ -100,14 +103,28 @@ CDiaologSelectComPort::CDiaologSelectComPort(QWidget* parent, std::string port,
     auto* selected = new QGroupBox(QStringLiteral("Selected port"), this);
     m_edit = new QLineEdit(FromSys(m_strComPort), selected);
     m_edit->setObjectName(IdName(10002));
-    m_edit->setReadOnly(true);
-    auto* selectedLayout = new QVBoxLayout(selected);
-    selectedLayout->addWidget(m_edit);
+    m_edit->setMinimumWidth(m_edit->fontMetrics().horizontalAdvance(
+        QStringLiteral("rfc2217://shop7.example:2000?cts=off")));
+    m_edit->setPlaceholderText(QStringLiteral("/dev/pts/4, rfc2217://host:2000"));
+    m_edit->setToolTip(
+        QStringLiteral("The port to open: chosen above, or typed (a port no list shows, such as "
+                       "the /dev/pts path that kx400-sim prints, or a network address)"));
+    m_pNetwork = new QPushButton(QStringLiteral("&Network port..."), selected);
+    m_pNetwork->setObjectName(QStringLiteral("networkPort"));
+    m_pNetwork->setAutoDefault(false);
+    m_pNetwork->setToolTip(
+        QStringLiteral("A serial server on the network (ser2net, a device "
+                       "server): rfc2217://HOST:PORT or tcp://HOST:PORT"));
+    auto* selectedLayout = new QHBoxLayout(selected);
+    selectedLayout->addWidget(m_edit, 1);
+    selectedLayout->addWidget(m_pNetwork);
 
     auto* buttons = tm_dialog::DialogButtons(this, tm_dialog::CancelButton::Shown);
 
     connect(m_list, &QListWidget::currentRowChanged, this, &CDiaologSelectComPort::OnSelChange);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &CDiaologSelectComPort::accept);
+    connect(m_edit, &QLineEdit::textEdited, this, &CDiaologSelectComPort::OnTyped);
+    connect(m_pNetwork, &QPushButton::clicked, this, &CDiaologSelectComPort::AskNetworkPort);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(icon, 0, 0, 2, 1);
@@ -144,6 +161,8 @@ void CDiaologSelectComPort::FillList() {
         }
         for (const tm_dialog::PortEntry& port : *ports)
             if (port.simulated) addEntry(port.name, port.description);
+        for (const QString& address : m_recentNetwork)
+            addEntry(tm_dialog::ToSys(address), "network port, used lately");
         if (m_list->count() > 0) {
             int row = 0;  // the given port where it is listed, else the first one
             for (int k = 0; k < m_list->count(); ++k) {
@@ -172,4 +191,46 @@ void CDiaologSelectComPort::OnSelChange() {
     if (!item) return;
     m_strComPort = tm_dialog::ToSys(item->data(Qt::UserRole).toString());
     m_edit->setText(FromSys(m_strComPort));
+}
+
+void CDiaologSelectComPort::OnTyped(const QString& text) {
+    m_strComPort = tm_dialog::ToSys(text.trimmed());
+    // The list shows the typed port where it holds it, else nothing.
+    QSignalBlocker quiet(m_list);
+    m_list->setCurrentRow(-1);
+    for (int k = 0; k < m_list->count(); ++k) {
+        if (m_list->item(k)->data(Qt::UserRole).toString() == text.trimmed()) {
+            m_list->setCurrentRow(k);
+            break;
+        }
+    }
+}
+
+void CDiaologSelectComPort::AskNetworkPort() {
+    const QString current = FromSys(m_strComPort);
+    const bool network = tm_platform::IsNetworkPortName(m_strComPort);
+    CDialogNetworkPort dialog(this, network ? current : QString(), m_recentNetwork);
+    if (dialog.exec() != QDialog::Accepted) return;
+    m_edit->setText(dialog.Address());
+    OnTyped(dialog.Address());
+    m_edit->setFocus();
+}
+
+void CDiaologSelectComPort::accept() {
+    m_strComPort = tm_dialog::ToSys(m_edit->text().trimmed());
+    QString problem;
+    if (m_strComPort.empty())
+        problem = QStringLiteral("Choose a port from the list, or type its name.");
+    else if (tm_platform::IsNetworkPortName(m_strComPort))
+        problem = tm_dialog::NetworkPortProblem(m_edit->text());
+    if (!problem.isEmpty()) {
+        tm_platform::ShowMessage(tm_dialog::ToSys(problem), tm_dialog::ToSys(windowTitle()),
+                                 tm_platform::PromptIcon::Warning, tm_platform::PromptButtons::Ok,
+                                 tm_dialog::OwnerOf(this));
+        m_edit->setFocus();
+        return;
+    }
+    if (tm_platform::IsNetworkPortName(m_strComPort))
+        m_recentNetwork = tm_dialog::WithRecentNetworkPort(m_recentNetwork, FromSys(m_strComPort));
+    QDialog::accept();
 }

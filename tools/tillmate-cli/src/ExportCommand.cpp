@@ -19,6 +19,14 @@ CLI::App* ExportCommand::Setup(CLI::App& parent) {
     command->add_option("--format", m_format, "csv or json (default: by OUT's extension, else csv)")
         ->check(CLI::IsMember({"csv", "json"}));
     command->add_option("-o,--output", m_output, "where to write (default: standard output)");
+    command
+        ->add_option("--separator", m_separator,
+                     "between CSV fields: ',' (default) or ';' as Italian, Spanish and French "
+                     "spreadsheets write it")
+        ->check(CLI::IsMember({",", ";", "comma", "semicolon"}));
+    command->add_flag("--titles", m_titles,
+                      "a CSV header a person reads: each column's title beside its name, "
+                      "\"Depart Number (department)\" (import reads it too)");
     return command;
 }
 
@@ -28,7 +36,11 @@ int ExportCommand::Run(CliSession& session) {
     if (!doc) return kExitFailed;
     const TableIo* table = FindTable(m_table);
     if (!table->Present(doc->Data())) return session.Fail(MissingTableText(m_table, *doc));
-    const std::string text = ExportTable(*table, doc->Data(), ChooseFormat(m_format, m_output));
+    tm_tables::CsvStyle style;
+    style.separator = m_separator == ";" || m_separator == "semicolon" ? ';' : ',';
+    style.titles = m_titles;
+    const std::string text =
+        ExportTable(*table, doc->Data(), ChooseFormat(m_format, m_output), style);
     return WriteOutput(session, m_output, text) ? kExitOk : kExitFailed;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// export FILE TABLE [--format csv|json] [-o OUT]: one table as CSV or JSON.
+// export FILE TABLE [--format csv|json] [-o OUT] [--separator ,|;] [--titles]: one table as
+// CSV or JSON.
 
 #include "cli/Command.h"
 
@@ -15,6 +16,8 @@ class ExportCommand : public Command {
     std::string m_table;
     std::string m_format;
     std::string m_output;
+    std::string m_separator = ",";
+    bool m_titles = false;
 };
 
 }  // namespace tm_cli

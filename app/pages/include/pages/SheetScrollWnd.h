@@ -1,8 +1,11 @@
 #pragma once
 // CSheetScrollWnd: the scrolling container of the sheet. The sheet keeps its own size; when
-// the container is smaller, its bars scroll the sheet.
+// the container is smaller, its bars scroll the sheet, and the sheet's tabs stay at the top in
+// sight while its page scrolls under them.
 
+#include <QPointer>
 #include <QScrollArea>
+#include <QTabBar>
 
 class CMyPropertySheet;
 
@@ -18,6 +21,15 @@ class CSheetScrollWnd : public QScrollArea {
     void AttachSheet(CMyPropertySheet* sheet, bool bSizeToSheet);
     CMyPropertySheet* GetSheet() const { return m_pSheet; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    // Keeps the tab bar at the top of the visible part of the sheet.
+    void PinTabBar();
+
     CMyPropertySheet* m_pSheet = nullptr;
+    QPointer<QTabBar> m_pTabBar;
+    int m_nTabBarTop = 0;  // where the sheet itself puts its tab bar
+    bool m_bPinning = false;
 };

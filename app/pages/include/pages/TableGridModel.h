@@ -68,7 +68,8 @@ class CTableGridModel : public QAbstractTableModel {
 
     // The document changed outside the grid: shows it again (its size may have changed).
     void Refresh();
-    // While a transfer writes the records the grid neither reads nor changes them.
+    // While a transfer writes the records the grid neither reads nor changes them: it shows
+    // them as they were when it was frozen.
     void SetFrozen(bool frozen);
     bool IsFrozen() const { return m_bFrozen; }
 
@@ -92,4 +93,5 @@ class CTableGridModel : public QAbstractTableModel {
     std::vector<tm_tables::ColumnInfo::Kind> m_kinds;
     int m_nRows = 0;
     bool m_bFrozen = false;
+    std::vector<QString> m_frozenTexts;  // row by row, while frozen
 };

@@ -23,6 +23,7 @@ enum CommandId : int {
     ID_FILE_IMPORT_TABLE = 32792,
     ID_FILE_EXPORT_TABLE = 32793,
     ID_KX400_RESTORE = 32794,
+    ID_KX400_CHOOSE_PORT = 32795,
 
     // The framework's commands.
     ID_FILE_NEW = 57600,

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "tables/TableFormat.h"
+
+class QCheckBox;
 class QComboBox;
 
 class CDialogTableChoice : public QDialog {
@@ -18,6 +21,13 @@ class CDialogTableChoice : public QDialog {
     std::string Table() const;
     QComboBox* TableList() const { return m_pTables; }
 
+    // For an export: how a CSV file is written (the separator, the titles in the header),
+    // shown as style has it.
+    void ShowCsvStyle(const tm_tables::CsvStyle& style);
+    tm_tables::CsvStyle CsvStyle() const;
+
   private:
     QComboBox* m_pTables;
+    QComboBox* m_pSeparator = nullptr;
+    QCheckBox* m_pTitles = nullptr;
 };

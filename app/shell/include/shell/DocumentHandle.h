@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <string>
 
 #include "shell/ShellDocument.h"
 
@@ -48,6 +49,11 @@ class DocumentHandle : public QObject {
     void RemoveFrame(CChildFrame* frame);
     QList<CChildFrame*> Frames() const;
 
+    // The port the document's register jobs use since the user chose it; empty: the next job
+    // asks (a new or opened document, after "Choose port..." or a port that failed).
+    std::string JobPort() const { return m_strJobPort; }
+    void SetJobPort(const std::string& port) { m_strJobPort = port; }
+
     // The view refresh the document asked for (from any thread), on the GUI thread.
     void PostRefresh(long wParam, long lParam);
 
@@ -65,6 +71,7 @@ class DocumentHandle : public QObject {
     QString m_strTitle;
     bool m_bLastModified = false;
     QList<QPointer<CChildFrame>> m_frames;
+    std::string m_strJobPort;
 };
 
 }  // namespace tm_shell

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <string>
 
+#include "tables/TableFormat.h"
 #include "transfer/SendBackup.h"
 
 namespace tm_shell {
@@ -30,6 +31,14 @@ bool DoNotShowInitDeviceSetting();
 void SetDoNotShowInitDeviceSetting(bool doNotShow);
 std::string LastComPortSetting();
 void SetLastComPortSetting(const std::string& port);
+// The network addresses of serial servers used lately, most recent first
+// ("RecentNetworkPorts").
+QStringList RecentNetworkPortsSetting();
+// How File > Export table writes CSV ("CsvSeparator", "CsvTitles"); at first ';' where the
+// system writes decimal commas.
+tm_tables::CsvStyle CsvStyleSetting();
+void SetCsvStyleSetting(const tm_tables::CsvStyle& style);
+void SetRecentNetworkPortsSetting(const QStringList& addresses);
 
 // The recently-used files, most recent first.
 QStringList LoadRecentFiles(int count);

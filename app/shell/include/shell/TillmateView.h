@@ -107,8 +107,15 @@ class CTillmateView : public QScrollArea {
 
     // Shows the console, scrolling down a page at a time as the menu commands do.
     void ScrollToConsole();
+    // The console folded away under its bar (the pages take its room), or shown; the choice
+    // is kept as a setting for the next windows.
+    void SetConsoleCollapsed(bool collapsed);
+    bool IsConsoleCollapsed() const;
     // F6 and Shift+F6: the focus moves between the pages and the console.
     void FocusNextPane(bool forward);
+    // Ctrl+Tab and Ctrl+PgDn (Ctrl+Shift+Tab and Ctrl+PgUp back): the next tab of the pages or
+    // of the grids, after the last one the first; the page left may refuse to be left.
+    void MoveToNextTab(bool forward);
 
   private:
     QWidget* BuildSheetArea(QWidget* form);
@@ -144,6 +151,7 @@ class CTillmateView : public QScrollArea {
     QProgressBar* m_pBlockBar = nullptr;
     CFloatingBar* m_pFloatingBar = nullptr;
     QWidget* m_pConsole = nullptr;
+    QToolButton* m_pConsoleToggle = nullptr;
     int m_b38400 = 1;
     int m_bBackup = 1;
     int m_bVerify = 1;

@@ -89,9 +89,15 @@ class CTransferConsole : public QObject {
     void OnKillThread(std::chrono::milliseconds bound = kKillWait);
 
     // ---- What a job shows, on the GUI thread.
-    // The port chooser on the port last chosen (kept in the settings), else on current; the
-    // chosen port, which is kept as the last one; empty after Cancel.
+    // The port the document's jobs use: the one the user chose for it already, else the port
+    // chooser on the port last chosen (kept in the settings), else on current; the chosen port
+    // is kept for the document's next jobs and as the last one; empty after Cancel.
     std::string ChoosePort(const std::string& current);
+    // "Choose port...": the chooser now, on the document's port; its choice serves the next
+    // jobs. False after Cancel (the port kept stays).
+    bool AskPortAgain();
+    // The document's port failed: the next job asks again.
+    void ForgetPort();
     // The reminder, until the user asked not to see it again (kept in the settings).
     void RemindInitDevice();
     // Dialog 133; the answer is remembered for the next load.
@@ -116,6 +122,9 @@ class CTransferConsole : public QObject {
     void RememberFocus(QWidget* now);
     void RestoreFocus();
     void StepBlockBar();
+    std::string ShowPortChooser(const std::string& offered);
+    std::string KeptPort() const;
+    void KeepPort(const std::string& port);
     QWidget* DialogParent() const;
     static CLogFile* AppLog();
 
@@ -134,4 +143,5 @@ class CTransferConsole : public QObject {
     std::shared_ptr<CTillmateDoc> m_pRestoreDoc;
     std::string m_strRestoreFile;
     std::filesystem::path m_restorePath;  // the backup a restore reads: never pruned
+    std::string m_strKeptPort;  // the port of a view without a document handle
 };

@@ -1,7 +1,9 @@
 #pragma once
 // A small RFC 4180 reader and writer: comma-separated fields, fields quoted with '"' when they
-// hold a comma, a quote, a line break or edge blanks, quotes doubled inside. The reader takes
-// CRLF or LF line ends and a leading UTF-8 byte-order mark, and keeps where every field began.
+// hold the separator, a quote, a line break or edge blanks, quotes doubled inside. The reader
+// takes CRLF or LF line ends and a leading UTF-8 byte-order mark, and keeps where every field
+// began. Where the decimal separator is a comma, spreadsheets write ';' between fields instead:
+// both read and write that too.
 
 #include <optional>
 #include <string>
@@ -27,11 +29,22 @@ struct CsvProblem {
     std::string text;
 };
 
-// The records of text; a wholly empty line is no record. Null with the problem when the text
-// is not well-formed CSV (an unterminated or stray quote).
-std::optional<std::vector<CsvRecord>> ReadCsv(std::string_view text, CsvProblem* problem);
+inline constexpr char kCsvComma = ',';
+inline constexpr char kCsvSemicolon = ';';
+
+// The records of text, fields separated by separator; a wholly empty line is no record. Null
+// with the problem when the text is not well-formed CSV (an unterminated or stray quote).
+std::optional<std::vector<CsvRecord>> ReadCsv(std::string_view text, CsvProblem* problem,
+                                              char separator = kCsvComma);
 
 // One record as a line ending in CRLF.
-std::string CsvLine(const std::vector<std::string>& fields);
+std::string CsvLine(const std::vector<std::string>& fields, char separator = kCsvComma);
+
+// The separator of text's first line: ';' when, outside quotes, it holds more semicolons than
+// commas, else ','.
+char DetectCsvSeparator(std::string_view text);
+
+// "',' (comma)", "';' (semicolon)".
+std::string CsvSeparatorName(char separator);
 
 }  // namespace tm_tables

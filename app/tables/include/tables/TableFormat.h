@@ -15,11 +15,20 @@ namespace tm_tables {
 
 enum class TableFormat { Csv, Json };
 
+// How a CSV export is written: the separator between fields (',' or ';', which spreadsheets
+// that write decimal commas use), and whether the header gives each column's title beside its
+// name ("Depart Number (department)"). An import reads either separator and either header.
+struct CsvStyle {
+    char separator = ',';
+    bool titles = false;
+};
+
 // The format named by option ("csv", "json"), else by the file name's extension (.json),
 // else CSV.
 TableFormat ChooseFormat(const std::string& option, const std::string& fileName);
 
-std::string ExportTable(const TableIo& table, const CTillmateDocData& doc, TableFormat format);
+std::string ExportTable(const TableIo& table, const CTillmateDocData& doc, TableFormat format,
+                        const CsvStyle& style = {});
 
 // The rows of text; false with the problems in refusals when the text itself is malformed.
 bool ParseTableInput(const std::string& text, const TableIo& table, TableFormat format,

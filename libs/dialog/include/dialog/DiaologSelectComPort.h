@@ -1,8 +1,12 @@
 #pragma once
 // The port chooser (dialog 2142): the system's serial ports, then the built-in simulated
-// register "SIM"; the given port is selected at once where it is listed, else the first entry.
+// register "SIM", then the network addresses used lately; the given port is selected at once
+// where it is listed, else the first entry. A port that no list shows (a pseudo-terminal of
+// kx400-sim, "/dev/pts/4") can be typed, and "Network port..." asks for a serial server's
+// address; OK refuses a typed network address that is not sound, with the reason.
 
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +14,7 @@
 
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 
 namespace tm_dialog {
 
@@ -49,17 +54,31 @@ class CDiaologSelectComPort : public QDialog {
     // The selected port, whether the dialog was closed with OK or Cancel.
     std::string GetComPort() const { return m_strComPort; }
 
+    // The network addresses used lately, most recent first: listed after the simulated
+    // register and offered by "Network port...". After OK on a network address it comes first.
+    void SetRecentNetworkPorts(const QStringList& recent) { m_recentNetwork = recent; }
+    QStringList RecentNetworkPorts() const { return m_recentNetwork; }
+
+  public slots:
+    // OK: a typed network address must be sound, and some port must be chosen; else the user
+    // is told why and the dialog stays.
+    void accept() override;
+
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
     void FillList();
     void OnSelChange();
+    void OnTyped(const QString& text);
+    void AskNetworkPort();
 
     std::string m_strComPort;  // edit 10002
     int m_bWithPrinterPorts;
     tm_dialog::PortLister m_lister;
     QListWidget* m_list;
     QLineEdit* m_edit;
+    QPushButton* m_pNetwork;
+    QStringList m_recentNetwork;
     bool m_bFilled = false;
 };
