@@ -454,6 +454,20 @@ void TransferSeeds() {
 
 }  // namespace
 
+// What ser2net says when a program sets up the line: negotiations, a confirmed speed, data with
+// a doubled 0xFF, the modem state and a purge's answer; and port names.
+void SerialServerSeeds() {
+    auto text = [](const std::string& name) { return Bytes(name.begin(), name.end()); };
+    Seed("serial-server", "negotiation-and-speed",
+         {0xFF, 0xFD, 0x2C, 0xFF, 0xFB, 0x00, 0xFF, 0xFA, 0x2C, 0x65, 0x00, 0x00, 0x96, 0x00,
+          0xFF, 0xF0});
+    Seed("serial-server", "data-and-modem-state",
+         {0x0C, 0xFF, 0xFF, 0x41, 0xFF, 0xFA, 0x2C, 0x6B, 0x10, 0xFF, 0xF0, 0x32, 0x2E, 0x32, 0x30});
+    Seed("serial-server", "purge-answer", {0x01, 0x02, 0xFF, 0xFA, 0x2C, 0x70, 0x01, 0xFF, 0xF0, 0x42});
+    Seed("serial-server", "port-name", text("rfc2217://[::1]:2000?cts=off"));
+    Seed("serial-server", "raw-port-name", text("tcp://10.0.0.5:4001?baud=38400&cts=on"));
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <corpus directory>\n", argv[0]);
@@ -470,6 +484,7 @@ int main(int argc, char** argv) {
     ConfigurationSeeds();
     IndexSeeds();
     TransferSeeds();
+    SerialServerSeeds();
     std::printf("%d seeds written under %s\n", g_written, g_corpus.string().c_str());
     return 0;
 }

@@ -72,25 +72,24 @@ TEST_F(DocumentCommandsTest, NewAndInfoForEveryNationality) {
     }
 }
 
-TEST_F(DocumentCommandsTest, CurrencyOptionsChooseTheDecimalsButNeverTheEuroFlag) {
+TEST_F(DocumentCommandsTest, CurrencyOptionsChooseTheDecimalsAndTheEuroFlag) {
     struct Case {
         std::string nationality;
         std::vector<std::string> options;
         std::string amounts;
+        std::string euroFlag;
     };
     const std::vector<Case> cases = {
-        {"ITALY", {}, "integer"},
-        {"ITALY", {"--decimal"}, "decimal"},
-        {"ITALY", {"--euro"}, "decimal"},
-        {"FRANCE", {}, "decimal"},
-        {"FRANCE", {"--integer"}, "integer"},
+        {"ITALY", {}, "integer", "0"},          {"ITALY", {"--decimal"}, "decimal", "0"},
+        {"ITALY", {"--euro"}, "decimal", "1"},  {"FRANCE", {}, "decimal", "0"},
+        {"FRANCE", {"--euro"}, "decimal", "1"}, {"FRANCE", {"--integer"}, "integer", "0"},
     };
     for (const Case& c : cases) {
         const std::string file = NewDocument(c.nationality, "currency.kxn", c.options);
         const CliResult info = Run({"info", file, "--json"});
         EXPECT_THAT(info.out, HasSubstr("\"amounts\": \"" + c.amounts + "\"")) << c.nationality;
         const CliResult options = Run({"export", file, "options"});
-        EXPECT_THAT(options.out, HasSubstr("\r\neuroFlag,0\r\n"));
+        EXPECT_THAT(options.out, HasSubstr("\r\neuroFlag," + c.euroFlag + "\r\n"));
         EXPECT_THAT(options.out, HasSubstr(std::string("\r\ndecimalPrice,") +
                                            (c.amounts == "decimal" ? "2" : "0") + "\r\n"));
     }

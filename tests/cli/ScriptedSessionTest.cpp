@@ -1,63 +1,15 @@
 // The programs themselves, end to end: tillmate-cli drives kx400-sim over a pseudo-terminal
 // through new, export, an edited CSV, import, send, load and diff.
 
-#include <fcntl.h>
-#include <signal.h>
 #include <sys/wait.h>
 
-#include <cstdio>
-
 #include "CliFixture.h"
+#include "SimProcess.h"
 
 namespace tm_cli_test {
 namespace {
 
 #if defined(KX400SIM_PROGRAM) && defined(TILLMATE_CLI_PROGRAM)
-
-// kx400-sim on a pseudo-terminal for the life of the object.
-class SimProcess {
-  public:
-    SimProcess(const fs::path& installDir, const fs::path& image) {
-        int out[2];
-        if (pipe(out) != 0) return;
-        m_pid = fork();
-        if (m_pid == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            close(out[1]);
-            const int devnull = open("/dev/null", O_WRONLY);
-            if (devnull >= 0) dup2(devnull, STDERR_FILENO);
-            execl(KX400SIM_PROGRAM, KX400SIM_PROGRAM, "-n", "ITALY", "--install-dir",
-                  installDir.c_str(), "--image", image.c_str(), "--reset",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(out[1]);
-        // The first line is the terminal's device path.
-        FILE* stream = fdopen(out[0], "r");
-        char line[256] = {};
-        if (stream != nullptr && std::fgets(line, sizeof line, stream) != nullptr) {
-            m_device = line;
-            while (!m_device.empty() && (m_device.back() == '\n' || m_device.back() == '\r'))
-                m_device.pop_back();
-        }
-        m_stream = stream;
-    }
-    ~SimProcess() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            int status = 0;
-            waitpid(m_pid, &status, 0);
-        }
-        if (m_stream != nullptr) std::fclose(m_stream);
-    }
-    const std::string& Device() const { return m_device; }
-
-  private:
-    pid_t m_pid = -1;
-    FILE* m_stream = nullptr;
-    std::string m_device;
-};
 
 class ScriptedSessionTest : public CliFixture {
   protected:

@@ -67,7 +67,7 @@ TEST_F(TableImportTest, ChangedValuesArriveInTheDocument) {
          "\r\n3,Bar,Dep. Descr. 2 3,120,0,100000,2,1,1\r\n"},
         {"plu", "p.csv", "number,description,price,department,singleBeat\n300,Last,99,0,1\n",
          "\r\n300,Last,99,0,1\r\n"},
-        {"plu", "p2.csv", "number,department\n1,39\n", "\r\n1,Description 1,0,39,0\r\n"},
+        {"plu", "p2.csv", "number,department\n1,20\n", "\r\n1,Description 1,0,20,0\r\n"},
         {"operators", "o.csv", "number,name\n15,\"Rossi, Mario\"\n", "\r\n15,\"Rossi, Mario\"\r\n"},
         {"clients", "c.json",
          R"([{"number": 1, "fiscalCode": "12345678903", "balance": "-250", "vatCode": 4}])",
@@ -198,6 +198,30 @@ TEST_F(TableImportTest, RefusedValuesNameLineColumnAndFieldAndWriteNothing) {
          "tillmate-cli: nothing imported: 2 problems\n"},
         {integer, "modifiers", "m.csv", "number,value\n1,\"1,234\"\n",
          "m.csv:2:2: value: \"1,234\": more than 2 decimals\n"
+         "tillmate-cli: nothing imported: 1 problem\n"},
+        // Values the register cannot mean: a VAT rate outside 0 to 100 %, a department the
+        // document does not have, a price without a description.
+        {integer, "vat", "v.csv", "number,rate\n1,150\n2,-5\n3,100\n4,0\n",
+         "v.csv:2:2: rate: the VAT rate 150 % is outside 0 to 100 %\n"
+         "v.csv:3:2: rate: the VAT rate -5 % is outside 0 to 100 %\n"
+         "tillmate-cli: nothing imported: 2 problems\n"},
+        {decimal, "vat", "v.json", "[{\"number\": 1, \"rate\": \"100.5\"}]",
+         "v.json:1:24: rate: the VAT rate 100.5 % is outside 0 to 100 %\n"
+         "tillmate-cli: nothing imported: 1 problem\n"},
+        {integer, "plu", "rules.csv",
+         "number,description,price,department\n"
+         "1,Description 1,0,30\n"
+         "11,,5,0\n"
+         "2,,0,0\n"
+         "12,Bread,5,20\n",
+         "rules.csv:2:4: department: \"30\": department 30 is not one of the document's 20 "
+         "departments (0 is none)\n"
+         "rules.csv:3:3: price: a PLU with a price needs a description\n"
+         "tillmate-cli: nothing imported: 2 problems\n"},
+        {integer, "departments", "rules.json",
+         "[{\"number\": 5, \"description1\": \"\", \"price2\": \"3\"}]",
+         "rules.json:1:46: price2: a department with a price needs a description "
+         "(description1)\n"
          "tillmate-cli: nothing imported: 1 problem\n"},
         {integer, "plu", "bad.csv", "number,price\n1,\"open\n",
          "bad.csv:2:2: the quoted field is never closed\n"

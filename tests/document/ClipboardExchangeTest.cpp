@@ -748,6 +748,63 @@ TEST_F(ClipboardExchangeTest, SheetPastesThatTheRulesRefuseChangeNothing) {
     }
 }
 
+// A sheet holding what the register cannot mean is refused with the reason, as a typed value
+// is; records the paste leaves as they were are not judged.
+TEST_F(ClipboardExchangeTest, SheetsOfValuesTheRegisterCannotMeanAreRefused) {
+    struct Case {
+        const char* name;
+        SheetPage page;
+        std::function<void(CTillmateDoc&)> spoil;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a VAT rate of 150 %", SheetPage::AliquoteIva,
+         [](CTillmateDoc& d) { SetText(d.m_pAliquoteIva[2].rate, "150"); },
+         "VAT rate 3, rate: the VAT rate 150 % is outside 0 to 100 %"},
+        {"a PLU in department 30 of 20", SheetPage::Plu,
+         [](CTillmateDoc& d) { d.m_pPlu[4].department = 29; },
+         "PLU 5, department: department 30 is not one of the document's 20 departments (0 is "
+         "none)"},
+        {"a PLU with a price and no description", SheetPage::Plu,
+         [](CTillmateDoc& d) {
+             SetText(d.m_pPlu[11].description, "");
+             SetText(d.m_pPlu[11].price, "5");
+         },
+         "PLU 12, price: a PLU with a price needs a description"},
+        {"a department with a price and no description", SheetPage::Reparti,
+         [](CTillmateDoc& d) {
+             SetText(d.m_pReparti[0].description1, "");
+             SetText(d.m_pReparti[0].price1, "5");
+         },
+         "department 1, price1: a department with a price needs a description (description1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto source = Make("ITALY", "2.2", "Src");
+        auto target = Make("ITALY", "2.2", "Dst");
+        ASSERT_TRUE(source && target);
+        source->sheet.page = target->sheet.page = c.page;
+        c.spoil(*source->doc);
+        ASSERT_EQ((*source)->CopiaFoglio(), 1);
+        const std::vector<std::uint8_t> before = Snapshot(*target->doc);
+        EXPECT_EQ((*target)->IncollaFoglio(), 0);
+        EXPECT_EQ(TakeBoxes(),
+                  (BoxList{{kPayloadPrefix + c.reason + ".\nThe document is left as it was.",
+                            PromptIcon::Error}}));
+        EXPECT_EQ(Snapshot(*target->doc), before);
+        ExpectClipboardClosed();
+    }
+    // The same records, already in the destination, go along unjudged.
+    auto source = Make("ITALY", "2.2", "Src");
+    auto target = Make("ITALY", "2.2", "Dst");
+    ASSERT_TRUE(source && target);
+    source->sheet.page = target->sheet.page = SheetPage::Plu;
+    source->doc->m_pPlu[4].department = target->doc->m_pPlu[4].department = 29;
+    ASSERT_EQ((*source)->CopiaFoglio(), 1);
+    EXPECT_EQ((*target)->IncollaFoglio(), 1);
+    EXPECT_EQ(TakeBoxes(), BoxList{});
+}
+
 TEST_F(ClipboardExchangeTest, TablesOtherThanConventionsGoBetweenVersions) {
     auto source = Make("ITALY", "2.1", "Src");
     auto target = Make("ITALY", "2.2", "Dst");

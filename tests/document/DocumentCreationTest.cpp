@@ -132,24 +132,36 @@ TEST_F(CreationTest, AVersion21DocumentHasNoInvoiceBuffer) {
     EXPECT_EQ(doc->m_TiketDay.vat, 0);
 }
 
-TEST_F(CreationTest, TheEuroFlagStaysZeroAndByte38FollowsTheAmountAnswer) {
+// What the currency question answered is what the new document holds, for every
+// nationality: the euro flag, and the price decimals (euro amounts are always decimal). The
+// exchange stays the national currency's rate whichever currency was chosen.
+TEST_F(CreationTest, TheEuroFlagAndByte38FollowTheCurrencyAnswer) {
     struct Case {
         CurrencyChoice answer;
+        unsigned char euroFlag;
         unsigned char byte38;
     };
     const Case cases[] = {
-        {{false, false}, 0},  // national currency, integer
-        {{false, true}, 2},   // national currency, decimal
-        {{true, false}, 2},   // euro forces decimal
-        {{true, true}, 2},
+        {{false, false}, 0, 0},  // national currency, integer
+        {{false, true}, 0, 2},   // national currency, decimal
+        {{true, false}, 1, 2},   // euro forces decimal
+        {{true, true}, 1, 2},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.answer.bEuro << c.answer.bDecimal);
-        questions.currency = c.answer;
-        auto doc = NewDoc("ITALY");
-        ASSERT_NE(doc, nullptr);
-        EXPECT_EQ(doc->m_CambioEuro.euroFlag, 0);
-        EXPECT_EQ(doc->m_Opzioni.decimalPrice, c.byte38);
+    const std::pair<const char*, std::int32_t> nationalities[] = {
+        {"ITALY", 2 << 24 | 193627},  {"ENGLISH", 2 << 24 | 72},      {"SWEDISH", 2 << 24 | 895},
+        {"ESPANA", 3 << 24 | 166386}, {"PORTUGAL", 3 << 24 | 200482}, {"FRANCE", 5 << 24 | 655957},
+    };
+    for (const auto& [name, exchange] : nationalities) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << name << " euro " << c.answer.bEuro << " decimal " << c.answer.bDecimal);
+            questions.currency = c.answer;
+            auto doc = NewDoc(name);
+            ASSERT_NE(doc, nullptr);
+            EXPECT_EQ(doc->m_CambioEuro.euroFlag, c.euroFlag);
+            EXPECT_EQ(doc->m_Opzioni.decimalPrice, c.byte38);
+            EXPECT_EQ(doc->m_CambioEuro.exchange, exchange);
+        }
     }
 }
 

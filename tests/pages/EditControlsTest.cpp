@@ -275,6 +275,46 @@ class EditControlsTest : public QObject {
         QCOMPARE(two->text(), QStringLiteral("12,57"));
     }
 
+    // Typing over a selection replaces it, as in every editor: the rules about the separator
+    // and the decimals look at the number the key makes, not at the one it replaces.
+    void typingOverASelectionReplacesIt_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("refusals");
+        QTest::newRow("whole number, complete decimals") << "1000,00" << 0 << 7 << "500" << "500" << 0;
+        QTest::newRow("whole number by a new one with decimals")
+            << "1000,00" << 0 << 7 << "2,5" << "2,5" << 0;
+        QTest::newRow("the decimals alone") << "12,50" << 3 << 2 << "75" << "12,75" << 0;
+        QTest::newRow("separator and decimals") << "12,50" << 2 << 3 << ".5" << "12.5" << 0;
+        QTest::newRow("integer part, decimals kept") << "12,50" << 0 << 2 << "9" << "9,50" << 0;
+        QTest::newRow("a third decimal still refused") << "12,50" << 0 << 1 << "9" << "92,50" << 0;
+        QTest::newRow("no selection: complete stays complete")
+            << "12,50" << 5 << 0 << "1" << "12,50" << 1;
+    }
+    void typingOverASelectionReplacesIt() {
+        QFETCH(QString, shown);
+        QFETCH(int, from);
+        QFETCH(int, length);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        QFETCH(int, refusals);
+        auto* edit = new CNumberEdit(m_window.get());
+        edit->SetupEdit(6, 2, 10);
+        edit->setText(shown);
+        edit->setFocus();
+        if (length > 0)
+            edit->setSelection(from, length);
+        else
+            edit->setCursorPosition(from);
+        QSignalSpy refused(edit, &CFilterEdit::badInput);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), result);
+        QCOMPARE(refused.count(), refusals);
+    }
+
     void numberEditSignsAndLetters() {
         auto* edit = new CNumberEdit(m_window.get());
         edit->SetupEdit(6, 2, 10);

@@ -199,6 +199,57 @@ class GridTest : public QObject {
         QCOMPARE(Text(Data().m_pReparti[0].maxAmount, 12), std::string("100"));
     }
 
+    // Values the register cannot mean are refused with the reason, and the record keeps its own.
+    void valuesTheRegisterCannotMeanAreRefused_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("record");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("VAT rate 150 %") << "vat" << 0 << 2 << "150"
+                                        << "VAT Rate 1, Rate [%]: the VAT rate 150 % is outside 0 "
+                                           "to 100 %";
+        QTest::newRow("VAT rate -5 %") << "vat" << 4 << 2 << "-5"
+                                       << "VAT Rate 5, Rate [%]: the VAT rate -5 % is outside 0 "
+                                          "to 100 %";
+        QTest::newRow("PLU description cleared") << "plu" << 0 << 1 << ""
+                                                 << "Plu 1, Description: a PLU with a price "
+                                                    "needs a description";
+        QTest::newRow("department description cleared")
+            << "departments" << 2 << 1 << ""
+            << "Departements 3, Description 1: a department with a price needs a description "
+               "(description1)";
+    }
+    void valuesTheRegisterCannotMeanAreRefused() {
+        QFETCH(QString, table);
+        QFETCH(int, record);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        CTableGrid* grid = Open(table.toStdString());
+        // The PLU and the department have a price to lose their description over.
+        tm_test::Put(Data().m_pPlu[0].price, 12, "5");
+        tm_test::Put(Data().m_pReparti[2].price2, 12, "7");
+        const QString before = Shown(grid, record, column);
+        if (typed.isEmpty()) {
+            // The cell's text taken away in its editor.
+            const QModelIndex cell = Cell(grid, record, column);
+            ClickCell(grid, cell);
+            Key(grid, Qt::Key_F2);
+            QWidget* editor = QApplication::focusWidget();
+            QVERIFY(editor != nullptr && editor != grid->View());
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(editor, Qt::Key_Delete);
+            QTest::keyClick(editor, Qt::Key_Return);
+        } else {
+            TypeInCell(grid, record, column, typed);
+        }
+        QTRY_COMPARE(m_prompt->Texts(), std::vector<std::string>{message.toStdString()});
+        QCOMPARE(Shown(grid, record, column), before);
+        QVERIFY(!m_ctx->IsModified());
+        QCOMPARE(m_panel->UndoStack()->count(), 0);
+    }
+
     void invalidFiscalCodeAsksAsThePageDoes() {
         CTableGrid* grid = Open("clients");
         m_prompt->QueueAnswer(PromptAnswer::No);
@@ -233,6 +284,50 @@ class GridTest : public QObject {
         QTRY_COMPARE(Data().m_pReparti[0].vat1, 2);  // VAT rate 3
         QCOMPARE(cell.data().toString(), QStringLiteral("3"));
         QVERIFY(cell.data(Qt::ToolTipRole).toString().contains(QStringLiteral("Descr. VAT 3")));
+    }
+
+    // Typing a number in a choice cell chooses that number, also the one it already holds.
+    void typingANumberChoosesIt_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("1 over 1") << 0 << "1" << 0;
+        QTest::newRow("1 over 5") << 4 << "1" << 0;
+        QTest::newRow("12 in a row") << 0 << "12" << 11;
+        QTest::newRow("3 over 3") << 2 << "3" << 2;
+        QTest::newRow("a number past the list starts again") << 0 << "45" << 4;
+    }
+    void typingANumberChoosesIt() {
+        QFETCH(int, stored);
+        QFETCH(QString, typed);
+        QFETCH(int, chosen);
+        CTableGrid* grid = Open("plu");
+        Data().m_pPlu[0].department = static_cast<unsigned char>(stored);
+        const QModelIndex cell = Cell(grid, 0, 3);  // Depart Number
+        ClickCell(grid, cell);
+        // The first digit opens the cell's list, as typing over a cell does.
+        QTest::keyClicks(grid->View(), typed.left(1));
+        auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        QVERIFY(combo != nullptr);
+        QTest::keyClicks(combo, typed.mid(1));
+        QTest::keyClick(combo, Qt::Key_Return);
+        QTRY_COMPARE(Data().m_pPlu[0].department, chosen);
+        QCOMPARE(cell.data().toString(), QString::number(chosen + 1));
+    }
+
+    // Typing over a cell whose price has all its decimals replaces it.
+    void typingOverACompletePriceReplacesIt() {
+        CTableGrid* grid = Open("plu", 2);
+        tm_test::Put(Data().m_pPlu[0].price, 12, "1000,00");
+        const QModelIndex cell = Cell(grid, 0, 2);
+        ClickCell(grid, cell);
+        QTest::keyClicks(grid->View(), QStringLiteral("5"));
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor != nullptr && editor != grid->View());
+        QTest::keyClicks(editor, QStringLiteral("00"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(Text(Data().m_pPlu[0].price, 12), std::string("500"));
+        QVERIFY(m_prompt->Entries().empty());
     }
 
     void checkBoxColumnTogglesWithAClick() {
@@ -288,10 +383,14 @@ class GridTest : public QObject {
             << "Nothing was pasted: the table refused 2 cells.\nPlu 1, Description: \"A@\": the "
                "character '@' is not in the register's set\nPlu 2, Price: \"1,5\": no decimals "
                "are allowed here";
-        QTest::newRow("department outside the list")
-            << "A\t1\t40\n" << 0
-            << "Nothing was pasted: the table refused 1 cell.\nPlu 1, Depart Number: \"40\": out "
-               "of range (0 to 39); 0 is none";
+        QTest::newRow("department beyond the document's")
+            << "A\t1\t30\n" << 0
+            << "Nothing was pasted: the table refused 1 cell.\nPlu 1, Depart Number: \"30\": "
+               "department 30 is not one of the document's 20 departments (0 is none)";
+        QTest::newRow("a price without a description")
+            << "\t5\n" << 10
+            << "Nothing was pasted: the table refused 1 cell.\nPlu 11, Price: a PLU with a price "
+               "needs a description";
         QTest::newRow("past the last record")
             << "A\nB\nC\n" << 298
             << "Nothing was pasted: a block of 3 x 1 cells does not fit from Plu 299, "

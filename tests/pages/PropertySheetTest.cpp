@@ -102,7 +102,8 @@ class PropertySheetTest : public QObject {
         QCOMPARE(Tabs(sheet), before);
     }
 
-    void leavingTheNotePageMarksTheDocumentModified() {
+    // Looking at the note and leaving it changes nothing; a typed note is taken and marks.
+    void leavingTheNotePageMarksOnlyATypedNote() {
         tm_pages::LocalPageContext ctx;
         tm_test::FillNewDocument(ctx, tm_test::kItaly);
         CMyPropertySheet sheet(ctx);
@@ -114,7 +115,8 @@ class PropertySheetTest : public QObject {
         QVERIFY(!ctx.IsModified());
         QTest::mouseClick(sheet.tabBar(), Qt::LeftButton, {}, sheet.tabBar()->tabRect(1).center());
         QCOMPARE(sheet.currentIndex(), 1);
-        QVERIFY(ctx.IsModified());
+        QVERIFY(!ctx.IsModified());
+        QCOMPARE(ctx.m_strNota, std::string("Note.."));
         // A typed note goes back into the document when the page is left.
         sheet.SetActivePage(0);
         note->setFocus();

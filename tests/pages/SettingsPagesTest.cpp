@@ -162,18 +162,36 @@ class SettingsPagesTest : public QObject {
         QCOMPARE(m_prompt->Last().request.caption, std::string("ERROR"));
         QCOMPARE(m_prompt->Last().request.icon, PromptIcon::Error);
         QCOMPARE(m_prompt->Last().request.text, tm_pages::PageString(message));
-        // The page goes on with its fallback, and a save stores it.
+        // The page goes on with its fallback; a save of another field leaves the stored value
+        // as it is: only a value the user chooses replaces it.
         CPropOpzioni* page = m_sheet->Opzioni();
+        const RecOpzioni before = opt;
         tm_test::ClickButton(Find<QCheckBox>(page, 1063));
+        QCOMPARE(int(opt.beepKeys), before.beepKeys ? 0 : 1);
+        RecOpzioni expected = before;
+        expected.beepKeys = opt.beepKeys;
+        expected.serialTwoConfig = 2;
+        QCOMPARE(std::memcmp(&expected, &opt, sizeof opt), 0);
         if (field == "rounding") {
             QCOMPARE(Find<QComboBox>(page, 1053)->currentIndex(), 0);
-            QCOMPARE(int(opt.rounding), 1);
+            auto* rounding = Find<QComboBox>(page, 1053);
+            rounding->setFocus();
+            QTest::keyClick(rounding, Qt::Key_Down);
+            tm_test::ClickButton(Find<QCheckBox>(page, 1063));
+            QCOMPARE(int(opt.rounding), 5);
         }
-        if (field == "copies") QCOMPARE(int(opt.numberOfCopies), 1);
-        if (field == "decimals") QCOMPARE(int(opt.decimalPrice), 0);
-        if (field == "heading") QCOMPARE(int(opt.headingMode), 1);
-        if (field == "datetime") QCOMPARE(int(opt.printDateTime), 0);
-        if (field == "type") QCOMPARE(int(opt.documentType), 1);
+        if (field == "heading") {
+            tm_test::ClickButton(Find<QRadioButton>(page, 1054));
+            QCOMPARE(int(opt.headingMode), 1);
+        }
+        if (field == "datetime") {
+            tm_test::ClickButton(Find<QCheckBox>(page, 1059));
+            QCOMPARE(int(opt.printDateTime), 2);
+        }
+        if (field == "type") {
+            tm_test::ClickButton(Find<QRadioButton>(page, 1062));
+            QCOMPARE(int(opt.documentType), 2);
+        }
     }
 
     void optionsAMachineNumberOutOfRange() {
@@ -304,7 +322,7 @@ class SettingsPagesTest : public QObject {
         QVERIFY(!Find<QCheckBox>(page, 1118)->isEnabled());
         QVERIFY(Find<QLineEdit>(page, 1120)->isEnabled());
         page->SaveDataOpzioneB();
-        QVERIFY(m_ctx->IsModified());
+        QVERIFY(!m_ctx->IsModified());  // nothing was edited: nothing is written
     }
 
     void euroExchangeText_data() {
@@ -412,14 +430,72 @@ class SettingsPagesTest : public QObject {
         auto* page = Activate(m_sheet->IntestazRicevuta());
         auto* lines = Find<QListWidget>(page, 1072);
         auto* edit = Find<QLineEdit>(page, 1076);
+        auto* wide = Find<QCheckBox>(page, 1082);
+        // The box shows the state of the line chosen: mixed, narrow.
+        DoubleClick(lines, 0);
+        QCOMPARE(edit->text(), QStringLiteral("RISTORANTE ~I~L~ ~S~o~l~e"));
+        QCOMPARE(wide->checkState(), Qt::PartiallyChecked);
         DoubleClick(lines, 2);
         QCOMPARE(edit->text(), QStringLiteral("Marina di ponente"));
-        tm_test::ClickButton(Find<QCheckBox>(page, 1082));
+        QCOMPARE(wide->checkState(), Qt::Unchecked);
+
+        // The whole line would not fit with its marks: said, and nothing changes.
+        tm_test::ClickButton(wide);
+        QCOMPARE(edit->text(), QStringLiteral("Marina di ponente"));
+        QCOMPARE(wide->checkState(), Qt::Unchecked);
+        QCOMPARE(m_prompt->Entries().size(), size_t(1));
+        QCOMPARE(m_prompt->Entries()[0].request.text,
+                 std::string("With its double-width marks the line would take 34 characters, and "
+                             "at most 32 fit.\nShorten the line or choose fewer characters; the "
+                             "line stays as it is."));
+        m_prompt->Clear();
+
+        // A selected word becomes wide, and narrow again; the box shows the selection's state.
+        edit->setFocus();
+        edit->setSelection(0, 6);
+        QCOMPARE(wide->checkState(), Qt::Unchecked);
+        tm_test::ClickButton(wide);
+        QCOMPARE(edit->text(), QStringLiteral("~M~a~r~i~n~a di ponente"));
+        QCOMPARE(edit->selectedText(), QStringLiteral("~M~a~r~i~n~a"));
+        QCOMPARE(wide->checkState(), Qt::Checked);
         QCOMPARE(page->GetDoubleWidth(), 1);
+        edit->setCursorPosition(edit->text().size());  // the line as a whole: mixed
+        QCOMPARE(wide->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(page->GetDoubleWidth(), 0);
+        edit->setSelection(3, 4);  // from inside "~a" to inside "~i": a, r and i
+        tm_test::ClickButton(wide);
+        QCOMPARE(edit->text(), QStringLiteral("~Mari~n~a di ponente"));
+        QCOMPARE(edit->selectedText(), QStringLiteral("ari"));
+        Click(Find<QPushButton>(page, 1079));
+        QCOMPARE(Text(Data().m_Intestazione.lines[2], 33), std::string("~Mari~n~a di ponente"));
+        QVERIFY(m_prompt->Entries().empty());
+
+        // Another line chosen after a wide selection: the box shows that line.
+        edit->setFocus();
+        edit->setSelection(0, 2);
+        QCOMPARE(wide->checkState(), Qt::Checked);
+        DoubleClick(lines, 9);
+        QCOMPARE(edit->text(), QString());
+        QCOMPARE(wide->checkState(), Qt::Unchecked);
+        QCOMPARE(page->GetDoubleWidth(), 0);
+        DoubleClick(lines, 2);
+
+        // An empty line: the box switches what is typed next.
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(wide->checkState(), Qt::Unchecked);
+        tm_test::ClickButton(wide);
+        QCOMPARE(page->GetDoubleWidth(), 1);
+        QCOMPARE(wide->checkState(), Qt::Checked);
         QTest::keyClicks(edit, QStringLiteral("MARE"));
+        QCOMPARE(edit->text(), QStringLiteral("~M~A~R~E"));
+        QCOMPARE(wide->checkState(), Qt::Checked);
+        // The whole line back to narrow and wide again.
+        tm_test::ClickButton(wide);
+        QCOMPARE(edit->text(), QStringLiteral("MARE"));
+        QCOMPARE(wide->checkState(), Qt::Unchecked);
+        tm_test::ClickButton(wide);
         QCOMPARE(edit->text(), QStringLiteral("~M~A~R~E"));
         Click(Find<QPushButton>(page, 1079));
         QCOMPARE(Text(Data().m_Intestazione.lines[2], 33), std::string("~M~A~R~E"));

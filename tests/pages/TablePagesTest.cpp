@@ -388,16 +388,118 @@ class TablePagesTest : public QObject {
         QCOMPARE(Shown(page, fieldId), QStringLiteral("First"));
     }
 
+    // A VAT rate outside 0 to 100 % is refused with the reason; the record and the field keep
+    // the rate they had.
+    void vatRateOutsideTheRangeIsRefused_data() {
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("150") << 0 << "150" << true;
+        QTest::newRow("-5") << 0 << "-5" << true;
+        QTest::newRow("100,5") << 2 << "100,5" << true;
+        QTest::newRow("100") << 0 << "100" << false;
+        QTest::newRow("0") << 0 << "0" << false;
+        QTest::newRow("22,50") << 2 << "22,50" << false;
+    }
+    void vatRateOutsideTheRangeIsRefused() {
+        QFETCH(int, decimals);
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        Open(tm_test::kItaly, static_cast<unsigned char>(decimals));
+        auto* page = Activate(m_sheet->AliquoteIva());
+        auto* rate = Find<QLineEdit>(page, 1032);
+        const std::string before = Text(Data().m_pAliquoteIva[0].rate, 6);
+        tm_test::TypeInto(rate, typed);
+        Click(Find<QLineEdit>(page, 1092));  // leaves the rate
+        const std::string stored = Text(Data().m_pAliquoteIva[0].rate, 6);
+        if (!refused) {
+            QVERIFY(m_prompt->Entries().empty());
+            QCOMPARE(stored, typed.toStdString());
+            return;
+        }
+        QCOMPARE(m_prompt->Texts(),
+                 std::vector<std::string>{"The register cannot take this value:\nthe VAT rate " +
+                                          typed.toStdString() +
+                                          " % is outside 0 to 100 %.\nThe field keeps its "
+                                          "previous value."});
+        QCOMPARE(m_prompt->Last().request.icon, PromptIcon::Error);
+        QCOMPARE(stored, before);
+        QCOMPARE(rate->text().toStdString(), before);
+        // Moving on says nothing more.
+        m_prompt->Clear();
+        Click(page->NextButton());
+        QVERIFY(m_prompt->Entries().empty());
+        QCOMPARE(Text(Data().m_pAliquoteIva[0].rate, 6), before);
+    }
+
+    // A PLU or a department with a price needs a description.
+    void priceNeedsADescription() {
+        Open(tm_test::kItaly);
+        auto* plu = Activate(m_sheet->Plu());
+        const std::string kPluMessage =
+            "The register cannot take this value:\na PLU with a price needs a description.\nThe "
+            "field keeps its previous value.";
+        // PLU 11 of a new document is empty: a price alone is refused.
+        tm_test::TypeInto(plu->GotoEdit(), QStringLiteral("11"));
+        Click(plu->GotoButton());
+        QCOMPARE(plu->GetIndex(), 10);
+        tm_test::TypeInto(Find<QLineEdit>(plu, 1023), QStringLiteral("5"));
+        Click(Find<QLineEdit>(plu, 1005));
+        QCOMPARE(m_prompt->Texts(), std::vector<std::string>{kPluMessage});
+        QCOMPARE(Text(Data().m_pPlu[10].price, 12), std::string(""));
+        QCOMPARE(Find<QLineEdit>(plu, 1023)->text(), QString());
+        // Described first, the price is taken.
+        m_prompt->Clear();
+        tm_test::TypeInto(Find<QLineEdit>(plu, 1005), QStringLiteral("Bread"));
+        tm_test::TypeInto(Find<QLineEdit>(plu, 1023), QStringLiteral("5"));
+        Click(Find<QLineEdit>(plu, 1005));
+        QVERIFY(m_prompt->Entries().empty());
+        QCOMPARE(Text(Data().m_pPlu[10].price, 12), std::string("5"));
+        // Clearing the description of a priced PLU is refused.
+        tm_test::TypeInto(Find<QLineEdit>(plu, 1005), QString());
+        Click(Find<QLineEdit>(plu, 1023));
+        QCOMPARE(m_prompt->Texts(), std::vector<std::string>{kPluMessage});
+        QCOMPARE(Text(Data().m_pPlu[10].description, 20), std::string("Bread"));
+        QCOMPARE(Find<QLineEdit>(plu, 1005)->text(), QStringLiteral("Bread"));
+
+        // A department: its first description goes with a price.
+        m_prompt->Clear();
+        auto* department = Activate(m_sheet->Reparti());
+        tm_test::TypeInto(Find<QLineEdit>(department, 1004), QStringLiteral("12"));
+        Click(Find<QLineEdit>(department, 1003));
+        QCOMPARE(Text(Data().m_pReparti[0].price1, 12), std::string("12"));
+        tm_test::TypeInto(Find<QLineEdit>(department, 1002), QString());
+        Click(Find<QLineEdit>(department, 1003));
+        QCOMPARE(m_prompt->Texts(),
+                 std::vector<std::string>{
+                     "The register cannot take this value:\na department with a price needs a "
+                     "description (description1).\nThe field keeps its previous value."});
+        QCOMPARE(Text(Data().m_pReparti[0].description1, 20), std::string("Dep. Descr. 1 1"));
+    }
+
     void pluDepartmentAndGoTo() {
         Open(tm_test::kItaly);
         Data().m_pPlu[0].department = 255;
+        Data().m_pPlu[1].department = 29;  // department 30, beyond the document's 20
         auto* page = Activate(m_sheet->Plu());
         auto* department = Find<QComboBox>(page, 1028);
-        QCOMPARE(department->count(), 39);
+        // The list holds the document's departments.
+        QCOMPARE(department->count(), 20);
         QCOMPARE(department->currentIndex(), -1);
-        Data().m_pPlu[0].department = 4;
         Click(Find<QLineEdit>(page, 1023));  // leaving the description saves the record
         QCOMPARE(Data().m_pPlu[0].department, 255);
+        // Leaving the description saves the record: a department nobody chose stays as the
+        // document holds it.
+        Data().m_pPlu[0].department = 4;
+        Click(Find<QLineEdit>(page, 1023));
+        QCOMPARE(Data().m_pPlu[0].department, 4);
+        // A department the list does not hold (the register's own data) shows no entry and
+        // stays as it is when the record is saved.
+        Click(page->NextButton());
+        QCOMPARE(department->currentIndex(), -1);
+        Click(Find<QLineEdit>(page, 1023));
+        Click(Find<QLineEdit>(page, 1005));
+        QCOMPARE(Data().m_pPlu[1].department, 29);
         // The go-to number beyond the table shows the last PLU, in the box too.
         tm_test::TypeInto(page->GotoEdit(), QStringLiteral("900"));
         Click(page->GotoButton());
@@ -428,7 +530,7 @@ class TablePagesTest : public QObject {
         Click(Find<QLineEdit>(page, 1040));
         Click(Find<QLineEdit>(page, 1039));
         QCOMPARE(Data().m_pClienti[0].vatCode, 0);
-        QVERIFY(m_ctx->IsModified());
+        QVERIFY(!m_ctx->IsModified());  // fields left as they were change nothing
 
         Click(page->NextButton());
         QCOMPARE(code->currentIndex(), 3);

@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -8,6 +9,9 @@
 #include "ModalDriver.h"
 #include "ShellFixture.h"
 #include "dialog/SysText.h"
+#include "document/DocumentRules.h"
+#include "pages/MyPropertySheet.h"
+#include "pages/PropCambioEuro.h"
 #include "shell/ChildFrame.h"
 #include "shell/DialogCurrency.h"
 #include "shell/DialogNationality.h"
@@ -57,6 +61,8 @@ class DocumentAdapterTest : public QObject {
     void cleanup();
 
     void newDocumentAsksNationalityAndCurrency();
+    void newDocumentHoldsTheCurrencyChosen_data();
+    void newDocumentHoldsTheCurrencyChosen();
     void reportFollowsNationalityAndVersion();
     void savedDocumentOpensAgain();
     void commandLineDocumentFindsItsConfiguration();
@@ -107,6 +113,37 @@ void DocumentAdapterTest::newDocumentAsksNationalityAndCurrency() {
 
     CTillmateView* view = document->Frames().front()->GetView();
     QCOMPARE(view->findChild<QLineEdit*>(IdName(1025))->text(), QString("ESPANA"));
+}
+
+void DocumentAdapterTest::newDocumentHoldsTheCurrencyChosen_data() {
+    QTest::addColumn<QString>("nationality");
+    QTest::addColumn<bool>("euro");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("exchange");
+    for (const char* name : {"ITALY", "ENGLISH", "SWEDISH", "ESPANA", "PORTUGAL", "FRANCE"}) {
+        const QString exchange = QString::fromLatin1(tm_document::FindNationality(name)->exchange);
+        QTest::addRow("%s euro", name) << name << true << "Euro" << exchange;
+        QTest::addRow("%s national", name)
+            << name << false << "No Euro (Nationale Currency)" << exchange;
+    }
+}
+
+// The Euro exchange page of a new document shows the currency chosen in the dialog.
+void DocumentAdapterTest::newDocumentHoldsTheCurrencyChosen() {
+    QFETCH(QString, nationality);
+    QFETCH(bool, euro);
+    QFETCH(QString, shown);
+    QFETCH(QString, exchange);
+    tm_shell::DocumentHandle* document = New(nationality, euro);
+    QVERIFY(document);
+    QCOMPARE(DocOf(document).m_CambioEuro.euroFlag, (unsigned char)(euro ? 1 : 0));
+    CTillmateView* view = document->Frames().front()->GetView();
+    auto* sheet = view->findChild<CMyPropertySheet*>();
+    QVERIFY(sheet);
+    CPropCambioEuro* page = sheet->CambioEuro();
+    QVERIFY(sheet->SetActivePage(sheet->indexOf(page)));
+    QCOMPARE(page->findChild<QComboBox*>(IdName(1089))->currentText(), shown);
+    QCOMPARE(page->findChild<QLineEdit*>(IdName(1090))->text(), exchange);
 }
 
 void DocumentAdapterTest::reportFollowsNationalityAndVersion() {

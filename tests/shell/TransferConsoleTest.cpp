@@ -40,6 +40,7 @@
 #include "shell/FloatingBar.h"
 #include "shell/MainFrame.h"
 #include "shell/SendPreviewDialog.h"
+#include "shell/SettingsStore.h"
 #include "shell/TillmateDocument.h"
 #include "shell/TillmateView.h"
 #include "shell/TransferConsole.h"
@@ -223,6 +224,9 @@ class TransferConsoleTest : public QObject {
     void aSendCancelledAtThePreviewWritesNothing();
     void restoreFromTheKx400Menu();
     void verifyFollowsTheSpeedUntilTheUserSetsIt();
+    void cancelInThePortChooserEndsTheJob_data();
+    void cancelInThePortChooserEndsTheJob();
+    void focusGoesBackWhereItWasAfterAJob();
 
   private:
     DocumentHandle* NewItaly();
@@ -386,11 +390,14 @@ void TransferConsoleTest::wholeSessionLoadEditAndSend() {
     QVERIFY2(Contains(PromptTexts(), kLoadDone), "the load did not complete");
     QCOMPARE(doc.m_bNvrPresente, 1);
     QCOMPARE(doc.m_bIdle.load(), 1);
+    // The register's data are the document's now: closing asks to save them.
+    QVERIFY(document->IsModified());
     QCOMPARE(doc.m_strComPort, std::string("SIM"));
     QCOMPARE(doc.m_strVersione, std::string("2.2"));
     QVERIFY(doc.m_RegFatture.HasBuffer());  // 2.0 and later of group A
-    // A completed load shows the whole bar, whatever its block steps added up to (one at the
-    // start and one per whole block of the 120210 bytes would stop at 59 of 100).
+    // The bar's range is the load's steps: one at the start and one per whole block of the
+    // 120210 bytes; a completed load shows it whole.
+    QCOMPARE(view->BlockBar()->maximum(), 59);
     QCOMPARE(view->BlockBar()->value(), view->BlockBar()->maximum());
     QCOMPARE(view->ActivityBar()->Get_m_bRunning(), 0);
     QCOMPARE(Field(view, 1018), kPortNotInit);
@@ -471,6 +478,7 @@ void TransferConsoleTest::loadOverTheDocumentKeepsItsRecords() {
     QVERIFY(Contains(PromptTexts(), kLoadDone));
     QCOMPARE(view->GetConsole()->Get_m_bOverlap(), 1);
     QCOMPARE(doc.m_bNvrPresente, 1);
+    QVERIFY(document->IsModified());  // the image and the messages came from the register
     QCOMPARE(doc.m_CopiaNvr.GetSize(), 120210u);
     QCOMPARE(FieldOf(doc.m_pPlu[0].description, sizeof doc.m_pPlu[0].description), kept);
     QCOMPARE(doc.m_bMessaggiPresenti, 1);
@@ -632,7 +640,11 @@ void TransferConsoleTest::closingDuringAJobIsRefused() {
     WaitForTheJob(view);
     m_app->GetMainFrame()->UpdateCommandUI();
     QVERIFY(m_app->GetMainFrame()->Action(ID_WINDOW_NEW)->isEnabled());
+    // The loaded data are the document's: closing asks, and No lets them go.
+    m_prompt.Clear();
+    m_prompt.QueueAnswer(PromptAnswer::No);
     QVERIFY(m_app->CloseDocument(document));
+    QCOMPARE(PromptTexts(), std::vector<std::string>{"Save changes to Tillmate1?"});
     QTRY_VERIFY(m_app->Documents().isEmpty());
 }
 
@@ -709,6 +721,8 @@ void TransferConsoleTest::progressBarsMoveDuringAPacedLoad() {
     AnswerOverlap(false);
     Button(view, 1003)->click();
     QTRY_VERIFY_WITH_TIMEOUT(view->BlockBar()->value() >= 2, 30000);
+    // While the blocks come, the bar counts them (59 steps for the 120210 bytes).
+    QCOMPARE(view->BlockBar()->maximum(), 59);
     QTRY_COMPARE(view->ActivityBar()->Get_m_bRunning(), 1);
     const int activity = view->ActivityBar()->value();
     const int blocks = view->BlockBar()->value();
@@ -1038,6 +1052,77 @@ void TransferConsoleTest::verifyFollowsTheSpeedUntilTheUserSetsIt() {
     QCOMPARE(view->Get_m_bVerify(), 0);  // the user's choice stays
     SendOption(view, "backupBeforeSend")->click();
     QCOMPARE(view->Get_m_bBackup(), 0);
+}
+
+void TransferConsoleTest::cancelInThePortChooserEndsTheJob_data() {
+    QTest::addColumn<int>("button");
+    QTest::newRow("load") << 1003;
+    QTest::newRow("upgrade") << 1021;
+    QTest::newRow("clock read") << 1010;
+    QTest::newRow("clock set") << 1012;
+}
+
+void TransferConsoleTest::cancelInThePortChooserEndsTheJob() {
+    QFETCH(int, button);
+    tm_shell::SetLastComPortSetting("SIM");
+    DocumentHandle* document = NewItaly();
+    CTillmateView* view = ViewOf(document);
+    CTillmateDoc& doc = DocOf(document);
+    doc.m_strComPort = "COM1";
+    auto chooser = std::make_shared<int>(0);
+    WhenModal<CDiaologSelectComPort>([chooser](CDiaologSelectComPort* dialog) {
+        ++*chooser;
+        dialog->findChild<QPushButton*>(IdName(2))->click();  // Cancel
+    });
+    auto reminders = std::make_shared<int>(0);
+    AnswerReminder(false, reminders);
+    m_sim->Take();
+    Button(view, button)->click();
+    WaitForTheJob(view);
+    QCOMPARE(*chooser, 1);
+    // Nothing went on: no reminder, no word to the register, no box, the port as it was.
+    QCOMPARE(*reminders, 0);
+    QVERIFY2(m_sim->Take().empty(), "the register was spoken to");
+    QVERIFY2(PromptTexts().empty(), PromptTexts().empty() ? "" : PromptTexts().front().c_str());
+    QCOMPARE(doc.m_strComPort, std::string("COM1"));
+    QCOMPARE(tm_shell::LastComPortSetting(), std::string("SIM"));
+    QCOMPARE(doc.m_bNvrPresente, 0);
+    QVERIFY(!document->IsModified());
+    QCOMPARE(Field(view, 1018), kPortNotInit);
+    QVERIFY(Button(view, 1003)->isEnabled());
+}
+
+void TransferConsoleTest::focusGoesBackWhereItWasAfterAJob() {
+    DocumentHandle* document = NewItaly();
+    CTillmateView* view = ViewOf(document);
+    CMyPropertySheet* sheet = view->GetSheet();
+    QVERIFY(sheet->SetActivePage(sheet->indexOf(sheet->Plu())));
+    auto* description = sheet->Plu()->findChild<QLineEdit*>(IdName(1005));
+    Activate();
+    description->setFocus();
+    QVERIFY(description->hasFocus());
+
+    // A load started with the button: the button takes the focus as it is clicked.
+    AnswerPortChooser();
+    AnswerReminder(true);
+    AnswerOverlap(false);
+    Button(view, 1003)->setFocus();
+    Button(view, 1003)->click();
+    WaitForTheJob(view);
+    QVERIFY(Contains(PromptTexts(), kLoadDone));
+    Activate();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(description));
+
+    // A send stopped at its preview, started from the menu while the user typed.
+    description->setFocus();
+    QTest::keyClicks(description, QStringLiteral("X"));
+    AnswerPortChooser();
+    AnswerPreview(false);
+    m_app->GetMainFrame()->OnCommand(ID_KX400_SEND_NVRAM);
+    WaitForTheJob(view);
+    Activate();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(description));
+    QVERIFY(!Button(view, 1021)->hasFocus());
 }
 
 QTEST_MAIN(TransferConsoleTest)

@@ -40,15 +40,22 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"quote_inside_a_plain_cell", "5\" disk\tx\n", {{"5\" disk", "x"}}},
         ReadCase{"quote_never_closed", "\"open\tx\ny\n", {{"\"open", "x"}, {"y"}}},
         ReadCase{"text_after_closing_quote", "\"a\"b\tc\n", {{"\"a\"b", "c"}}},
-        ReadCase{"one_broken_quote_takes_every_quote_as_written", "\"x\ty\"\t\"bad\n",
-                 {{"\"x", "y\"", "\"bad"}}},
+        ReadCase{"one_broken_quote_leaves_the_other_cells_quoted", "\"x\ty\"\t\"bad\n",
+                 {{"x\ty", "\"bad"}}},
+        // A spreadsheet copies a cell that starts with a quote as it stands: the quoted
+        // two-line cell of a later row stays one cell, and every row keeps its place.
+        ReadCase{"stray_quote_before_a_quoted_two_line_cell",
+                 "1\t\"5\" disk\n2\t\"two\nlines\"\n3\tx\n",
+                 {{"1", "\"5\" disk"}, {"2", "two\nlines"}, {"3", "x"}}},
+        ReadCase{"unclosed_quote_before_a_quoted_cell", "\"open\tx\n\"a\"\"b\"\ty\n",
+                 {{"\"open", "x"}, {"a\"b", "y"}}},
         ReadCase{"empty_quoted", "\"\"\tx", {{"", "x"}}},
         ReadCase{"utf8_kept", "caf\xC3\xA9\t\xE2\x82\xAC\n", {{"caf\xC3\xA9", "\xE2\x82\xAC"}}},
         ReadCase{"nul_kept", std::string("a\0b\tc", 5), {{std::string("a\0b", 3), "c"}}}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
-// Every cell opens a quote that the text never closes: the text is read twice at most, not
-// once more for every cell, which would be quadratic.
+// Every cell opens a quote that the text never closes: each cell is read a bounded number of
+// times, not once more up to the end of the text, which would be quadratic.
 TEST(TabTextRead, ManyOpenQuotesTakeLinearTime) {
     const std::string cell = "\"" + std::string(2000, '"') + "x";
     std::string text;

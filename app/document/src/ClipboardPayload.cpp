@@ -5,6 +5,7 @@
 #include "document/ClipboardFormats.h"
 #include "document/DocumentBlocks.h"
 #include "document/RecordNumbers.h"
+#include "document/RecordRules.h"
 #include "document/TillmateDoc.h"
 #include "platform/Archive.h"
 
@@ -61,8 +62,29 @@ struct Cover {
         nota;
 };
 
+// A pasted table is an edit of the document's: every record it changes keeps the record rules
+// of its table, as a typed one does. What names a record in the reason ("PLU").
+template <typename Rec>
+bool KeepsRecordRules(const std::vector<Rec>& target, const std::vector<Rec>& table,
+                      const RecordRuleEnv& env, const char* what, std::string* reason) {
+    if constexpr (requires(const Rec& r) { CheckRecord(r, r, env); }) {
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const Rec before = i < target.size() ? target[i] : Rec{};
+            const RecordRefusal refused = CheckRecord(before, table[i], env);
+            if (refused.Refused()) {
+                if (reason != nullptr)
+                    *reason = std::string(what) + " " + std::to_string(i + 1) + ", " +
+                              refused.field + ": " + refused.why;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 template <typename Rec, typename Reader>
-int PasteTable(std::vector<Rec>& target, Archive& ar, Reader read, std::string* reason) {
+int PasteTable(std::vector<Rec>& target, Archive& ar, Reader read, const RecordRuleEnv& env,
+               const char* what, std::string* reason) {
     std::vector<Rec> table;
     try {
         read(ar, table);
@@ -74,6 +96,7 @@ int PasteTable(std::vector<Rec>& target, Archive& ar, Reader read, std::string* 
         if (reason != nullptr) *reason = error.what();
         return 0;
     }
+    if (!KeepsRecordRules(target, table, env, what, reason)) return 0;
     target.swap(table);
     return 1;
 }
@@ -194,23 +217,27 @@ int PasteSheetPayload(CTillmateDoc& doc, int code, const std::vector<std::uint8_
     const auto with = [&rules](auto reader) {
         return [reader, &rules](Archive& in, auto& table) { reader(in, table, rules); };
     };
+    const RecordRuleEnv env = RecordRuleEnv::Of(doc.Data());
     switch (code) {
         case kSheetAliquoteIva:
-            return PasteTable(doc.m_pAliquoteIva, ar, with(ReadAliquoteIva), reason);
+            return PasteTable(doc.m_pAliquoteIva, ar, with(ReadAliquoteIva), env, "VAT rate",
+                              reason);
         case kSheetReparti:
-            return PasteTable(doc.m_pReparti, ar, with(ReadReparti), reason);
+            return PasteTable(doc.m_pReparti, ar, with(ReadReparti), env, "department", reason);
         case kSheetPlu:
-            return PasteTable(doc.m_pPlu, ar, with(ReadPlu), reason);
+            return PasteTable(doc.m_pPlu, ar, with(ReadPlu), env, "PLU", reason);
         case kSheetOperatori:
-            return PasteTable(doc.m_pOperatori, ar, with(ReadOperatori), reason);
+            return PasteTable(doc.m_pOperatori, ar, with(ReadOperatori), env, "operator", reason);
         case kSheetClienti:
-            return PasteTable(doc.m_pClienti, ar, with(ReadClienti), reason);
+            return PasteTable(doc.m_pClienti, ar, with(ReadClienti), env, "client", reason);
         case kSheetSocieta:
-            return PasteTable(doc.m_pSocieta, ar, with(ReadSocieta), reason);
+            return PasteTable(doc.m_pSocieta, ar, with(ReadSocieta), env, "society", reason);
         case kSheetModificatori:
-            return PasteTable(doc.m_pModificatori, ar, with(ReadModificatori), reason);
+            return PasteTable(doc.m_pModificatori, ar, with(ReadModificatori), env, "modifier",
+                              reason);
         case kSheetConvenzioni:
-            return PasteTable(doc.m_pConvenzioni, ar, with(ReadConvenzioni), reason);
+            return PasteTable(doc.m_pConvenzioni, ar, with(ReadConvenzioni), env, "convention",
+                              reason);
         default:
             if (reason != nullptr) *reason = "the sheet has no table to paste";
             return 0;

@@ -165,9 +165,6 @@ bool CTillmateDoc::CreaDocumento(IDocumentQuestions& questions) {
     CurrencyChoice currency = questions.AskCurrency(m_nCodNazionalita);
     if (currency.bEuro) currency.bDecimal = true;
     m_Opzioni.decimalPrice = currency.bDecimal ? 2 : 0;
-    // The euro answer reaches the flag here, and the exchange block of a new document clears
-    // it again below: a new document always starts in its national currency.
-    m_CambioEuro.euroFlag = currency.bEuro ? 1 : 0;
 
     m_strVersione = nationality->newVersion;
     m_strCopNazionalita = m_strNazionalita;
@@ -187,7 +184,7 @@ bool CTillmateDoc::CreaDocumento(IDocumentQuestions& questions) {
     }
     FillOptions(currency);
     FillHeading();
-    FillCambioEuro(*nationality);
+    FillCambioEuro(*nationality, currency);
     if (VersioneAlmeno(21)) FillScrolledMessage();
     if (VersioneAlmeno(22)) {
         m_RegFatture.Allocate();  // its failure is told and does not stop the creation
@@ -318,8 +315,11 @@ void CTillmateDoc::FillHeading() {
     for (const char* line : kHeading) SetField(m_Intestazione.lines[i++], line);
 }
 
-void CTillmateDoc::FillCambioEuro(const NationalityInfo& nationality) {
-    m_CambioEuro.euroFlag = 0;
+void CTillmateDoc::FillCambioEuro(const NationalityInfo& nationality,
+                                  const CurrencyChoice& currency) {
+    // The document holds the currency the user chose; the exchange stays the national
+    // currency's fixed rate, which a register keeping euros uses for the counter-value.
+    m_CambioEuro.euroFlag = currency.bEuro ? 1 : 0;
     std::int32_t packed = 0;
     CNvrCambioEuro::PackCambio(nationality.exchange, &packed);
     m_CambioEuro.exchange = packed;

@@ -1,7 +1,10 @@
 #include "pages/GridCellDelegate.h"
 
 #include <QAbstractProxyModel>
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 
 #include "pages/NumberEdit.h"
 #include "pages/TableGridModel.h"
@@ -30,6 +33,40 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The list of a choice column, whose values are numbers: typed digits choose the entry of
+// the number they spell ("1" chooses 1, "1" and "2" in a row choose 12). The list's own
+// keyboard search would step on to the next entry that starts with the digit, 10 after 1.
+class NumberChoiceBox : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const QString typed = event->text();
+        const bool plain = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+        if (!plain || typed.size() != 1 || !typed.at(0).isDigit()) {
+            QComboBox::keyPressEvent(event);
+            return;
+        }
+        if (!m_lastKey.isValid() || m_lastKey.elapsed() > QApplication::keyboardInputInterval())
+            m_typed.clear();
+        m_lastKey.restart();
+        m_typed += typed;
+        int entry = findData(m_typed);
+        if (entry < 0) {
+            // No number goes on like that: the digit starts a new one.
+            m_typed = typed;
+            entry = findData(m_typed);
+        }
+        if (entry >= 0) setCurrentIndex(entry);
+        event->accept();
+    }
+
+  private:
+    QString m_typed;
+    QElapsedTimer m_lastKey;
+};
+
 }  // namespace
 
 QWidget* CGridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -53,7 +90,7 @@ QWidget* CGridCellDelegate::createEditor(QWidget* parent, const QStyleOptionView
             return edit;
         }
         case ColumnInfo::Kind::Choice: {
-            auto* combo = new QComboBox(parent);
+            auto* combo = new NumberChoiceBox(parent);
             for (const auto& [value, label] : info.choices) {
                 const QString shown = label.empty() ? FromUtf8(value) : FromUtf8(value + "  " + label);
                 combo->addItem(shown, FromUtf8(value));

@@ -1,5 +1,22 @@
 #include "pages/NumberEdit.h"
 
+namespace {
+
+// Where the decimal separator stands in text; -1 without one.
+qsizetype SeparatorAt(const QString& text) {
+    const qsizetype at = text.indexOf(QLatin1Char('.'));
+    return at >= 0 ? at : text.indexOf(QLatin1Char(','));
+}
+
+// The field's text once the character c has replaced the selection.
+QString TextTypedOver(const QLineEdit& edit, QChar c) {
+    QString text = edit.text();
+    text.replace(edit.selectionStart(), edit.selectedText().size(), c);
+    return text;
+}
+
+}  // namespace
+
 void CNumberEdit::SetupEdit(unsigned short mask, int decimals, int maxChars) {
     SetMask(mask);
     m_nDecimals = decimals;
@@ -22,10 +39,16 @@ bool CNumberEdit::CharAccepted(const KeyChar& key) {
     const bool separator = c == '.' || c == ',';
     const int decimals = GetDecimals();
     if (decimals == 0 && separator) return false;
-    if (decimals > 0) {
+    if (decimals > 0 && hasSelectedText()) {
+        // Typed over a selection, the character replaces it: what counts is the number it
+        // makes, one separator at most and no more decimals than the field has.
+        const QString typed = TextTypedOver(*this, QLatin1Char(c));
+        const qsizetype at = SeparatorAt(typed);
+        if (at >= 0 && (SeparatorAt(typed.mid(at + 1)) >= 0 || typed.size() - at - 1 > decimals))
+            return false;
+    } else if (decimals > 0) {
         const QString current = text();
-        int at = current.indexOf(QLatin1Char('.'));
-        if (at < 0) at = current.indexOf(QLatin1Char(','));
+        const qsizetype at = SeparatorAt(current);
         if (at >= 0) {
             if (separator) return false;
             // The decimals are complete: nothing more goes in, wherever the caret stands.
@@ -44,11 +67,12 @@ QString CNumberEdit::RefusalText(const KeyChar& key) const {
         if (separator) return tr("This number has no decimals.");
         return tr("Only digits, '+' and '-' go here.");
     }
-    const QString current = text();
-    const bool hasSeparator =
-        current.contains(QLatin1Char('.')) || current.contains(QLatin1Char(','));
+    // What the character would go into: the text less the selection it replaces.
+    const QString current =
+        hasSelectedText() ? QString(text()).remove(selectionStart(), selectedText().size()) : text();
+    const bool hasSeparator = SeparatorAt(current) >= 0;
     if (hasSeparator && separator) return tr("The number already has its decimal separator.");
-    if (hasSeparator)
+    if (hasSeparator || separator)
         return decimals == 1 ? tr("At most 1 decimal: the number is complete.")
                              : tr("At most %1 decimals: the number is complete.").arg(decimals);
     return tr("Only digits, '+', '-' and one '.' or ',' go here.");

@@ -60,6 +60,7 @@ void CPpCopertina::OnSetActive() {
 }
 
 void CPpCopertina::ViewDataCopertina() {
+    ViewScope viewing(*this);
     m_pVersione->setText(tm_pages::FromSys(Text(m_cover.m_strVersione)));
     m_pNazionalita->setText(tm_pages::FromSys(m_strCopNazionalita));
     m_pFile->setText(tm_pages::FromSys(Text(m_cover.m_strCopFile)));
@@ -74,7 +75,11 @@ void CPpCopertina::ViewDataCopertina() {
 
 void CPpCopertina::SaveDataCopertina() {
     UpdateData(true);
-    if (m_cover.m_strNota != nullptr) *m_cover.m_strNota = tm_pages::ToSys(m_pNota->toPlainText());
+    if (m_cover.m_strNota == nullptr || !Take(m_pNota)) return;
+    // Leaving the page takes the note; only a note that differs marks the document.
+    const std::string note = tm_pages::ToSys(m_pNota->toPlainText());
+    if (note == *m_cover.m_strNota) return;
+    *m_cover.m_strNota = note;
     SetModified();
 }
 

@@ -4,11 +4,13 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <cstring>
 
 #include "PageLayout.h"
 #include "document/RecordNumbers.h"
 #include "pages/NumberEdit.h"
 #include "pages/PageText.h"
+#include "pages/RecordRuleCheck.h"
 #include "pages/TextEdit.h"
 
 using tm_pages::FieldText;
@@ -60,8 +62,10 @@ void CPpPlu::OnInitDialog() {
 
 void CPpPlu::FillCombos() {
     m_pReparto->clear();
-    // Entry k stands for department k, shown with the department's own number.
-    for (int k = 0; k < kDepartments; ++k)
+    // Entry k stands for department k, shown with the department's own number; the list holds
+    // the document's departments.
+    const int departments = static_cast<int>(Document().Data().m_pReparti.size());
+    for (int k = 0; k < departments; ++k)
         m_pReparto->addItem(QString::number(tm_document::ShownOptional(k)));
 }
 
@@ -85,12 +89,42 @@ void CPpPlu::SaveDataPlu() {
     if (index < 0) return;
     RecPlu& rec = (*m_pPlu)[static_cast<std::size_t>(index)];
     const RecPlu before = rec;
-    SetFieldText(rec.description, sizeof rec.description, m_pDescr->text());
-    SetFieldText(rec.price, sizeof rec.price, m_pPrezzo->text());
-    const int selected = m_pReparto->currentIndex();
-    rec.department = static_cast<unsigned char>(selected < 0 ? tm_document::kNoRecord : selected);
-    rec.singleBeat = m_pSingleBeat->isChecked() ? 1 : 0;
+    RecPlu edited = rec;
+    if (Take(m_pDescr))
+        SetFieldText(edited.description, sizeof edited.description, m_pDescr->text());
+    if (Take(m_pPrezzo)) SetFieldText(edited.price, sizeof edited.price, m_pPrezzo->text());
+    // No selection keeps what the record holds: none, or a department beyond the list that
+    // came with the register's data.
+    if (Take(m_pReparto)) {
+        const int selected = m_pReparto->currentIndex();
+        if (selected >= 0) edited.department = static_cast<unsigned char>(selected);
+    }
+    if (Take(m_pSingleBeat)) edited.singleBeat = m_pSingleBeat->isChecked() ? 1 : 0;
+    const auto refusals = tm_pages::KeepRecordRules(
+        before, edited,
+        [this](const RecPlu& b, const RecPlu& a) {
+            return tm_document::CheckRecord(b, a,
+                                            tm_document::RecordRuleEnv::Of(Document().Data()));
+        },
+        [this, &before](const std::string& field, RecPlu& r) {
+            // The field shows the record's value again, and that is what the page shows now.
+            if (field == "price") {
+                std::memcpy(r.price, before.price, sizeof r.price);
+                m_pPrezzo->setText(FieldText(before.price, sizeof before.price));
+                Take(m_pPrezzo);
+            } else if (field == "description") {
+                std::memcpy(r.description, before.description, sizeof r.description);
+                m_pDescr->setText(FieldText(before.description, sizeof before.description));
+                Take(m_pDescr);
+            } else {
+                return false;
+            }
+            return true;
+        });
+    rec = edited;
     MarkIfChanged(before, rec);
+    if (!refusals.empty())
+        Message(tm_pages::RuleRefusalText(refusals), tm_platform::PromptIcon::Error);
 }
 
 void CPpPlu::OnGoto() {

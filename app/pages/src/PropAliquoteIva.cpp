@@ -1,11 +1,13 @@
 #include "pages/PropAliquoteIva.h"
 
 #include <QGridLayout>
+#include <cstring>
 
 #include "PageLayout.h"
 #include "conv/Conversioni.h"
 #include "pages/NumberEdit.h"
 #include "pages/PageText.h"
+#include "pages/RecordRuleCheck.h"
 #include "pages/TextEdit.h"
 
 namespace {
@@ -59,7 +61,26 @@ void CPropAliquoteIva::SaveDataAliquota() {
     const int index = RecordIndex();
     if (index < 0) return;
     RecAliquotaIva& rec = (*m_pAliquoteIva)[static_cast<std::size_t>(index)];
-    tm_pages::SetFieldText(rec.description, kDescriptionWidth, m_pDescr->text());
-    tm_pages::SetFieldText(rec.rate, kRateWidth, m_pRate->text());
-    SetModified();
+    const RecAliquotaIva before = rec;
+    RecAliquotaIva edited = rec;
+    if (Take(m_pDescr))
+        tm_pages::SetFieldText(edited.description, kDescriptionWidth, m_pDescr->text());
+    if (Take(m_pRate)) tm_pages::SetFieldText(edited.rate, kRateWidth, m_pRate->text());
+    const auto refusals = tm_pages::KeepRecordRules(
+        before, edited,
+        [this](const RecAliquotaIva& b, const RecAliquotaIva& a) {
+            return tm_document::CheckRecord(b, a,
+                                            tm_document::RecordRuleEnv::Of(Document().Data()));
+        },
+        [this, &before](const std::string& field, RecAliquotaIva& r) {
+            if (field != "rate") return false;
+            std::memcpy(r.rate, before.rate, sizeof r.rate);
+            m_pRate->setText(tm_pages::FromSys(CConversioni::CstrCpy(before.rate, kRateWidth)));
+            Take(m_pRate);  // what the page shows is the record's again
+            return true;
+        });
+    rec = edited;
+    MarkIfChanged(before, rec);
+    if (!refusals.empty())
+        Message(tm_pages::RuleRefusalText(refusals), tm_platform::PromptIcon::Error);
 }

@@ -82,20 +82,26 @@ void CPropCambioEuro::SaveDataCambioEuro() {
     UpdateData(true);
     const RecCambioEuro before = *m_pCambioEuro;
     const int selected = m_pCurrency->currentIndex();
-    if (selected >= 0) m_pCambioEuro->euroFlag = static_cast<unsigned char>(selected);
+    if (Take(m_pCurrency) && selected >= 0)
+        m_pCambioEuro->euroFlag = static_cast<unsigned char>(selected);
     const std::string text = tm_pages::ToSys(m_pExchange->text());
-    if (version >= 20) {
+    if (!Edited(m_pExchange)) {
+        // The exchange stays as the document holds it.
+    } else if (version >= 20) {
         std::int32_t packed = 0;
-        if (CNvrCambioEuro::PackCambio(text, &packed) != 0) m_pCambioEuro->exchange = packed;
+        if (CNvrCambioEuro::PackCambio(text, &packed) != 0) {
+            m_pCambioEuro->exchange = packed;
+            Take(m_pExchange);
+        }
     } else {
         try {
             m_pCambioEuro->exchange = CConversioni::CtringVirgolaToInt(text, 3);
+            Take(m_pExchange);
         } catch (const CReleaseAssertion&) {
             // More decimals than the exchange holds: reported, the exchange is kept.
         }
     }
-    if (before.euroFlag != m_pCambioEuro->euroFlag || before.exchange != m_pCambioEuro->exchange)
-        SetModified();
+    MarkIfChanged(before, *m_pCambioEuro);
 }
 
 bool CPropCambioEuro::OnKillActive() {

@@ -128,13 +128,21 @@ void CPropClienti::SaveDataCliente() {
     const int index = RecordIndex();
     if (index < 0) return;
     RecCliente& rec = (*m_pClienti)[static_cast<std::size_t>(index)];
-    SetFieldText(rec.companyHead, sizeof rec.companyHead, m_pCompanyHead->text());
-    SetFieldText(rec.address, sizeof rec.address, m_pAddress->text());
-    SetFieldText(rec.fiscalCode, sizeof rec.fiscalCode, m_pFiscalCode->text());
+    const RecCliente before = rec;
+    if (Take(m_pCompanyHead))
+        SetFieldText(rec.companyHead, sizeof rec.companyHead, m_pCompanyHead->text());
+    if (Take(m_pAddress)) SetFieldText(rec.address, sizeof rec.address, m_pAddress->text());
+    if (Take(m_pFiscalCode))
+        SetFieldText(rec.fiscalCode, sizeof rec.fiscalCode, m_pFiscalCode->text());
     std::int32_t balance = 0;
-    if (tm_pages::TextToBalance(m_pBalance->text(), *m_pDecimali, &balance)) rec.balance = balance;
+    if (Edited(m_pBalance) && tm_pages::TextToBalance(m_pBalance->text(), *m_pDecimali, &balance)) {
+        rec.balance = balance;
+        Take(m_pBalance);
+    }
     const int selected = m_pVatCode->currentIndex();
-    if (selected >= 1 && selected <= 4) {
+    if (!Take(m_pVatCode)) {
+        // The record keeps its code.
+    } else if (selected >= 1 && selected <= 4) {
         rec.vatCode = static_cast<unsigned char>(selected);
     } else if (selected == 0 || selected == 5) {
         rec.vatCode = 0;
@@ -143,5 +151,5 @@ void CPropClienti::SaveDataCliente() {
                 tm_platform::PromptIcon::Error);
         rec.vatCode = 1;
     }
-    SetModified();
+    MarkIfChanged(before, rec);
 }

@@ -96,22 +96,27 @@ void CPropConvenzioni::SaveDataConvenzione() {
     const int index = RecordIndex();
     if (index < 0) return;
     RecConvenzione& rec = (*m_pConvenzioni)[static_cast<std::size_t>(index)];
-    SetFieldText(rec.description, sizeof rec.description, m_pDescr->text());
-    if (m_nVersione >= 21) {
+    const RecConvenzione before = rec;
+    if (Take(m_pDescr)) SetFieldText(rec.description, sizeof rec.description, m_pDescr->text());
+    if (m_nVersione >= 21 && Edited(m_pValue)) {
         std::int32_t value = 0;
-        if (tm_pages::TextToBalance(m_pValue->text(), *m_pDecimali, &value)) rec.value = value;
+        if (tm_pages::TextToBalance(m_pValue->text(), *m_pDecimali, &value)) {
+            rec.value = value;
+            Take(m_pValue);
+        }
     }
     if (m_nVersione < 22) {
-        rec.society = 0;
-    } else {
+        // Before 2.2 a convention has no society: an edited record says so.
+        if (std::memcmp(&before, &rec, sizeof rec) != 0) rec.society = 0;
+    } else if (Take(m_pSociety)) {
         const int selected = m_pSociety->currentIndex();
         // Nothing selected (a society beyond the table): the record keeps its society.
         if (selected >= 0)
             rec.society = static_cast<unsigned char>(tm_document::StoredOptional(selected));
         if (selected > 0 && rec.value == 0 && m_nVersione >= 21) {
-            ViewScope moving(*this);  // the move to the value field is no leave
+            GuardScope moving(*this);  // the move to the value field is no leave
             m_pValue->setFocus(Qt::OtherFocusReason);
         }
     }
-    SetModified();
+    MarkIfChanged(before, rec);
 }

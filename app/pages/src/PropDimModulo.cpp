@@ -95,19 +95,22 @@ void CPropDimModulo::ViewDataDimModulo() {
 void CPropDimModulo::SaveDataDimModulo() {
     UpdateData(true);
     RecDimModulo& dim = *m_pDimModulo;
+    const RecDimModulo before = dim;
     // The page is not refreshed while it is shown: a value the user has not touched may be
     // older than the document's, and stays out of it.
     for (int k = 0; k < kEighthsFields; ++k) {
-        const CNumberEdit* field = m_pFields[static_cast<std::size_t>(k)];
-        if (field->isModified()) *Slot(dim, k) = TextToEighths(field->text());
+        CNumberEdit* field = m_pFields[static_cast<std::size_t>(k)];
+        if (!field->isModified()) continue;
+        *Slot(dim, k) = TextToEighths(field->text());
+        field->setModified(false);  // written: a later change is an edit again
     }
     if (SlipShown()) {
         for (int k = kEighthsFields; k < kFields; ++k) {
-            const CNumberEdit* field = m_pFields[static_cast<std::size_t>(k)];
-            if (field->isModified())
-                *Slot(dim, k) =
-                    ClampLength(CConversioni::CtringToInt(tm_pages::ToSys(field->text())));
+            CNumberEdit* field = m_pFields[static_cast<std::size_t>(k)];
+            if (!field->isModified()) continue;
+            *Slot(dim, k) = ClampLength(CConversioni::CtringToInt(tm_pages::ToSys(field->text())));
+            field->setModified(false);
         }
     }
-    SetModified();
+    MarkIfChanged(before, dim);
 }

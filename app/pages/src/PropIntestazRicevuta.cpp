@@ -6,8 +6,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "document/HeadingMarks.h"
 #include "pages/DoubleWidthEdit.h"
 #include "pages/LineDoubleClick.h"
 #include "pages/PageText.h"
@@ -44,14 +46,76 @@ CPropIntestazRicevuta::CPropIntestazRicevuta(HeadingLines* pIntestazione,
 
     tm_pages::OnLineDoubleClick(m_pLines, [this](int row) { OnLineDoubleClicked(row); });
     connect(m_pSetIt, &QPushButton::clicked, this, [this] { OnSetIt(); });
-    connect(m_pDoubleWidth, &QCheckBox::clicked, this,
-            [this](bool checked) { m_nDoubleWidth = checked ? 1 : 0; });
+    // A click leaves the keyboard and the selection in the line being edited.
+    m_pDoubleWidth->setFocusPolicy(Qt::TabFocus);
+    connect(m_pDoubleWidth, &QCheckBox::clicked, this, [this] { OnDoubleWidthClicked(); });
     OnLoseFocus(m_pEdit, [this] { SaveDataIntestazione(); });
+    // The box follows the part of the line the user works on.
+    connect(m_pEdit, &QLineEdit::textChanged, this, [this] { FollowEdit(); });
+    connect(m_pEdit, &QLineEdit::selectionChanged, this, [this] { FollowEdit(); });
+    connect(m_pEdit, &QLineEdit::cursorPositionChanged, this, [this] { FollowEdit(); });
 }
 
 void CPropIntestazRicevuta::OnInitDialog() {
     ViewDataIntestazione();
     m_pEdit->SetupEdit(5, 32, &m_nDoubleWidth);
+    ShowDoubleWidth();
+}
+
+void CPropIntestazRicevuta::FollowEdit() {
+    // Leaving the edit takes its selection away; the box keeps working on what was selected.
+    if (m_pEdit->hasFocus() || m_pEdit->text() != m_strMarked) {
+        m_strMarked = m_pEdit->text();
+        m_nMarkFrom = m_pEdit->hasSelectedText() ? m_pEdit->selectionStart() : 0;
+        m_nMarkTo = m_pEdit->hasSelectedText() ? m_pEdit->selectionEnd() : 0;
+    }
+    ShowDoubleWidth();
+}
+
+void CPropIntestazRicevuta::ShowDoubleWidth() {
+    const tm_document::DoubleWidthCount count = tm_document::CountDoubleWidth(
+        tm_pages::ToSys(m_strMarked), static_cast<std::size_t>(m_nMarkFrom),
+        static_cast<std::size_t>(m_nMarkTo));
+    // Nothing to show: the box is the switch for what is typed next.
+    if (count.characters > 0) m_nDoubleWidth = count.All() ? 1 : 0;
+    const Qt::CheckState state = count.characters == 0
+                                     ? (m_nDoubleWidth == 1 ? Qt::Checked : Qt::Unchecked)
+                                 : count.All()  ? Qt::Checked
+                                 : count.None() ? Qt::Unchecked
+                                                : Qt::PartiallyChecked;
+    const QSignalBlocker quiet(m_pDoubleWidth);
+    m_pDoubleWidth->setCheckState(state);
+}
+
+void CPropIntestazRicevuta::OnDoubleWidthClicked() {
+    FollowEdit();
+    const std::string line = tm_pages::ToSys(m_strMarked);
+    std::size_t from = static_cast<std::size_t>(m_nMarkFrom);
+    std::size_t to = static_cast<std::size_t>(m_nMarkTo);
+    const tm_document::DoubleWidthCount count = tm_document::CountDoubleWidth(line, from, to);
+    if (count.characters == 0) {
+        m_nDoubleWidth = m_nDoubleWidth == 1 ? 0 : 1;
+        ShowDoubleWidth();
+        m_pEdit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Wide where anything was narrow, else narrow again.
+    const std::string marked = tm_document::SetDoubleWidth(line, &from, &to, !count.All());
+    const int maxChars = m_pEdit->GetMaxChars();
+    if (static_cast<int>(marked.size()) > maxChars) {
+        ShowDoubleWidth();
+        Message("With its double-width marks the line would take " + std::to_string(marked.size()) +
+                    " characters, and at most " + std::to_string(maxChars) +
+                    " fit.\nShorten the line or choose fewer characters; the line stays as it is.",
+                tm_platform::PromptIcon::Warning);
+        return;
+    }
+    // The characters changed stay selected, so that the next click takes them back.
+    const bool part = m_nMarkFrom != m_nMarkTo;
+    m_pEdit->setFocus(Qt::OtherFocusReason);
+    m_pEdit->setText(tm_pages::FromSys(marked));
+    if (part) m_pEdit->setSelection(static_cast<int>(from), static_cast<int>(to - from));
+    FollowEdit();
 }
 
 void CPropIntestazRicevuta::ViewDataIntestazione() {
@@ -68,7 +132,12 @@ void CPropIntestazRicevuta::OnLineDoubleClicked(int row) {
     m_nSelected = row;
     const QString text = m_pLines->item(row)->text();
     m_nSelectedLength = static_cast<int>(text.size());
+    // Another line: the box shows its state, and an empty one starts narrow.
+    m_nDoubleWidth = 0;
     m_pEdit->setText(text);
+    m_strMarked = text;
+    m_nMarkFrom = m_nMarkTo = 0;
+    ShowDoubleWidth();
     // The line is there to be edited: the edit takes the keyboard and comes into sight, also
     // when the sheet is taller than its window.
     m_pEdit->setFocus(Qt::OtherFocusReason);
@@ -88,9 +157,14 @@ void CPropIntestazRicevuta::OnSetIt() {
 }
 
 void CPropIntestazRicevuta::SaveDataIntestazione() {
+    const HeadingLines before = *m_pIntestazione;
     const int lines = std::min(m_pLines->count(), HeadingLines::kLines);
-    for (int k = 0; k < lines; ++k)
-        tm_pages::SetFieldText(m_pIntestazione->lines[k], HeadingLines::kWidth,
-                               m_pLines->item(k)->text());
-    SetModified();
+    // Only the lines that were set since the page showed them.
+    for (int k = 0; k < lines; ++k) {
+        const QString text = m_pLines->item(k)->text();
+        if (text != ShownLine(m_pLines, k))
+            tm_pages::SetFieldText(m_pIntestazione->lines[k], HeadingLines::kWidth, text);
+    }
+    TakeAll();
+    MarkIfChanged(before, *m_pIntestazione);
 }

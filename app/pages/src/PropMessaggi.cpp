@@ -120,13 +120,18 @@ void CPropMessaggi::OnButtonApplica() {
     const int k = m_nMessageNumber;
     const MessaggioEntry* entry = m_pGestMessaggi->GetMessaggio(k);
     const std::string text = tm_pages::ToSys(m_pText->text());
+    const std::string textBefore = entry != nullptr ? entry->Text() : std::string();
+    CBufferUC& image = Document().Data().m_CopiaNvr;
+    const CBufferUC imageBefore = image;
     if (entry != nullptr && m_nMaxChars == entry->intNumChar &&
         m_pGestMessaggi->SetMessaggio(k, text) != 0) {
         if (QListWidgetItem* item = m_pList->item(k)) item->setText(m_pText->text());
-        CBufferUC& image = Document().Data().m_CopiaNvr;
         m_pGestMessaggi->SaveMessaggioToNvr(
             k, std::span<unsigned char>(image.GetpBuf(), image.GetSize()));
-        SetModified();
+        // The same text set again changes nothing.
+        const MessaggioEntry* set = m_pGestMessaggi->GetMessaggio(k);
+        if ((set != nullptr && set->Text() != textBefore) || !(image == imageBefore))
+            SetModified();
         return;
     }
     // The length shown is not the chosen message's: the table stays as it is, and so does

@@ -58,7 +58,8 @@ void CPropModificatori::SaveDataModificatore() {
     const int index = RecordIndex();
     if (index < 0) return;
     RecModificatore& rec = (*m_pModificatori)[static_cast<std::size_t>(index)];
-    SetFieldText(rec.description, sizeof rec.description, m_pDescr->text());
-    SetFieldText(rec.value, sizeof rec.value, m_pValue->text());
-    SetModified();
+    const RecModificatore before = rec;
+    if (Take(m_pDescr)) SetFieldText(rec.description, sizeof rec.description, m_pDescr->text());
+    if (Take(m_pValue)) SetFieldText(rec.value, sizeof rec.value, m_pValue->text());
+    MarkIfChanged(before, rec);
 }

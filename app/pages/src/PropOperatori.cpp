@@ -45,8 +45,9 @@ void CPropOperatori::SaveDataOperatore() {
     const int index = RecordIndex();
     if (index < 0) return;
     RecOperatore& rec = (*m_pOperatori)[static_cast<std::size_t>(index)];
-    tm_pages::SetFieldText(rec.name, sizeof rec.name, m_pName->text());
-    SetModified();
+    const RecOperatore before = rec;
+    if (Take(m_pName)) tm_pages::SetFieldText(rec.name, sizeof rec.name, m_pName->text());
+    MarkIfChanged(before, rec);
 }
 
 void CPropOperatori::OnPrev() {

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <climits>
+#include <cstring>
 
 #include "PageLayout.h"
 #include "pages/PageStrings.h"
@@ -247,9 +248,9 @@ void CPropOpzioni::InitComboBox() {
 }
 
 void CPropOpzioni::ViewDataOpzione() {
-    InitComboBox();
     ViewScope viewing(*this);
-    RecOpzioni& opt = *m_pOpzioni;
+    InitComboBox();
+    const RecOpzioni& opt = *m_pOpzioni;
     const int version = Version();
     const int nationality = Nationality();
     m_pPassword->setText(tm_pages::FieldText(opt.password, kPasswordWidth));
@@ -318,8 +319,7 @@ void CPropOpzioni::ViewDataOpzione() {
         showType(nullptr);
     }
 
-    // The second serial port always serves the PC.
-    opt.serialTwoConfig = 2;
+    // The second serial port always serves the PC (the block says so once it is edited).
     m_pPcPort->setChecked(true);
     m_pPcPort->setEnabled(false);
 
@@ -347,21 +347,32 @@ void CPropOpzioni::ViewDataOpzione() {
 int CPropOpzioni::SaveDataOpzione() {
     if (!UpdateData(true)) return 0;  // nothing is written while the machine number is refused
     RecOpzioni& opt = *m_pOpzioni;
+    const RecOpzioni before = opt;
     const int version = Version();
     const int nationality = Nationality();
 
-    if (m_pTextMode->isChecked())
-        opt.headingMode = 1;
-    else if (m_pGraphicsMode->isChecked())
-        opt.headingMode = 2;
-    else if (m_pNoHeading->isChecked())
-        opt.headingMode = 0;
-    else if (!m_pGraphicsAndText->isChecked())
-        opt.headingMode = 1;
-    else if (version >= 21)
-        opt.headingMode = 3;
+    // Takes every control of a field; true when one of them was edited.
+    const auto edited = [this](std::initializer_list<const QWidget*> controls) {
+        bool any = false;
+        for (const QWidget* control : controls) any = Take(control) || any;
+        return any;
+    };
+    if (edited({m_pTextMode, m_pGraphicsMode, m_pNoHeading, m_pGraphicsAndText})) {
+        if (m_pTextMode->isChecked())
+            opt.headingMode = 1;
+        else if (m_pGraphicsMode->isChecked())
+            opt.headingMode = 2;
+        else if (m_pNoHeading->isChecked())
+            opt.headingMode = 0;
+        else if (!m_pGraphicsAndText->isChecked())
+            opt.headingMode = 1;
+        else if (version >= 21)
+            opt.headingMode = 3;
+    }
 
-    if (version >= 11) {
+    if (!edited({m_pReceipt, m_pInvoice, m_pTicket})) {
+        // The document type stays as the document holds it.
+    } else if (version >= 11) {
         if (m_pReceipt->isChecked())
             opt.documentType = 1;
         else if (m_pInvoice->isChecked())
@@ -373,36 +384,41 @@ int CPropOpzioni::SaveDataOpzione() {
     } else {
         opt.documentType = (m_pInvoice->isChecked() && !m_pReceipt->isChecked()) ? 2 : 1;
     }
-    opt.serialTwoConfig = 2;
-    tm_pages::SetFieldText(opt.password, kPasswordWidth, m_pPassword->text());
-    if (m_pAlignment->isChecked()) {
-        opt.automaticAlignment = 1;
-        opt.numberOfCopies = 2;
-    } else {
-        opt.automaticAlignment = 0;
-        opt.numberOfCopies = m_pCopies->currentIndex() == 1 ? 2 : 1;
-    }
-    opt.printDateTime = static_cast<unsigned char>((m_pPrintDate->isChecked() ? 2 : 0) |
-                                                   (m_pPrintTime->isChecked() ? 1 : 0));
-    auto bit = [](const QCheckBox* box) { return static_cast<unsigned char>(box->isChecked()); };
-    opt.beepKeys = bit(m_pBeepKeys);
-    opt.operatorCompulsory = bit(m_pOperator);
-    opt.ticketCopy = bit(m_pTicketCopy);
-    opt.captionAndPrice2 = bit(m_pCaptionPrice2);
-    opt.secondaryRead = bit(m_pSecondaryRead);
-    opt.differentialInvoice = bit(m_pDifferentialInvoice);
-    opt.optionalTicketPrint = bit(m_pOptionalTicket);
-    opt.protectedMenu = bit(m_pProtectedMenu);
+    if (Take(m_pPassword))
+        tm_pages::SetFieldText(opt.password, kPasswordWidth, m_pPassword->text());
+    // The copies follow the automatic alignment only when one of the two was changed.
+    const bool alignment = Take(m_pAlignment);
+    if (alignment) opt.automaticAlignment = m_pAlignment->isChecked() ? 1 : 0;
+    if (edited({m_pCopies}) || alignment)
+        opt.numberOfCopies = m_pAlignment->isChecked() || m_pCopies->currentIndex() == 1 ? 2 : 1;
+    if (edited({m_pPrintDate, m_pPrintTime}))
+        opt.printDateTime = static_cast<unsigned char>((m_pPrintDate->isChecked() ? 2 : 0) |
+                                                       (m_pPrintTime->isChecked() ? 1 : 0));
+    const auto bit = [this](unsigned char& field, const QCheckBox* box) {
+        if (Take(box)) field = static_cast<unsigned char>(box->isChecked());
+    };
+    bit(opt.beepKeys, m_pBeepKeys);
+    bit(opt.operatorCompulsory, m_pOperator);
+    bit(opt.ticketCopy, m_pTicketCopy);
+    bit(opt.captionAndPrice2, m_pCaptionPrice2);
+    bit(opt.secondaryRead, m_pSecondaryRead);
+    bit(opt.differentialInvoice, m_pDifferentialInvoice);
+    bit(opt.optionalTicketPrint, m_pOptionalTicket);
+    bit(opt.protectedMenu, m_pProtectedMenu);
     if (version >= 14) {
-        opt.showOnlyChange = bit(m_pShowOnlyChange);
-        opt.departmentStubMode = bit(m_pStubMode);
+        bit(opt.showOnlyChange, m_pShowOnlyChange);
+        bit(opt.departmentStubMode, m_pStubMode);
     }
-    opt.decimalPrice = m_pDecimals->currentIndex() == 1 ? 2 : 0;
-    static const std::uint16_t kRounding[] = {1, 5, 10, 50, 100};
-    const int rounding = m_pRounding->currentIndex();
-    opt.rounding = (rounding >= 1 && rounding <= 4) ? kRounding[rounding] : 1;
-    opt.machineNumber = static_cast<std::uint16_t>(m_nMachineNumber);
-    SetModified();
+    // The number of decimals is chosen with the document and never on this page.
+    if (Take(m_pRounding)) {
+        static const std::uint16_t kRounding[] = {1, 5, 10, 50, 100};
+        const int rounding = m_pRounding->currentIndex();
+        opt.rounding = (rounding >= 1 && rounding <= 4) ? kRounding[rounding] : 1;
+    }
+    if (Take(m_pMachineNumber)) opt.machineNumber = static_cast<std::uint16_t>(m_nMachineNumber);
+    // The second serial port serves the PC: an edited block says so.
+    if (std::memcmp(&before, &opt, sizeof opt) != 0) opt.serialTwoConfig = 2;
+    MarkIfChanged(before, opt);
     return 1;
 }
 
@@ -429,6 +445,8 @@ void CPropOpzioni::OnAlignment() {
         m_pCopies->setCurrentIndex(1);
         m_pCopies->setEnabled(false);
     } else {
+        // The "2" that the alignment forced goes: the list shows the document's copies.
+        m_pCopies->setCurrentIndex(m_pOpzioni->numberOfCopies == 2 ? 1 : 0);
         m_pCopies->setEnabled(true);
     }
     SaveDataOpzione();

@@ -80,21 +80,17 @@ void CPropOpzioniB::ViewDataOpzioneB() {
 void CPropOpzioniB::SaveDataOpzioneB() {
     UpdateData(true);
     RecOpzioni& opt = *m_pOpzioni;
-    bool written = false;
-    if (BalanceShown()) {
+    const RecOpzioni before = opt;
+    if (BalanceShown() && Take(m_pShowBalance))
         opt.showClientBalance = m_pShowBalance->isChecked() ? 1 : 0;
-        written = true;
-    }
-    if (MessageShown()) {
+    if (MessageShown() && Take(m_pScrolledMessage))
         tm_pages::SetFieldText(opt.scrolledMessage, kMessageWidth, m_pScrolledMessage->text());
-        written = true;
-    }
     if (GrossShown()) {
-        opt.printProgressiveGross = m_pProgressiveGross->isChecked() ? 1 : 0;
-        opt.fiscalCodeCheck = m_pCheckFiscalCode->isChecked() ? 0 : 1;
-        written = true;
+        if (Take(m_pProgressiveGross))
+            opt.printProgressiveGross = m_pProgressiveGross->isChecked() ? 1 : 0;
+        if (Take(m_pCheckFiscalCode)) opt.fiscalCodeCheck = m_pCheckFiscalCode->isChecked() ? 0 : 1;
     }
-    if (written) SetModified();
+    MarkIfChanged(before, opt);
 }
 
 bool CPropOpzioniB::OnKillActive() {

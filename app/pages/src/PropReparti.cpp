@@ -8,13 +8,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cstring>
 
 #include "PageLayout.h"
-#include "conv/Conversioni.h"
 #include "document/RecordNumbers.h"
 #include "pages/NumberEdit.h"
 #include "pages/PageStrings.h"
 #include "pages/PageText.h"
+#include "pages/RecordRuleCheck.h"
 #include "pages/TextEdit.h"
 
 using tm_pages::FieldText;
@@ -117,6 +118,7 @@ QString CPropReparti::VatDescription(int k) const {
 
 void CPropReparti::ViewDataReparto() {
     ViewScope viewing(*this);
+    m_bPricesTouched = false;
     m_pDescr1->setFocus(Qt::OtherFocusReason);
     const int index = RecordIndex();
     if (index < 0) return;
@@ -140,34 +142,76 @@ void CPropReparti::SaveDataReparto() {
     if (index < 0) return;
     RecReparto& rec = (*m_pReparti)[static_cast<std::size_t>(index)];
     const RecReparto before = rec;
-    SetFieldText(rec.description1, sizeof rec.description1, m_pDescr1->text());
-    SetFieldText(rec.description2, sizeof rec.description2, m_pDescr2->text());
+    RecReparto edited = rec;
+    if (Take(m_pDescr1))
+        SetFieldText(edited.description1, sizeof edited.description1, m_pDescr1->text());
+    if (Take(m_pDescr2))
+        SetFieldText(edited.description2, sizeof edited.description2, m_pDescr2->text());
     // A price that its check refused stays out of the record, whichever save comes next.
-    if (!PriceAboveMax(m_pPrezzo1->text()))
-        SetFieldText(rec.price1, sizeof rec.price1, m_pPrezzo1->text());
-    if (!PriceAboveMax(m_pPrezzo2->text()))
-        SetFieldText(rec.price2, sizeof rec.price2, m_pPrezzo2->text());
-    SetFieldText(rec.maxAmount, sizeof rec.maxAmount, m_pMaxAmount->text());
-    rec.singleBeat = m_pSingleBeat->isChecked() ? 1 : 0;
+    for (CNumberEdit* price : {m_pPrezzo1, m_pPrezzo2}) {
+        if (!Edited(price) || PriceRefused(price)) continue;
+        Take(price);
+        m_bPricesTouched = true;
+        if (price == m_pPrezzo1)
+            SetFieldText(edited.price1, sizeof edited.price1, price->text());
+        else
+            SetFieldText(edited.price2, sizeof edited.price2, price->text());
+    }
+    if (Take(m_pMaxAmount)) {
+        SetFieldText(edited.maxAmount, sizeof edited.maxAmount, m_pMaxAmount->text());
+        m_bPricesTouched = true;
+    }
+    if (Take(m_pSingleBeat)) edited.singleBeat = m_pSingleBeat->isChecked() ? 1 : 0;
     auto vatOf = [](int selected) {
         return static_cast<unsigned char>(
             (selected == 0 || selected == 2 || selected == 3 || selected == 4) ? selected : 1);
     };
-    rec.vat1 = vatOf(m_pVat1->currentIndex());
-    rec.vat2 = vatOf(m_pVat2->currentIndex());
+    if (Take(m_pVat1)) edited.vat1 = vatOf(m_pVat1->currentIndex());
+    if (Take(m_pVat2)) edited.vat2 = vatOf(m_pVat2->currentIndex());
+    // The price against the maximum amount is the page's own check above, with its message.
+    const auto refusals = tm_pages::KeepRecordRules(
+        before, edited,
+        [](const RecReparto& b, const RecReparto& a) {
+            return tm_document::CheckDescribedPrice(b, a);
+        },
+        [this, &before](const std::string& field, RecReparto& r) {
+            // The field shows the record's value again, and that is what the page shows now.
+            const auto putBack = [this](unsigned char* value, const unsigned char* old, int width,
+                                        QLineEdit* edit) {
+                std::memcpy(value, old, static_cast<std::size_t>(width));
+                edit->setText(FieldText(old, width));
+                Take(edit);
+            };
+            if (field == "description1")
+                putBack(r.description1, before.description1, sizeof r.description1, m_pDescr1);
+            else if (field == "price1")
+                putBack(r.price1, before.price1, sizeof r.price1, m_pPrezzo1);
+            else if (field == "price2")
+                putBack(r.price2, before.price2, sizeof r.price2, m_pPrezzo2);
+            else
+                return false;
+            return true;
+        });
+    rec = edited;
     MarkIfChanged(before, rec);
+    if (!refusals.empty())
+        Message(tm_pages::RuleRefusalText(refusals), tm_platform::PromptIcon::Error);
+}
+
+bool CPropReparti::PriceRefused(const CNumberEdit* price) const {
+    // Prices the user did not touch, under a maximum the user did not touch, are the
+    // document's own: they are not the page's to refuse.
+    return (Edited(price) || Edited(m_pMaxAmount) || m_bPricesTouched) &&
+           PriceAboveMax(price->text());
 }
 
 bool CPropReparti::PriceAboveMax(const QString& price) const {
-    const std::string priceText = tm_pages::ToSys(price);
-    const std::string maxText = tm_pages::ToSys(m_pMaxAmount->text());
-    return *m_pDecimali != 0
-               ? CConversioni::CStringToFloat(priceText) > CConversioni::CStringToFloat(maxText)
-               : CConversioni::CtringToInt(priceText) > CConversioni::CtringToInt(maxText);
+    return tm_document::PriceAboveMax(tm_pages::ToSys(price), tm_pages::ToSys(m_pMaxAmount->text()),
+                                      *m_pDecimali);
 }
 
-int CPropReparti::CheckPrezzoMax(const QString& price) {
-    if (!PriceAboveMax(price)) {
+int CPropReparti::CheckPrezzoMax(const CNumberEdit* price) {
+    if (!PriceRefused(price)) {
         SaveDataReparto();
         return 1;
     }
@@ -180,11 +224,11 @@ void CPropReparti::CheckLeftPrice(CNumberEdit* price) {
     // one message.
     const QWidget* next = QApplication::focusWidget();
     if (next == PrevButton() || next == NextButton() || FocusGoesToAnotherPage()) return;
-    CheckPrezzoMax(price->text());
+    CheckPrezzoMax(price);
 }
 
 bool CPropReparti::CheckPrices() {
-    return CheckPrezzoMax(m_pPrezzo1->text()) != 0 && CheckPrezzoMax(m_pPrezzo2->text()) != 0;
+    return CheckPrezzoMax(m_pPrezzo1) != 0 && CheckPrezzoMax(m_pPrezzo2) != 0;
 }
 
 void CPropReparti::OnPrev() {

@@ -92,9 +92,11 @@ void CPropSocieta::SaveDataSocieta() {
     const int index = RecordIndex();
     if (index < 0) return;
     RecSocieta& rec = (*m_pSocieta)[static_cast<std::size_t>(index)];
-    SetFieldText(rec.societyHead, sizeof rec.societyHead, m_pHead->text());
-    SetFieldText(rec.address, sizeof rec.address, m_pAddress->text());
-    SetFieldText(rec.fiscalCode, sizeof rec.fiscalCode, m_pFiscalCode->text());
-    SetFieldText(rec.discount, sizeof rec.discount, m_pDiscount->text());
-    SetModified();
+    const RecSocieta before = rec;
+    if (Take(m_pHead)) SetFieldText(rec.societyHead, sizeof rec.societyHead, m_pHead->text());
+    if (Take(m_pAddress)) SetFieldText(rec.address, sizeof rec.address, m_pAddress->text());
+    if (Take(m_pFiscalCode))
+        SetFieldText(rec.fiscalCode, sizeof rec.fiscalCode, m_pFiscalCode->text());
+    if (Take(m_pDiscount)) SetFieldText(rec.discount, sizeof rec.discount, m_pDiscount->text());
+    MarkIfChanged(before, rec);
 }

@@ -61,12 +61,11 @@ void CPropTiketDay::SaveDataTiketDay() {
     if (!Supported()) return;
     UpdateData(true);
     const RecTiketDay before = *m_pTiketDay;
-    tm_pages::SetFieldText(m_pTiketDay->parcelling, sizeof m_pTiketDay->parcelling,
-                           m_pParcelling->text());
+    if (Take(m_pParcelling))
+        tm_pages::SetFieldText(m_pTiketDay->parcelling, sizeof m_pTiketDay->parcelling,
+                               m_pParcelling->text());
     const int selected = m_pVat->currentIndex();
     // Nothing selected (a VAT beyond the list): the record keeps its VAT.
-    if (selected >= 0) m_pTiketDay->vat = static_cast<std::uint16_t>(selected);
-    if (before.vat != m_pTiketDay->vat ||
-        std::memcmp(before.parcelling, m_pTiketDay->parcelling, sizeof before.parcelling) != 0)
-        SetModified();
+    if (Take(m_pVat) && selected >= 0) m_pTiketDay->vat = static_cast<std::uint16_t>(selected);
+    MarkIfChanged(before, *m_pTiketDay);
 }

@@ -1,11 +1,15 @@
 #include "pages/PropertyPage.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QStatusTipEvent>
 #include <QToolTip>
 
@@ -134,6 +138,46 @@ void CPropertyPage::ShowHint(QWidget* widget, const QString& text) {
     QToolTip::showText(widget->mapToGlobal(QPoint(0, widget->height())), text, widget);
     QStatusTipEvent tip(text);
     QApplication::sendEvent(widget, &tip);
+}
+
+QVariant CPropertyPage::ValueOf(const QWidget* control) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(control))
+        return text->toPlainText();
+    if (const auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->currentIndex();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->isCheckable() ? QVariant(button->isChecked()) : QVariant();
+    if (const auto* list = qobject_cast<const QListWidget*>(control)) {
+        QStringList lines;
+        for (int k = 0; k < list->count(); ++k) lines << list->item(k)->text();
+        return lines;
+    }
+    return QVariant();
+}
+
+void CPropertyPage::RememberShown() {
+    m_shown.clear();
+    for (const QWidget* control : findChildren<QWidget*>()) {
+        QVariant value = ValueOf(control);
+        if (value.isValid()) m_shown.insert(control, std::move(value));
+    }
+}
+
+bool CPropertyPage::Edited(const QWidget* control) const {
+    const auto shown = m_shown.constFind(control);
+    return shown != m_shown.constEnd() && ValueOf(control) != *shown;
+}
+
+bool CPropertyPage::Take(const QWidget* control) {
+    if (!Edited(control)) return false;
+    m_shown.insert(control, ValueOf(control));
+    return true;
+}
+
+QString CPropertyPage::ShownLine(const QWidget* list, int k) const {
+    const QStringList lines = m_shown.value(list).toStringList();
+    return k >= 0 && k < lines.size() ? lines[k] : QString();
 }
 
 void CPropertyPage::OnLoseFocus(QWidget* widget, std::function<void()> handler) {

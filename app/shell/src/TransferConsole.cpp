@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QTabBar>
 #include <exception>
 #include <system_error>
 
@@ -15,6 +16,7 @@
 #include "dialog/SysText.h"
 #include "document/TillmateDoc.h"
 #include "logfl/LogFile.h"
+#include "pages/MyPropertySheet.h"
 #include "platform/InstallationPaths.h"
 #include "platform/Paths.h"
 #include "platform/StringTable.h"
@@ -85,6 +87,8 @@ CTransferConsole::CTransferConsole(CTillmateView* view, DocumentHandle* handle,
     setObjectName(QStringLiteral("transferConsole"));
     m_bDoNotShowInitDevice = tm_shell::DoNotShowInitDeviceSetting() ? 1 : 0;
     RegisterCommands();
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget* /*old*/, QWidget* now) { RememberFocus(now); });
 }
 
 CTransferConsole::~CTransferConsole() {
@@ -277,12 +281,43 @@ void CTransferConsole::OnKillThread(std::chrono::milliseconds bound) {
         AppLog()->LogToFile("CDraftMasterView::OnKillThread() thread killed !!!!");
 }
 
-void CTransferConsole::OnJobFinished(int /*job*/, int result) {
+void CTransferConsole::OnJobFinished(int job, int result) {
     // A job that went through shows it whole, whatever its steps added up to.
     if (result == 1) m_pView->BlockBar()->setValue(m_pView->BlockBar()->maximum());
+    // The register's data replaced or overlapped the document's: closing asks to save them.
+    if (job == JobTextCode(kLoadJob) && result == 1 && m_pHandle != nullptr)
+        m_pHandle->SetModifiedFlag(true);
     // The records a load brought are shown before the console comes back.
     m_pView->RefreshIfPending();
     EnableConsole();
+    RestoreFocus();
+}
+
+QWidget* CTransferConsole::ConsoleWidget() const {
+    return m_pView->findChild<QWidget*>(QStringLiteral("console"));
+}
+
+void CTransferConsole::RememberFocus(QWidget* now) {
+    // Where the user works in this view: anywhere but on the console, whose buttons only
+    // start and stop jobs.
+    // While a job runs the focus only moves because the console and the pages are disabled.
+    if (now == nullptr || m_bConsoleEnabled == 0 || !m_pView->isAncestorOf(now)) return;
+    const QWidget* console = ConsoleWidget();
+    if (console != nullptr && (console == now || console->isAncestorOf(now))) return;
+    m_pWorkFocus = now;
+}
+
+void CTransferConsole::RestoreFocus() {
+    // The focus that a disabled console or sheet pushed along the chain goes back to where
+    // the user worked; never to a transfer button, where one Enter would start a job.
+    const QWidget* now = QApplication::focusWidget();
+    if (now != nullptr && !m_pView->isAncestorOf(now)) return;  // the user is elsewhere
+    QWidget* target = m_pWorkFocus.data();
+    if (target == nullptr || !target->isVisible() || !target->isEnabled()) {
+        CMyPropertySheet* sheet = m_pView->GetSheet();
+        target = sheet != nullptr ? static_cast<QWidget*>(sheet->tabBar()) : nullptr;
+    }
+    if (target != nullptr) target->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -380,8 +415,11 @@ std::string CTransferConsole::ChoosePort(const std::string& current) {
     QPointer<CDiaologSelectComPort> dialog = new CDiaologSelectComPort(DialogParent(), offered, 0);
     m_pJobDialog = dialog.data();
     dialog->exec();
-    std::string port = dialog ? dialog->GetComPort() : offered;
+    // Cancel, or the dialog gone with the view, chooses nothing: the job ends there.
+    const bool chosen = dialog && dialog->result() == QDialog::Accepted;
+    std::string port = chosen ? dialog->GetComPort() : std::string();
     delete dialog.data();
+    if (!chosen) return std::string();
     if (port.empty()) port = offered;
     tm_shell::SetLastComPortSetting(port);
     return port;

@@ -50,6 +50,12 @@ int CTransferJob::InitPortForJob() {
         if (!console || context->Killed()) return current;
         return console->ChoosePort(current);
     });
+    if (port.empty()) {
+        // Cancel in the chooser ends the job before anything reaches a port.
+        m_Context.Log("[CTillmateView] no port chosen: the job ends");
+        m_Context.PortTextChanged(kPortNotInit);
+        return 0;
+    }
     m_Doc.m_strComPort = port;
     RunOnGuiThread([console, context] {
         if (console && !context->Killed()) console->RemindInitDevice();
@@ -107,6 +113,8 @@ int CTransferJob::LoadJob() {
         if (!console || context->Killed()) return 0;
         return console->AskOverlap();
     });
+    // The bar fills as the blocks come.
+    m_Context.SetBlockBarRange(load.BlockSteps());
     m_Context.StartActivityBar();
     if (!load.LoadImage()) return EndLoad();
 

@@ -1,6 +1,7 @@
 // The record tables of a document, field by field, with the checks of their editing pages.
 
 #include <cstring>
+#include <limits>
 
 #include "HeadingTable.h"
 #include "MessagesTable.h"
@@ -87,35 +88,21 @@ FieldDef<Rec> FiscalCodeField(std::string name, unsigned char (Rec::*member)[N])
     return field;
 }
 
-// The department page refuses a price above the maximum amount, compared as the page
-// compares them: as decimals when prices have decimals, else as integers.
-bool PriceAboveMax(const unsigned char* price, const unsigned char* max, int decimals) {
-    const std::string p = CConversioni::CstrCpy(price, 12);
-    const std::string m = CConversioni::CstrCpy(max, 12);
-    if (decimals != 0) return CConversioni::CStringToFloat(p) > CConversioni::CStringToFloat(m);
-    return CConversioni::CtringToInt(p) > CConversioni::CtringToInt(m);
+// The record rules of the document, for the tables they concern.
+template <class Rec>
+RecordCheck<Rec> Rules() {
+    return [](const Rec& before, const Rec& after, const TableEnv& env) {
+        return tm_document::CheckRecord(before, after, env.Rules());
+    };
 }
 
-// The department page's message for a price above the maximum amount.
-constexpr unsigned kPriceAboveMaxMessage = 61596;
-
-RecordRefusal CheckDepartmentPrices(const RecReparto& before, const RecReparto& after,
-                                    const TableEnv& env) {
-    const bool maxChanged = std::memcmp(before.maxAmount, after.maxAmount, 12) != 0;
-    const std::string max = CConversioni::CstrCpy(after.maxAmount, 12);
-    const auto check = [&](const char* name, const unsigned char(&old)[12],
-                           const unsigned char(&now)[12]) -> RecordRefusal {
-        const bool changed = maxChanged || std::memcmp(old, now, 12) != 0;
-        if (changed && PriceAboveMax(now, after.maxAmount, env.decimals))
-            return {name,
-                    "the price " + CConversioni::CstrCpy(now, 12) + " is greater than maxAmount " +
-                        max,
-                    kPriceAboveMaxMessage};
-        return {};
-    };
-    RecordRefusal refused = check("price1", before.price1, after.price1);
-    if (refused.why.empty()) refused = check("price2", before.price2, after.price2);
-    return refused;
+// A PLU's department: none (0) or one of the document's departments, by its number.
+std::string PluDepartment(const std::string& value, const TableEnv& env, long long* parsed) {
+    long long shown = 0;
+    std::string why = CheckInteger(value, 0, std::numeric_limits<int>::max(), &shown);
+    if (why.empty()) why = tm_document::PluDepartmentWhy(shown, env.Rules());
+    if (why.empty()) *parsed = shown;
+    return why;
 }
 
 using Choices = std::vector<std::pair<std::string, std::string>>;
@@ -145,14 +132,12 @@ Choices ClientVatChoices(const CTillmateDocData& doc, const TableEnv& env) {
     return choices;
 }
 
-// No department, or one of the 39 of the PLU page's list (with its description when the
-// table holds it).
+// No department, or one of the document's departments, with its description.
 Choices DepartmentChoices(const CTillmateDocData& doc, const TableEnv&) {
     Choices choices{{std::to_string(numbers::kShownNone), "none"}};
-    for (std::size_t k = 0; k < 39; ++k)
+    for (std::size_t k = 0; k < doc.m_pReparti.size(); ++k)
         choices.emplace_back(std::to_string(numbers::ShownOptional(static_cast<int>(k))),
-                             k < doc.m_pReparti.size() ? Described(doc.m_pReparti[k].description1)
-                                                       : std::string());
+                             Described(doc.m_pReparti[k].description1));
     return choices;
 }
 
@@ -176,7 +161,8 @@ std::vector<std::unique_ptr<TableIo>> MakeTables() {
         std::vector<FieldDef<RecAliquotaIva>>{
             TextField("description", &RecAliquotaIva::description, 18),
             DecimalField("rate", &RecAliquotaIva::rate, PriceDecimals, 5),
-        }));
+        },
+        nullptr, Rules<RecAliquotaIva>()));
 
     tables.push_back(std::make_unique<RecordTable<RecReparto>>(
         "departments", [](CTillmateDocData & d) -> auto& { return d.m_pReparti; },
@@ -192,22 +178,19 @@ std::vector<std::unique_ptr<TableIo>> MakeTables() {
                                        numbers::StoredIndex, VatNumber, nullptr, VatChoices),
             FlagField("singleBeat", &RecReparto::singleBeat),
         },
-        nullptr, CheckDepartmentPrices));
+        nullptr, Rules<RecReparto>()));
 
     tables.push_back(std::make_unique<RecordTable<RecPlu>>(
         "plu", [](CTillmateDocData & d) -> auto& { return d.m_pPlu; },
         std::vector<FieldDef<RecPlu>>{
             TextField("description", &RecPlu::description, 18),
             DecimalField("price", &RecPlu::price, PriceDecimals, 10),
-            // The department list offers departments 1 to 39.
             ReferenceField<RecPlu>("department", &RecPlu::department, numbers::ShownOptional,
-                                   numbers::StoredOptional,
-                                   [](const std::string& v, const TableEnv&, long long* parsed) {
-                                       return OptionalNumber(v, 39, parsed);
-                                   },
-                                   nullptr, DepartmentChoices),
+                                   numbers::StoredOptional, PluDepartment, nullptr,
+                                   DepartmentChoices),
             FlagField("singleBeat", &RecPlu::singleBeat),
-        }));
+        },
+        nullptr, Rules<RecPlu>()));
 
     tables.push_back(std::make_unique<RecordTable<RecOperatore>>(
         "operators", [](CTillmateDocData & d) -> auto& { return d.m_pOperatori; },

@@ -1,7 +1,5 @@
 #include "tables/TabText.h"
 
-#include <optional>
-
 namespace tm_tables {
 
 namespace {
@@ -32,18 +30,23 @@ bool ReadQuoted(std::string_view text, std::size_t i, std::string* cell, std::si
     return false;
 }
 
-// The rows of text, quotes taken as quoting when quoted is set; null when a quoted cell
-// does not close where a cell ends.
-std::optional<TabRows> Read(std::string_view text, bool quoted) {
+// The rows of text. A cell that opens with a quote is a quoted cell when its quotes close
+// right before a tab, a line end or the end of the text; otherwise that one cell is taken as
+// written, up to the next tab or line end, and the cells after it are read as usual. So a
+// cell that a spreadsheet wrote with a stray quote never moves the rows after it.
+//
+// Reading stays linear: a quoted cell that fails has found the first unpaired quote after
+// its start, and every cell that starts before that quote starts a run of paired quotes, so
+// it fails at once.
+TabRows Read(std::string_view text) {
     TabRows rows;
     std::vector<std::string> row;
     std::size_t i = 0;
     while (i < text.size()) {
         std::string cell;
         std::size_t next = i;
-        if (quoted && text[i] == '"') {
-            if (!ReadQuoted(text, i, &cell, &next)) return std::nullopt;
-        } else {
+        if (text[i] != '"' || !ReadQuoted(text, i, &cell, &next)) {
+            next = i;
             while (next < text.size() && !EndsCell(text[next])) ++next;
             cell.assign(text.substr(i, next - i));
         }
@@ -68,9 +71,7 @@ std::optional<TabRows> Read(std::string_view text, bool quoted) {
 }  // namespace
 
 TabRows ReadTabText(std::string_view text) {
-    // One broken quote and the text is no quoted text: every quote is taken as written.
-    if (std::optional<TabRows> rows = Read(text, true)) return *std::move(rows);
-    return *Read(text, false);
+    return Read(text);
 }
 
 std::string WriteTabText(const TabRows& rows) {

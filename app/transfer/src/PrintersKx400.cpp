@@ -7,6 +7,7 @@
 #include "conv/LoadCfgPrnFile.h"
 #include "conv/ReleaseAssertion.h"
 #include "platform/Clock.h"
+#include "platform/NetworkPort.h"
 #include "transfer/TransferStrings.h"
 
 namespace {
@@ -246,6 +247,16 @@ unsigned long CPrintersKx400::FindRegisterSpeed() {
 
 CPrintersKx400::SpeedSwitch CPrintersKx400::MoveTo38400() {
     m_bFailureTold = false;
+    // A port that cannot run at 38400 (a raw TCP serial server) is said before the register
+    // is asked to switch, so that both ends stay at 9600.
+    if (const std::string problem =
+            tm_platform::NetworkPortSpeedProblem(Get_m_strSerName(), kBaud38400);
+        !problem.empty()) {
+        LogToFile(problem);
+        ShowText(problem, kStrTillmateCaption);
+        m_bFailureTold = true;
+        return SpeedSwitch::Unreachable;
+    }
     auto unreachable = [this] {
         if (!StopRequested() && !LineLost()) ShowError(kStrCtsNotSynchronized);
         m_bFailureTold = true;

@@ -80,6 +80,10 @@ int CRegisterLoad::ImageSize() {
     return m_Staged.m_GestIndNvr.IsCreated() ? m_Staged.m_GestIndNvr.GetImageSize() : 0;
 }
 
+int CRegisterLoad::BlockSteps() {
+    return ImageSize() / CNvrTransfer::kBlockSize + 1;
+}
+
 bool CRegisterLoad::LoadImage() {
     CNvrTransfer transfer(m_Printer, m_Staged, m_Context);
     return transfer.LoadDataToKx400() != 0;

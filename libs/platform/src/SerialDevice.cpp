@@ -88,6 +88,8 @@ std::unique_ptr<SerialDevice> OpenSerialDevice(const std::string& name, SerialEr
     }
     if (auto simulated = serial_detail::OpenSimulatedDevice(name, reason)) return simulated;
     if (reason.code != 0) return nullptr;
+    if (auto network = serial_detail::OpenNetworkDevice(name, reason)) return network;
+    if (reason.code != 0) return nullptr;
     return serial_detail::OpenSystemDevice(name, reason);
 }
 

@@ -21,6 +21,8 @@ inline constexpr std::uint8_t kXoff = 0x13;
 
 // The system's own ports: termios, or the Win32 communications calls on Windows.
 std::unique_ptr<SerialDevice> OpenSystemDevice(const std::string& name, SerialError& error);
+// Null with error.code 0 when name is no network address ("scheme://...").
+std::unique_ptr<SerialDevice> OpenNetworkDevice(const std::string& name, SerialError& error);
 // Null with error.code 0 when name is no simulated port.
 std::unique_ptr<SerialDevice> OpenSimulatedDevice(const std::string& name, SerialError& error);
 

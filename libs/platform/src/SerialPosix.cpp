@@ -20,6 +20,7 @@
 
 #include "SerialDeviceInternal.h"
 #include "SerialPermission.h"
+#include "SerialTiming.h"
 #include "platform/Clock.h"
 #include "platform/SerialDevice.h"
 
@@ -28,6 +29,8 @@ namespace tm_platform {
 namespace {
 
 using namespace std::chrono_literals;
+using serial_detail::CharacterTime;
+using serial_detail::WaitTimer;
 using Ms = std::chrono::milliseconds;
 
 // Received bytes wait in the line's own queue up to this much; beyond it they stay in the
@@ -75,14 +78,6 @@ int PollMilliseconds(Ms wait) {
     return static_cast<int>(std::clamp<Ms::rep>(wait.count(), 0, INT_MAX));
 }
 
-// How long one character takes on the line: start bit, data bits, parity, stop bits.
-std::chrono::nanoseconds CharacterTime(const SerialSettings& settings) {
-    const long long bits = 1 + settings.dataBits + (settings.parity == SerialParity::None ? 0 : 1) +
-                           (settings.stopBits == SerialStopBits::One ? 1 : 2);
-    return std::chrono::nanoseconds(bits * 1'000'000'000LL /
-                                    std::max<std::uint32_t>(settings.baudRate, 1));
-}
-
 // Every flag the line depends on, set explicitly rather than inherited from whoever used the
 // port before: raw bytes both ways, the receiver on, modem-status lines ignored for
 // carrier, DTR dropped when the port is closed (a register that switched speed goes back to
@@ -122,33 +117,6 @@ void SetLineFlags(termios& line, const SerialSettings& settings) {
     line.c_cc[VSTART] = serial_detail::kXon;
     line.c_cc[VSTOP] = serial_detail::kXoff;
 }
-
-// Time spent in one transfer, measured on CurrentClock(). Waits that ran their full length
-// count too, so a clock that stands still (a manual test clock) cannot make a real wait
-// endless.
-class WaitTimer {
-  public:
-    WaitTimer(std::optional<Clock::Steady> deadline, Clock::Steady start) : m_start(start) {
-        if (deadline) m_total = std::chrono::ceil<Ms>(*deadline - start);
-    }
-
-    Ms Elapsed() const {
-        const auto measured = std::chrono::floor<Ms>(CurrentClock().Now() - m_start);
-        return std::max(measured, m_charged);
-    }
-    bool Bounded() const { return m_total.has_value(); }
-    Ms Left() const {
-        if (!m_total) return Ms::max();
-        const Ms elapsed = Elapsed();
-        return elapsed >= *m_total ? Ms(0) : *m_total - elapsed;
-    }
-    void Charge(Ms waited) { m_charged += waited; }
-
-  private:
-    Clock::Steady m_start;
-    std::optional<Ms> m_total;
-    Ms m_charged{0};
-};
 
 // One write on its way out: how much the port took, how much has left, and when either last
 // moved.

@@ -1,6 +1,6 @@
-// The settings store kept with QSettings: a key path "Software\<organisation>\<application>\
-// <group>..." names the settings file of that organisation and application and a group inside
-// it. Strings are plain texts, so the installation and the user can read and write them;
+// The settings store kept with QSettings: a key path of the form
+// Software\ORGANISATION\APPLICATION\GROUP... names the settings file of that organisation
+// and application and a group inside it. Strings are plain texts, so the installation and the user can read and write them;
 // values of other types carry their registry type with them.
 
 #include <QByteArray>

@@ -108,7 +108,12 @@ int VsComAm::GetDefaultConfig(unsigned int flowControl, unsigned long* error) {
     m_dcbSet.stopBits = tm_platform::SerialStopBits::One;
     if (!m_hComPort->SetSettings(m_dcbSet)) {
         *error = ERROR_DCB;
-        MessageS(kStrDcbNotSet, kStrVsComAmErrorCaption, static_cast<int>(ERROR_DCB), "m_dcbSet");
+        // As when opening fails: the line after the box's text says why, in the port's words
+        // (a serial server that does not answer or refuses to set its port).
+        std::string text = FormatTableText(ResourceText(kStrDcbNotSet),
+                                           static_cast<int>(ERROR_DCB), "m_dcbSet");
+        if (!m_hComPort->LastErrorText().empty()) text += "\n" + m_hComPort->LastErrorText();
+        Show(text, kStrVsComAmErrorCaption, tm_platform::PromptIcon::Error);
         return 0;
     }
     if (!SetTimeoutSystem(m_dcbSet.baudRate, error)) {

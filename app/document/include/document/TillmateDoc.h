@@ -133,7 +133,8 @@ class CTillmateDoc {
     bool FillTables(const tm_document::NationalityInfo& nationality);
     void FillOptions(const CurrencyChoice& currency);
     void FillHeading();
-    void FillCambioEuro(const tm_document::NationalityInfo& nationality);
+    void FillCambioEuro(const tm_document::NationalityInfo& nationality,
+                        const CurrencyChoice& currency);
     void FillScrolledMessage();
     void SetNationalityPaths(const tm_document::NationalityInfo& nationality);
     void WaitCursor(bool bBusy) const;

@@ -15,7 +15,6 @@ class CPpPlu : public CRecordPage {
     Q_OBJECT
   public:
     enum { IDD = 109 };
-    static constexpr int kDepartments = 39;  // entries of the department list
 
     CPpPlu(std::vector<RecPlu>* pPlu, const unsigned char* pDecimali, tm_pages::PageContext& doc,
            QWidget* parent = nullptr);

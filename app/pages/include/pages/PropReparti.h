@@ -23,8 +23,9 @@ class CPropReparti : public CRecordPage {
 
     void ViewDataReparto();
     void SaveDataReparto();
-    // 1 (and the record saved) when price is not above the maximum amount; else 61596 and 0.
-    int CheckPrezzoMax(const QString& price);
+    // 1 (and the record saved) when the price is not above the maximum amount, or neither
+    // was edited; else 61596 and 0.
+    int CheckPrezzoMax(const CNumberEdit* price);
 
     void ViewRecord() override { ViewDataReparto(); }
     void SaveRecord() override { SaveDataReparto(); }
@@ -43,11 +44,15 @@ class CPropReparti : public CRecordPage {
     QString VatDescription(int k) const;
     // Compared as decimal numbers with price decimals, else as integers.
     bool PriceAboveMax(const QString& price) const;
+    // Above the maximum, with the price or the maximum edited.
+    bool PriceRefused(const CNumberEdit* price) const;
     void OnVatChanged(QComboBox* combo, QLineEdit* description, int k);
     bool CheckPrices();
     void CheckLeftPrice(CNumberEdit* price);
 
     std::vector<RecReparto>* m_pReparti;
+    // A price or the maximum of the record shown was written: the prices are checked again.
+    bool m_bPricesTouched = false;
     std::vector<RecAliquotaIva>* m_pAliquoteIva;
     const unsigned char* m_pDecimali;
 

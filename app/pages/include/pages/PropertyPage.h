@@ -4,6 +4,8 @@
 // their range checks, the handlers that run when a control loses the focus, and the
 // navigation flag that silences them while the page moves itself.
 
+#include <QHash>
+#include <QVariant>
 #include <QWidget>
 #include <cstring>
 #include <functional>
@@ -85,10 +87,14 @@ class CPropertyPage : public QWidget {
         CPropertyPage& m_page;
         bool m_old;
     };
+    // A view of the page's data: once the outermost one ends, what the controls show is
+    // what the page showed (see Edited).
     class ViewScope {
       public:
         explicit ViewScope(CPropertyPage& page) : m_page(page) { ++page.m_nViewing; }
-        ~ViewScope() { --m_page.m_nViewing; }
+        ~ViewScope() {
+            if (--m_page.m_nViewing == 0) m_page.RememberShown();
+        }
 
       private:
         CPropertyPage& m_page;
@@ -124,6 +130,19 @@ class CPropertyPage : public QWidget {
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Whether the control's value (text, state, selection, lines) differs from the one the
+    // page's last view showed. A save writes back only the fields of edited controls, and a
+    // rule that derives one field from others only when one of those was edited: a page that
+    // is looked at and left writes nothing. A control the page never showed is not edited.
+    bool Edited(const QWidget* control) const;
+    // Edited, and the control's value is the document's from now on: a save takes each field
+    // it writes, so that a later change back to the shown value is an edit too.
+    bool Take(const QWidget* control);
+    // Every control's value is the document's from now on.
+    void TakeAll() { RememberShown(); }
+    // The text line k of a list showed at the last view (empty when it had no such line).
+    QString ShownLine(const QWidget* list, int k) const;
+
     // Marks the document modified.
     void SetModified() { m_doc.SetModifiedFlag(true); }
     // Marks the document modified when a save changed the record.
@@ -133,6 +152,10 @@ class CPropertyPage : public QWidget {
     }
 
   private:
+    // What every control of the page shows now, as the last view's values.
+    void RememberShown();
+    static QVariant ValueOf(const QWidget* control);
+
     struct IntField {
         QLineEdit* edit = nullptr;
         int* member = nullptr;
@@ -160,4 +183,5 @@ class CPropertyPage : public QWidget {
     int m_nGuard = 0;
     std::vector<IntField> m_intFields;
     std::vector<std::pair<QWidget*, std::function<void()>>> m_loseFocus;
+    QHash<const QWidget*, QVariant> m_shown;
 };

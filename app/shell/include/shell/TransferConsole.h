@@ -89,7 +89,7 @@ class CTransferConsole : public QObject {
 
     // ---- What a job shows, on the GUI thread.
     // The port chooser on the port last chosen (kept in the settings), else on current; the
-    // chosen port (also after Cancel), which is kept as the last one.
+    // chosen port, which is kept as the last one; empty after Cancel.
     std::string ChoosePort(const std::string& current);
     // The reminder, until the user asked not to see it again (kept in the settings).
     void RemindInitDevice();
@@ -111,6 +111,9 @@ class CTransferConsole : public QObject {
     tm_shell::JobSetup MakeSetup(std::shared_ptr<tm_shell::JobControl> control);
     void ConnectSignals(tm_shell::JobSignals& jobSignals);
     void OnJobFinished(int job, int result);
+    QWidget* ConsoleWidget() const;
+    void RememberFocus(QWidget* now);
+    void RestoreFocus();
     void StepBlockBar();
     QWidget* DialogParent() const;
     static CLogFile* AppLog();
@@ -125,6 +128,7 @@ class CTransferConsole : public QObject {
     int m_bOverlap = 0;
     int m_nWorkersStarted = 0;
     QPointer<QDialog> m_pJobDialog;  // the job's dialog on screen, if any
+    QPointer<QWidget> m_pWorkFocus;  // where the user last worked in the view
     // The backup the next send job restores, with its file name.
     std::shared_ptr<CTillmateDoc> m_pRestoreDoc;
     std::string m_strRestoreFile;

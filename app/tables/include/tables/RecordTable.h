@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "document/RecordRules.h"
 #include "tables/FieldRules.h"
 #include "tables/RecordTableIo.h"
 #include "tables/TableEnv.h"
@@ -37,13 +38,8 @@ struct FieldDef {
         choices;
 };
 
-// What a check across the fields of one record refused: the field to blame, why, and the
-// editing page's own message for it when it has one (its string id).
-struct RecordRefusal {
-    std::string field;
-    std::string why;
-    unsigned pageMessage = 0;
-};
+// What a check across the fields of one record refused (the record rules of the document).
+using RecordRefusal = tm_document::RecordRefusal;
 
 // A check across the fields of one record after its values were stored; an empty why
 // accepts the record.

@@ -12,8 +12,9 @@ namespace tm_tables {
 using TabRows = std::vector<std::vector<std::string>>;
 
 // The rows of text. A line end at the very end closes the last row rather than starting an
-// empty one; an empty text has no rows. A text with a quote that is never closed, or a quoted
-// cell followed by more text, is no quoted text: all its quotes are taken as written.
+// empty one; an empty text has no rows. A cell whose opening quote is never closed, or is
+// closed with more text after it, is taken as written up to the next tab or line end; the
+// other cells keep their quoting, so no row ever moves.
 TabRows ReadTabText(std::string_view text);
 
 // The rows as tab-separated text, each row ending in a line feed.

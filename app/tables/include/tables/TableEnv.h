@@ -2,6 +2,7 @@
 // What a table's fields depend on: the price decimals of the option block, the data version,
 // the nationality group and the sizes of the tables that combo boxes list.
 
+#include "document/RecordRules.h"
 #include "document/TillmateDocData.h"
 
 namespace tm_tables {
@@ -13,6 +14,7 @@ struct TableEnv {
     int code = 0;
     int vatCount = 0;
     int societyCount = 0;
+    int departmentCount = 0;
     unsigned char fiscalCodeCheck = 0;  // option byte 87: 0 check tax numbers, 1 do not
 
     static TableEnv Of(const CTillmateDocData& doc) {
@@ -23,8 +25,17 @@ struct TableEnv {
         env.code = doc.m_nCodNazionalita;
         env.vatCount = static_cast<int>(doc.m_pAliquoteIva.size());
         env.societyCount = static_cast<int>(doc.m_pSocieta.size());
+        env.departmentCount = static_cast<int>(doc.m_pReparti.size());
         env.fiscalCodeCheck = doc.m_Opzioni.fiscalCodeCheck;
         return env;
+    }
+
+    // What the record rules take of it.
+    tm_document::RecordRuleEnv Rules() const {
+        tm_document::RecordRuleEnv rules;
+        rules.decimals = decimals;
+        rules.departmentCount = departmentCount;
+        return rules;
     }
 };
 

@@ -27,6 +27,8 @@ class CRegisterLoad {
     bool LoadIndex();
     // The image size the index gives (0 before LoadIndex).
     int ImageSize();
+    // The steps LoadImage moves the block bar: one as it starts and one per whole block.
+    int BlockSteps();
     // Every block of the image; false when the load must end (told).
     bool LoadImage();
     // The staged image into the staged records (overlap: the document's records stay and

@@ -1,7 +1,8 @@
 #pragma once
 // One serial line as the port objects need it: open by name, line settings, total time-outs,
 // CTS and XOFF state, purge, read, write, close. Backends: POSIX termios (real ports, USB
-// adapters, pseudo-terminals) and in-process simulated lines whose far end is a SerialPeer.
+// adapters, pseudo-terminals), serial servers on the network (RFC 2217 or raw TCP) and
+// in-process simulated lines whose far end is a SerialPeer.
 // Every deadline is measured on CurrentClock().
 
 #include <chrono>
@@ -150,9 +151,11 @@ inline constexpr std::chrono::milliseconds kSerialStopLook = kStopLook;
 // Whether a system error means the device is gone (unplugged, hung up).
 bool IsDisconnectError(int code);
 
-// Opens a port by name exclusively: a registered simulated port, else a device path
-// ("/dev/ttyUSB0", or a bare "ttyUSB0" under /dev). Null, with the reason in error, when the
-// port does not exist, is held by another program or is not a serial line.
+// Opens a port by name exclusively: a registered simulated port, a serial server on the
+// network ("rfc2217://host:port", "tcp://host:port": platform/NetworkPort.h), else a device
+// path ("/dev/ttyUSB0", or a bare "ttyUSB0" under /dev). Null, with the reason in error, when
+// the port does not exist, cannot be reached, is held by another program or is not a serial
+// line.
 std::unique_ptr<SerialDevice> OpenSerialDevice(const std::string& name,
                                                SerialError* error = nullptr);
 
