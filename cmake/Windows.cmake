@@ -78,3 +78,32 @@ function(tillmate_windows_resources target description)
   configure_file(${PROJECT_SOURCE_DIR}/app/resources/windows/version.rc.in ${rc} @ONLY)
   target_sources(${target} PRIVATE ${rc})
 endfunction()
+
+# tillmate_deploy_qt(): the Qt DLLs and plug-ins beside the programs, in the layout of Qt's own
+# deployment tool (windeployqt): the libraries in bin/, the plug-ins in bin/platforms,
+# bin/styles and bin/imageformats. The offscreen platform and Qt Test serve the tests only and
+# are not installed.
+function(tillmate_deploy_qt)
+  set(bin ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+  set(qt_bin ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
+  set(qt_plugins ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS})
+  set(installed Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll
+                platforms/qwindows.dll styles/qwindowsvistastyle.dll
+                imageformats/qgif.dll imageformats/qico.dll imageformats/qjpeg.dll)
+  set(test_only Qt6Test.dll platforms/qoffscreen.dll platforms/qminimal.dll)
+  foreach(file IN LISTS installed test_only)
+    get_filename_component(folder ${file} DIRECTORY)
+    if(folder)
+      set(source ${qt_plugins}/${file})
+    else()
+      set(source ${qt_bin}/${file})
+    endif()
+    if(NOT EXISTS ${source})
+      message(FATAL_ERROR "Qt for Windows lacks ${source}")
+    endif()
+    file(COPY ${source} DESTINATION ${bin}/${folder})
+    if(file IN_LIST installed)
+      install(FILES ${source} DESTINATION ${CMAKE_INSTALL_BINDIR}/${folder})
+    endif()
+  endforeach()
+endfunction()

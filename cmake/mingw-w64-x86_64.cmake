@@ -20,3 +20,19 @@ find_program(TILLMATE_WINE NAMES wine wine64)
 if(TILLMATE_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${TILLMATE_WINE})
 endif()
+
+# Qt for Windows, which Debian does not package: scripts/build-qt-windows unpacks or builds it
+# into build/qt6-windows/. When it is there, the window program and its tests join the build;
+# Qt's build tools (moc, rcc, uic) are the host's, from qt6-base-dev.
+set(TILLMATE_QT_WINDOWS "${CMAKE_CURRENT_LIST_DIR}/../build/qt6-windows/qt6-windows-x86_64-mingw-6.4.2"
+    CACHE PATH "Qt 6 for Windows (scripts/build-qt-windows)")
+if(EXISTS "${TILLMATE_QT_WINDOWS}/lib/cmake/Qt6/Qt6Config.cmake")
+  get_filename_component(TILLMATE_QT_WINDOWS "${TILLMATE_QT_WINDOWS}" ABSOLUTE)
+  set(TILLMATE_QT_WINDOWS_FOUND TRUE)
+  list(APPEND CMAKE_FIND_ROOT_PATH "${TILLMATE_QT_WINDOWS}")
+  list(APPEND CMAKE_PREFIX_PATH "${TILLMATE_QT_WINDOWS}")
+  set(QT_HOST_PATH /usr CACHE PATH "")
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
+else()
+  set(TILLMATE_QT_WINDOWS_FOUND FALSE)
+endif()

@@ -35,7 +35,9 @@ std::string InstallationPath(const std::string& directory) {
     std::filesystem::path path = std::filesystem::absolute(directory, error);
     if (error) path = directory;
     std::string text = path.lexically_normal().string();
-    if (text.empty() || text.back() != '/') text += '/';
+    // Ends in the system's separator: C:\Program Files\Tillmate\ on Windows.
+    constexpr char separator = static_cast<char>(std::filesystem::path::preferred_separator);
+    if (text.empty() || (text.back() != '/' && text.back() != separator)) text += separator;
     return text;
 }
 

@@ -15,6 +15,7 @@
 
 #include "ErrorTextWin32.h"
 #include "SerialDeviceInternal.h"
+#include "SerialWin32Calls.h"
 #include "platform/Clock.h"
 #include "platform/SerialDevice.h"
 
@@ -26,6 +27,12 @@ using Ms = std::chrono::milliseconds;
 
 // What the driver queues each way; larger than any frame of the register.
 constexpr DWORD kQueueSize = 16 * 1024;
+// The shortest look at a draining transmit queue.
+constexpr Ms kShortestDrainStep{1};
+
+serial_detail::Win32CommCalls& Calls() {
+    return serial_detail::CommCalls();
+}
 
 // Time spent in one transfer, measured on CurrentClock(). Waits that ran their full length
 // count too, so a clock that stands still (a manual test clock) cannot make a real wait
@@ -206,7 +213,7 @@ class Win32Device final : public SerialDevice {
         if (!Usable()) return false;
         DCB dcb{};
         dcb.DCBlength = sizeof dcb;
-        if (!GetCommState(m_port, &dcb)) return SystemFailure("the line settings cannot be read");
+        if (!Calls().getCommState(m_port, &dcb)) return SystemFailure("the line settings cannot be read");
         settings = m_settings;
         return Succeed();
     }
@@ -217,9 +224,9 @@ class Win32Device final : public SerialDevice {
         if (!problem.empty()) return Fail(EINVAL, Name() + ": " + problem + ".");
         DCB dcb{};
         dcb.DCBlength = sizeof dcb;
-        if (!GetCommState(m_port, &dcb)) return SystemFailure("the line settings cannot be read");
+        if (!Calls().getCommState(m_port, &dcb)) return SystemFailure("the line settings cannot be read");
         ApplySettings(settings, dcb);
-        if (!SetCommState(m_port, &dcb)) {
+        if (!Calls().setCommState(m_port, &dcb)) {
             const DWORD code = GetLastError();
             if (code == ERROR_INVALID_PARAMETER)
                 return Fail(EINVAL, Name() + ": baud rate " + std::to_string(settings.baudRate) +
@@ -245,7 +252,7 @@ class Win32Device final : public SerialDevice {
     bool GetProperties(SerialProperties& properties) override {
         if (!Usable()) return false;
         COMMPROP comm{};
-        if (!GetCommProperties(m_port, &comm))
+        if (!Calls().getCommProperties(m_port, &comm))
             return SystemFailure("the port's properties cannot be read");
         properties.driver = "win32";
         properties.path = std::string(m_path.begin(), m_path.end());
@@ -256,7 +263,7 @@ class Win32Device final : public SerialDevice {
     bool GetCts(bool& high) override {
         if (!Usable()) return false;
         DWORD lines = 0;
-        if (!GetCommModemStatus(m_port, &lines)) {
+        if (!Calls().getCommModemStatus(m_port, &lines)) {
             const DWORD code = GetLastError();
             if (IsGoneError(code) && code != ERROR_ACCESS_DENIED) return Gone(code);
             // Virtual ports and adapters without modem lines cannot tell: CTS reads high.
@@ -275,7 +282,7 @@ class Win32Device final : public SerialDevice {
         if (!Usable()) return false;
         DWORD errors = 0;
         COMSTAT comm{};
-        if (!ClearCommError(m_port, &errors, &comm)) {
+        if (!Calls().clearCommError(m_port, &errors, &comm)) {
             const DWORD code = GetLastError();
             if (IsGoneError(code)) return Gone(code);
             return SystemFailure("the line's state cannot be read", code);
@@ -295,7 +302,7 @@ class Win32Device final : public SerialDevice {
     bool Purge(bool input, bool output) override {
         if (!Usable()) return false;
         const DWORD which = (input ? PURGE_RXCLEAR : 0) | (output ? PURGE_TXCLEAR : 0);
-        if (which != 0 && !PurgeComm(m_port, which))
+        if (which != 0 && !Calls().purgeComm(m_port, which))
             return SystemFailure("the port's queues cannot be purged");
         return Succeed();
     }
@@ -346,41 +353,51 @@ class Win32Device final : public SerialDevice {
         const auto start = CurrentClock().Now();
         const serial_detail::TransferLimits limits =
             serial_detail::WriteLimits(m_timeouts, length, start);
-        WaitTimer timer(limits.deadline, start);
-        Ms movedAt{0};
+        Outgoing out{WaitTimer(limits.deadline, start), limits.idleGap, length};
         // The whole frame goes to the driver in one call where the time allows; a call that
-        // runs out of time returns what has left, and the rest follows in the next one.
-        while (written < length) {
-            if (StopRequested()) return FailStopped();
-            Ms wait = std::min(timer.Left(), kSerialStopLook);
-            if (wait <= Ms(0)) return TimedOut(written, length);
-            if (limits.idleGap) {
-                const Ms still = timer.Elapsed() - movedAt;
-                if (still >= *limits.idleGap) return TimedOut(written, length);
-                wait = std::min(wait, *limits.idleGap - still);
+        // runs out of time returns what the driver took, and the rest follows in the next one.
+        bool ok = true;
+        while (ok && out.accepted < length) {
+            Ms wait{0};
+            if (!WriteMayWait(out, wait)) {
+                ok = false;
+                break;
             }
-            const std::size_t chunk = std::min<std::size_t>(length - written, kQueueSize);
+            const std::size_t chunk = std::min<std::size_t>(length - out.accepted, kQueueSize);
             DWORD sent = 0;
-            if (!WriteWaiting(data + written, chunk, wait, sent)) return false;
-            written += sent;
+            if (!WriteWaiting(data + out.accepted, chunk, wait, sent)) {
+                ok = false;
+                break;
+            }
+            out.accepted += sent;
             if (sent > 0) {
-                movedAt = timer.Elapsed();
+                out.movedAt = out.timer.Elapsed();
                 m_lineFreeAt = std::max(m_lineFreeAt, CurrentClock().Now()) +
                                std::chrono::duration_cast<Clock::Steady::duration>(
                                    CharacterTime(m_settings) * static_cast<long long>(sent));
             }
-            if (sent < chunk) timer.Charge(wait);
+            if (sent < chunk) out.timer.Charge(wait);
         }
-        return Succeed();
+        if (ok) ok = AwaitDrain(out);
+        // Earlier writes have left the port or dropped their rest, so whatever still waits in
+        // the driver's transmit queue is this call's own: it goes, rather than reaching the
+        // register after the caller has given up on it.
+        const std::size_t queued = ok ? 0 : OutputQueued();
+        if (queued > 0) {
+            Calls().purgeComm(m_port, PURGE_TXABORT | PURGE_TXCLEAR);
+            m_lineFreeAt = CurrentClock().Now();
+        }
+        written = out.accepted - std::min(out.accepted, queued);
+        return ok ? Succeed() : false;
     }
 
     bool Close() override {
         if (m_port == INVALID_HANDLE_VALUE) return Fail(EBADF, Name() + " is not open.");
-        SetCommState(m_port, &m_original);
-        SetCommTimeouts(m_port, &m_originalTimeouts);
+        Calls().setCommState(m_port, &m_original);
+        Calls().setCommTimeouts(m_port, &m_originalTimeouts);
         const HANDLE port = m_port;
         m_port = INVALID_HANDLE_VALUE;
-        if (!CloseHandle(port)) {
+        if (!Calls().closeHandle(port)) {
             const DWORD code = GetLastError();
             return Fail(ErrnoOf(code), Name() + ": the port did not close properly: " +
                                            win32_detail::ErrorText(code) + ".");
@@ -399,15 +416,80 @@ class Win32Device final : public SerialDevice {
 
     bool Gone(DWORD /*code*/) { return FailDisconnected(EIO); }
 
-    bool TimedOut(std::size_t sent, std::size_t length) {
+    // One write on its way out: how much the driver took, and when its bytes last moved.
+    struct Outgoing {
+        WaitTimer timer;
+        std::optional<Ms> idleGap;
+        std::size_t length;
+        std::size_t accepted = 0;
+        Ms movedAt{0};
+    };
+
+    // Whether a write may wait any longer, and for how long at most: false (with the error
+    // set) when its time is up, its bytes stopped moving or a stop was asked for.
+    bool WriteMayWait(const Outgoing& out, Ms& wait) {
+        if (StopRequested()) return FailStopped();
+        wait = std::min(out.timer.Left(), kSerialStopLook);
+        if (wait <= Ms(0)) return TimedOut(out);
+        if (out.idleGap) {
+            const Ms still = out.timer.Elapsed() - out.movedAt;
+            if (still >= *out.idleGap) return TimedOut(out);
+            wait = std::min(wait, *out.idleGap - still);
+        }
+        return true;
+    }
+
+    // Written means gone from the port, as on a line without a transmit buffer: a driver
+    // that finished the call may still hold the bytes (a USB adapter, a virtual port). The
+    // queue is looked at about when it should have emptied at the line's rate.
+    bool AwaitDrain(Outgoing& out) {
+        std::size_t before = out.accepted;
+        while (true) {
+            std::size_t queued = 0;
+            if (!OutputQueued(queued)) return false;
+            if (queued == 0) return true;
+            if (queued < before) out.movedAt = out.timer.Elapsed();
+            before = queued;
+            Ms wait{0};
+            if (!WriteMayWait(out, wait)) return false;
+            const auto needed =
+                std::chrono::ceil<Ms>(CharacterTime(m_settings) * static_cast<long long>(queued));
+            wait = std::clamp(needed, kShortestDrainStep, std::max(wait, kShortestDrainStep));
+            ::Sleep(static_cast<DWORD>(wait.count()));
+            out.timer.Charge(wait);
+        }
+    }
+
+    // What waits in the driver's transmit queue; false (with the error set) when the port is
+    // gone.
+    bool OutputQueued(std::size_t& queued) {
+        queued = 0;
+        DWORD errors = 0;
+        COMSTAT comm{};
+        if (!Calls().clearCommError(m_port, &errors, &comm)) {
+            const DWORD code = GetLastError();
+            if (IsGoneError(code)) return Gone(code);
+            return SystemFailure("the line's state cannot be read", code);
+        }
+        queued = comm.cbOutQue;
+        return true;
+    }
+    std::size_t OutputQueued() {
+        DWORD errors = 0;
+        COMSTAT comm{};
+        return Calls().clearCommError(m_port, &errors, &comm) ? comm.cbOutQue : 0;
+    }
+
+    bool TimedOut(const Outgoing& out) {
+        const std::size_t sent = out.accepted - std::min<std::size_t>(out.accepted, OutputQueued());
         return Fail(ETIMEDOUT, Name() + ": the write timed out after " + std::to_string(sent) +
-                                   " of " + std::to_string(length) + " bytes.");
+                                   " of " + std::to_string(out.length) + " bytes.");
     }
 
     // The port's time-outs for one call, set only when they change.
     bool UseTimeouts(COMMTIMEOUTS wanted) {
         if (m_applied && std::memcmp(&*m_applied, &wanted, sizeof wanted) == 0) return true;
-        if (!SetCommTimeouts(m_port, &wanted)) {
+        if (!Calls().setCommTimeouts(m_port, &wanted)) {
             const DWORD code = GetLastError();
             m_applied.reset();
             if (IsGoneError(code)) return Gone(code);
@@ -429,7 +511,7 @@ class Win32Device final : public SerialDevice {
         timeouts.ReadTotalTimeoutConstant = static_cast<DWORD>(std::max<Ms::rep>(wait.count(), 0));
         if (!UseTimeouts(timeouts)) return false;
         const DWORD asked = static_cast<DWORD>(std::min<std::size_t>(length, kQueueSize));
-        if (!ReadFile(m_port, data, asked, &got, nullptr)) {
+        if (!Calls().readFile(m_port, data, asked, &got, nullptr)) {
             const DWORD code = GetLastError();
             if (IsGoneError(code)) return Gone(code);
             return SystemFailure("the read failed", code);
@@ -444,7 +526,7 @@ class Win32Device final : public SerialDevice {
         timeouts.WriteTotalTimeoutMultiplier = 0;
         timeouts.WriteTotalTimeoutConstant = static_cast<DWORD>(std::max<Ms::rep>(wait.count(), 1));
         if (!UseTimeouts(timeouts)) return false;
-        if (!WriteFile(m_port, data, static_cast<DWORD>(length), &sent, nullptr)) {
+        if (!Calls().writeFile(m_port, data, static_cast<DWORD>(length), &sent, nullptr)) {
             const DWORD code = GetLastError();
             if (code == ERROR_SEM_TIMEOUT) return true;  // some drivers fail a timed-out write
             if (IsGoneError(code)) return Gone(code);
@@ -468,6 +550,11 @@ class Win32Device final : public SerialDevice {
 
 namespace serial_detail {
 
+Win32CommCalls& CommCalls() {
+    static Win32CommCalls calls;
+    return calls;
+}
+
 std::unique_ptr<SerialDevice> OpenSystemDevice(const std::string& name, SerialError& error) {
     if (!IsPlainName(name) && name.rfind("\\\\.\\", 0) != 0) {
         error = SerialError{ENOENT, "Serial port " + name + " does not exist."};
@@ -475,7 +562,7 @@ std::unique_ptr<SerialDevice> OpenSystemDevice(const std::string& name, SerialEr
     }
     const std::wstring path = DevicePath(name);
     // No sharing: a COM port is this program's alone until it closes it.
-    const HANDLE port = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+    const HANDLE port = Calls().createFile(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (port == INVALID_HANDLE_VALUE) {
         const DWORD code = GetLastError();
@@ -483,21 +570,21 @@ std::unique_ptr<SerialDevice> OpenSystemDevice(const std::string& name, SerialEr
         return nullptr;
     }
     auto refuse = [&](int code, std::string text) {
-        CloseHandle(port);
+        Calls().closeHandle(port);
         error = SerialError{code, std::move(text)};
         return nullptr;
     };
     DCB original{};
     original.DCBlength = sizeof original;
     COMMTIMEOUTS originalTimeouts{};
-    if (GetFileType(port) != FILE_TYPE_CHAR || !GetCommState(port, &original) ||
-        !GetCommTimeouts(port, &originalTimeouts))
+    if (Calls().getFileType(port) != FILE_TYPE_CHAR || !Calls().getCommState(port, &original) ||
+        !Calls().getCommTimeouts(port, &originalTimeouts))
         return refuse(ENOTTY, name + " is not a serial port.");
-    SetupComm(port, kQueueSize, kQueueSize);
+    Calls().setupComm(port, kQueueSize, kQueueSize);
     // Raw bytes both ways, keeping the port's speed, framing and flow control.
     DCB raw = original;
     ApplySettings(SettingsOf(original), raw);
-    if (!SetCommState(port, &raw)) {
+    if (!Calls().setCommState(port, &raw)) {
         const DWORD code = GetLastError();
         return refuse(ErrnoOf(code), OpenFailureText(name, code));
     }

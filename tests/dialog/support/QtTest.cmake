@@ -10,9 +10,18 @@ if(NOT COMMAND tillmate_add_qtest)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
     target_include_directories(${name} PRIVATE ${TILLMATE_QTEST_SUPPORT})
-    add_test(NAME ${name} COMMAND ${name})
+    # Wine hands no QT_ variable to a Windows program: the platform goes as arguments there.
+    # The settings are the one registry key there, so the programs take turns at it.
+    set(platform_arguments)
+    if(WIN32)
+      set(platform_arguments -platform offscreen)
+    endif()
+    add_test(NAME ${name} COMMAND ${name} ${platform_arguments})
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TILLMATE_FIXTURES=${TILLMATE_QTEST_SUPPORT}/../../fixtures"
       TIMEOUT 180)
+    if(WIN32)
+      set_tests_properties(${name} PROPERTIES RESOURCE_LOCK tillmate-settings)
+    endif()
   endfunction()
 endif()

@@ -19,7 +19,7 @@ struct InstallOptions {
 // success, otherwise a nonzero exit code after a message on standard error.
 int InstallSettings(const InstallOptions& options);
 
-// The installation path as the settings hold it: absolute, ending in '/'.
+// The installation path as the settings hold it: absolute, ending in the system's separator.
 std::string InstallationPath(const std::string& directory);
 
 // Whether none of the four installation values is in the settings yet.
