@@ -5,12 +5,11 @@
 
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 
 #include <fstream>
 #include <thread>
 
-#include "CliFixture.h"
+#include "ProgramFixture.h"
 #include "SimProcess.h"
 
 namespace tm_cli_test {
@@ -121,25 +120,11 @@ TestCertificates MakeCertificates(const fs::path& folder, const std::string& nam
     return {b + "-ca.pem", b + "-server.pem", b + "-server.key"};
 }
 
-class NetworkSessionTest : public CliFixture {
+class NetworkSessionTest : public ProgramFixture {
   protected:
     void SetUp() override {
         CliFixture::SetUp();
         ASSERT_FALSE(Ser2netProgram().empty()) << "ser2net is not installed (scripts/install-deps)";
-    }
-
-    // Runs the real program without a terminal; output to files.
-    CliResult Program(const std::vector<std::string>& args) {
-        std::string command = std::string("'") + TILLMATE_CLI_PROGRAM + "' --install-dir '" +
-                              m_install.string() + "'";
-        for (const std::string& arg : args) command += " '" + arg + "'";
-        command += " < /dev/null > '" + File("out.txt") + "' 2> '" + File("err.txt") + "'";
-        const int status = std::system(command.c_str());
-        CliResult result;
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = ReadText(File("out.txt"));
-        result.err = ReadText(File("err.txt"));
-        return result;
     }
 
     static std::string Telnet(int port) {

@@ -1,9 +1,7 @@
 // The programs themselves, end to end: tillmate-cli drives kx400-sim over a pseudo-terminal
 // through new, export, an edited CSV, import, send, load and diff.
 
-#include <sys/wait.h>
-
-#include "CliFixture.h"
+#include "ProgramFixture.h"
 #include "SimProcess.h"
 
 namespace tm_cli_test {
@@ -11,22 +9,7 @@ namespace {
 
 #if defined(KX400SIM_PROGRAM) && defined(TILLMATE_CLI_PROGRAM)
 
-class ScriptedSessionTest : public CliFixture {
-  protected:
-    // Runs the real program without a terminal; output to files.
-    CliResult Program(const std::vector<std::string>& args) {
-        std::string command = std::string("'") + TILLMATE_CLI_PROGRAM + "' --install-dir '" +
-                              m_install.string() + "'";
-        for (const std::string& arg : args) command += " '" + arg + "'";
-        command += " < /dev/null > '" + File("out.txt") + "' 2> '" + File("err.txt") + "'";
-        const int status = std::system(command.c_str());
-        CliResult result;
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = ReadText(File("out.txt"));
-        result.err = ReadText(File("err.txt"));
-        return result;
-    }
-};
+using ScriptedSessionTest = ProgramFixture;
 
 TEST_F(ScriptedSessionTest, NewExportEditImportSendLoadDiffAgainstKx400Sim) {
     SimProcess sim(m_install, m_root / "register.nvr");
