@@ -1,9 +1,10 @@
 // load, send, clock, upgrade and dump against the built-in simulated register SIM.
 
+#include <algorithm>
 #include <csignal>
+#include <optional>
 #include <sstream>
 #include <streambuf>
-#include <optional>
 
 #include "CliFixture.h"
 #include "sim/FaultRule.h"
@@ -66,8 +67,15 @@ TEST_F(TransferCommandsTest, LoadedMessagesExportWithoutTheirPaddingAndComeBackU
     ASSERT_EQ(changed.status, 0) << changed.err;
     EXPECT_THAT(changed.out, HasSubstr("(1 changed)"));
     EXPECT_THAT(Run({"export", doc, "messages"}).out, HasSubstr("\r\n1,"));
-    EXPECT_THAT(Run({"export", doc, "messages", "--separator", ";"}).out,
-                ::testing::MatchesRegex("(.|\r|\n)*\r\n1;[0-9]+;Ciao\r\n(.|\r|\n)*"));
+    // Message 1's line, read without regular expressions (Windows' GoogleTest has only simple
+    // ones): "1;<max chars>;Ciao".
+    const std::string semicolons = Run({"export", doc, "messages", "--separator", ";"}).out;
+    const auto line = semicolons.find("\r\n1;");
+    ASSERT_NE(line, std::string::npos) << semicolons;
+    const auto end = semicolons.find("\r\n", line + 2);
+    const std::string fields = semicolons.substr(line + 2, end - line - 2);
+    EXPECT_TRUE(fields.ends_with(";Ciao")) << fields;
+    EXPECT_EQ(std::count(fields.begin(), fields.end(), ';'), 2) << fields;
 }
 
 TEST_F(TransferCommandsTest, WithoutAnAnswerTheLoadIsCancelledAndNothingWritten) {
