@@ -15,6 +15,7 @@
 
 #include "ErrorTextWin32.h"
 #include "SerialDeviceInternal.h"
+#include "SerialTiming.h"
 #include "SerialWin32Calls.h"
 #include "platform/Clock.h"
 #include "platform/SerialDevice.h"
@@ -24,6 +25,8 @@ namespace tm_platform {
 namespace {
 
 using Ms = std::chrono::milliseconds;
+using serial_detail::CharacterTime;
+using serial_detail::WaitTimer;
 
 // What the driver queues each way; larger than any frame of the register.
 constexpr DWORD kQueueSize = 16 * 1024;
@@ -32,40 +35,6 @@ constexpr Ms kShortestDrainStep{1};
 
 serial_detail::Win32CommCalls& Calls() {
     return serial_detail::CommCalls();
-}
-
-// Time spent in one transfer, measured on CurrentClock(). Waits that ran their full length
-// count too, so a clock that stands still (a manual test clock) cannot make a real wait
-// endless.
-class WaitTimer {
-  public:
-    WaitTimer(std::optional<Clock::Steady> deadline, Clock::Steady start) : m_start(start) {
-        if (deadline) m_total = std::chrono::ceil<Ms>(*deadline - start);
-    }
-
-    Ms Elapsed() const {
-        const auto measured = std::chrono::floor<Ms>(CurrentClock().Now() - m_start);
-        return std::max(measured, m_charged);
-    }
-    Ms Left() const {
-        if (!m_total) return Ms::max();
-        const Ms elapsed = Elapsed();
-        return elapsed >= *m_total ? Ms(0) : *m_total - elapsed;
-    }
-    void Charge(Ms waited) { m_charged += waited; }
-
-  private:
-    Clock::Steady m_start;
-    std::optional<Ms> m_total;
-    Ms m_charged{0};
-};
-
-// How long one character takes on the line: start bit, data bits, parity, stop bits.
-std::chrono::nanoseconds CharacterTime(const SerialSettings& settings) {
-    const long long bits = 1 + settings.dataBits + (settings.parity == SerialParity::None ? 0 : 1) +
-                           (settings.stopBits == SerialStopBits::One ? 1 : 2);
-    return std::chrono::nanoseconds(bits * 1'000'000'000LL /
-                                    std::max<std::uint32_t>(settings.baudRate, 1));
 }
 
 // "COM5" and "com5" open "\\.\COM5", the name every COM port answers to (COM10 and above
