@@ -1,6 +1,17 @@
 #include "pages/LocalPageContext.h"
 
+#include "pages/DocumentUndo.h"
+
 namespace tm_pages {
+
+LocalPageContext::LocalPageContext() = default;
+
+LocalPageContext::~LocalPageContext() = default;
+
+CDocumentUndo* LocalPageContext::Undo() {
+    if (!m_pUndo) m_pUndo = std::make_unique<CDocumentUndo>(*this);
+    return m_pUndo.get();
+}
 
 CoverTexts LocalPageContext::Cover() {
     CoverTexts cover;

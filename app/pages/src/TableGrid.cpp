@@ -14,10 +14,10 @@
 using tm_tables::ColumnInfo;
 
 CTableGrid::CTableGrid(const tm_tables::RecordTableIo& table, tm_pages::PageContext& doc,
-                       QUndoStack* undo, QWidget* parent)
+                       CDocumentUndo* undo, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("grid_") + QString::fromStdString(table.Name()));
-    m_pModel = new CTableGridModel(table, doc, undo, this);
+    m_pModel = new CTableGridModel(table, doc, this);
     m_pProxy = new QSortFilterProxyModel(this);
     m_pProxy->setSourceModel(m_pModel);
     m_pProxy->setSortRole(CTableGridModel::kSortRole);
@@ -65,7 +65,8 @@ CTableGrid::CTableGrid(const tm_tables::RecordTableIo& table, tm_pages::PageCont
             chars = info.maxChars + 1;
         }
         const int label = m_pView->horizontalHeader()->fontMetrics().horizontalAdvance(
-                              m_pModel->ColumnLabel(column)) + 28;
+                              m_pModel->ColumnLabel(column)) +
+                          28;
         m_pView->setColumnWidth(column, std::max(chars * unit + 16, label));
     }
     m_pView->horizontalHeader()->setStretchLastSection(false);

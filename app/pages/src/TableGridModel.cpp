@@ -1,12 +1,11 @@
 #include "pages/TableGridModel.h"
 
 #include <QTimer>
-#include <QUndoStack>
 #include <algorithm>
 #include <map>
 #include <set>
 
-#include "GridEditCommand.h"
+#include "pages/DocumentUndo.h"
 #include "pages/GridTables.h"
 #include "pages/PageStrings.h"
 #include "pages/PageText.h"
@@ -31,8 +30,8 @@ bool IsNumeric(ColumnInfo::Kind kind) {
 }  // namespace
 
 CTableGridModel::CTableGridModel(const tm_tables::RecordTableIo& table, tm_pages::PageContext& doc,
-                                 QUndoStack* undo, QObject* parent)
-    : QAbstractTableModel(parent), m_table(table), m_doc(doc), m_pUndo(undo) {
+                                 QObject* parent)
+    : QAbstractTableModel(parent), m_table(table), m_doc(doc) {
     m_columns = m_table.Columns(m_doc.Data());
     for (int k = 0; k < static_cast<int>(m_columns.size()); ++k)
         m_kinds.push_back(m_table.Column(m_doc.Data(), k).kind);
@@ -97,8 +96,8 @@ QVariant CTableGridModel::data(const QModelIndex& index, int role) const {
             const QString text = Text(index.row(), index.column());
             if (!IsNumeric(kind)) return text.toCaseFolded();
             bool ok = false;
-            const double number = QString(text).replace(QLatin1Char(','), QLatin1Char('.'))
-                                      .toDouble(&ok);
+            const double number =
+                QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
             return ok ? QVariant(number) : QVariant(0.0);
         }
         default:
@@ -137,8 +136,8 @@ bool CTableGridModel::setData(const QModelIndex& index, const QVariant& value, i
     else
         return false;
     std::vector<CellRefusal> refused;
-    const QString what = QStringLiteral("Edit %1, %2").arg(RecordLabel(index.row()),
-                                                          ColumnLabel(index.column()));
+    const QString what =
+        QStringLiteral("Edit %1, %2").arg(RecordLabel(index.row()), ColumnLabel(index.column()));
     if (SetCells({{index.row(), index.column(), text}}, what, &refused)) return true;
     // Told once the editor has closed: a box that opened while it closes would take its focus.
     QTimer::singleShot(0, this, [this, refused] { ShowRefusals(refused); });
@@ -164,8 +163,8 @@ bool CTableGridModel::SetCells(const std::vector<CellValue>& values, const QStri
         }
         if (value.column == 0) {
             if (value.text.trimmed() != QString::number(value.row + 1))
-                problems.push_back({value.row, value.column,
-                                    QStringLiteral("a record keeps its number")});
+                problems.push_back(
+                    {value.row, value.column, QStringLiteral("a record keeps its number")});
             continue;
         }
         tm_tables::InputRow& row = rows[value.row];
@@ -201,7 +200,10 @@ bool CTableGridModel::SetCells(const std::vector<CellValue>& values, const QStri
                   changes.end());
     if (changes.empty()) return true;
     Changed(changes);
-    if (m_pUndo) m_pUndo->push(new CGridEditCommand(*this, changes, undoText));
+    if (CDocumentUndo* undo = m_doc.Undo()) {
+        undo->Record(undoText);
+        undo->Flush();
+    }
     return true;
 }
 
@@ -221,10 +223,10 @@ void CTableGridModel::ShowRefusals(const std::vector<CellRefusal>& refused,
     }
     QString text;
     if (!heading.isEmpty())
-        text = heading + QStringLiteral(": the table refused %1 %2.")
-                             .arg(refused.size())
-                             .arg(refused.size() == 1 ? QStringLiteral("cell")
-                                                      : QStringLiteral("cells"));
+        text = heading +
+               QStringLiteral(": the table refused %1 %2.")
+                   .arg(refused.size())
+                   .arg(refused.size() == 1 ? QStringLiteral("cell") : QStringLiteral("cells"));
     std::size_t listed = 0;
     for (const CellRefusal& cell : refused) {
         if (listed == kListedRefusals) {
@@ -240,10 +242,9 @@ void CTableGridModel::ShowRefusals(const std::vector<CellRefusal>& refused,
                     QLatin1Char(')');
         ++listed;
     }
-    tm_platform::ShowMessage(tm_pages::ToSys(text),
-                             tm_pages::PageString(tm_pages::kStrTillmateCaption),
-                             tm_platform::PromptIcon::Warning, tm_platform::PromptButtons::Ok,
-                             m_doc.Owner());
+    tm_platform::ShowMessage(
+        tm_pages::ToSys(text), tm_pages::PageString(tm_pages::kStrTillmateCaption),
+        tm_platform::PromptIcon::Warning, tm_platform::PromptButtons::Ok, m_doc.Owner());
 }
 
 void CTableGridModel::Changed(const std::vector<RecordChange>& changes) {
@@ -254,29 +255,8 @@ void CTableGridModel::Changed(const std::vector<RecordChange>& changes) {
         first = std::min(first, change.record);
         last = std::max(last, change.record);
     }
-    if (last >= 0)
-        emit dataChanged(index(first, 0), index(last, columnCount() - 1));
+    if (last >= 0) emit dataChanged(index(first, 0), index(last, columnCount() - 1));
     emit recordsEdited();
-}
-
-bool CTableGridModel::RestoreRecords(const std::vector<RecordChange>& changes, bool forward) {
-    CTillmateDocData& data = m_doc.Data();
-    const bool intact = !m_bFrozen && std::all_of(changes.begin(), changes.end(), [&](const auto& c) {
-        return m_table.RecordBytes(data, c.record) == (forward ? c.before : c.after);
-    });
-    if (!intact) {
-        tm_platform::ShowMessage(
-            tm_pages::ToSys(QStringLiteral("This step cannot be %1: its records have been changed "
-                                           "since, by a page, a load, a paste or an import.")
-                                .arg(forward ? QStringLiteral("redone") : QStringLiteral("undone"))),
-            tm_pages::PageString(tm_pages::kStrTillmateCaption), tm_platform::PromptIcon::Warning,
-            tm_platform::PromptButtons::Ok, m_doc.Owner());
-        return false;
-    }
-    for (const RecordChange& change : changes)
-        m_table.SetRecordBytes(data, change.record, forward ? change.after : change.before);
-    Changed(changes);
-    return true;
 }
 
 void CTableGridModel::Refresh() {

@@ -7,6 +7,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include "pages/DocumentUndo.h"
 #include "pages/GridTables.h"
 #include "pages/TableGrid.h"
 #include "pages/TableGridModel.h"
@@ -14,7 +15,7 @@
 
 CTableGridPanel::CTableGridPanel(tm_pages::PageContext& doc, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("gridPanel"));
-    m_pUndo = new QUndoStack(this);
+    m_pUndo = doc.Undo();
     m_pTabs = new QTabWidget(this);
     m_pTabs->setObjectName(QStringLiteral("gridTabs"));
     for (const std::string& name : tm_pages::GridTableNames()) {
@@ -38,8 +39,12 @@ CTableGridPanel::CTableGridPanel(tm_pages::PageContext& doc, QWidget* parent) : 
     auto* corner = new QWidget(m_pTabs);
     auto* cornerRow = new QHBoxLayout(corner);
     cornerRow->setContentsMargins(0, 0, 4, 0);
-    cornerRow->addWidget(button(m_pUndo->createUndoAction(this, QStringLiteral("Undo")), "gridUndo"));
-    cornerRow->addWidget(button(m_pUndo->createRedoAction(this, QStringLiteral("Redo")), "gridRedo"));
+    if (m_pUndo) {
+        cornerRow->addWidget(button(m_pUndo->CreateAction(false, this), "gridUndo"));
+        cornerRow->addWidget(button(m_pUndo->CreateAction(true, this), "gridRedo"));
+        // An undo of a page's edit or of a paste shows here too.
+        connect(m_pUndo, &CDocumentUndo::restored, this, &CTableGridPanel::Refresh);
+    }
     m_pTabs->setCornerWidget(corner, Qt::TopRightCorner);
 
     auto* layout = new QVBoxLayout(this);
@@ -50,8 +55,10 @@ CTableGridPanel::CTableGridPanel(tm_pages::PageContext& doc, QWidget* parent) : 
 CTableGridPanel::~CTableGridPanel() {
     // An edit still open is ended as its editor goes; the panel is gone by then.
     for (CTableGrid* grid : m_grids) grid->Model()->disconnect(this);
-    // The undo steps refer to the grids' models: they go first.
-    m_pUndo->clear();
+}
+
+QUndoStack* CTableGridPanel::UndoStack() const {
+    return m_pUndo ? m_pUndo->Stack() : nullptr;
 }
 
 CTableGrid* CTableGridPanel::Grid(const std::string& table) const {

@@ -6,11 +6,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSortFilterProxyModel>
-#include <QUndoStack>
 #include <algorithm>
 #include <functional>
 #include <iterator>
 
+#include "pages/DocumentUndo.h"
 #include "pages/GridCellDelegate.h"
 #include "pages/PageStrings.h"
 #include "pages/PageText.h"
@@ -27,7 +27,7 @@ QString FromUtf8(const std::string& text) {
 }  // namespace
 
 CTableGridView::CTableGridView(CTableGridModel* model, QSortFilterProxyModel* proxy,
-                               QUndoStack* undo, QWidget* parent)
+                               CDocumentUndo* undo, QWidget* parent)
     : QTableView(parent), m_pModel(model), m_pProxy(proxy), m_pUndo(undo) {
     setModel(proxy);
     setItemDelegate(new CGridCellDelegate(this));
@@ -46,13 +46,12 @@ CTableGridView::CTableGridView(CTableGridModel* model, QSortFilterProxyModel* pr
     setSortingEnabled(true);
 
     const std::pair<const char*, QKeySequence> menu[] = {
-        {"Copy", QKeySequence::Copy},   {"Paste", QKeySequence::Paste},
-        {"Clear", Qt::Key_Delete},      {"Undo", QKeySequence::Undo},
-        {"Redo", Qt::CTRL | Qt::Key_Y},
+        {"Copy", QKeySequence::Copy}, {"Paste", QKeySequence::Paste}, {"Clear", Qt::Key_Delete},
+        {"Undo", QKeySequence::Undo}, {"Redo", Qt::CTRL | Qt::Key_Y},
     };
-    const std::function<void()> run[] = {
-        [this] { CopySelection(); }, [this] { PasteClipboard(); },
-        [this] { ClearSelectedCells(); }, [this] { Undo(); }, [this] { Redo(); }};
+    const std::function<void()> run[] = {[this] { CopySelection(); }, [this] { PasteClipboard(); },
+                                         [this] { ClearSelectedCells(); }, [this] { Undo(); },
+                                         [this] { Redo(); }};
     for (std::size_t k = 0; k < std::size(menu); ++k) {
         auto* action = new QAction(QString::fromLatin1(menu[k].first), this);
         // The keys are the view's own (see event()); the menu only shows them.
@@ -179,8 +178,7 @@ bool CTableGridView::PasteText(const QString& text) {
     } else {
         const int rowsLeft = m_pProxy->rowCount() - top;
         const int columnsLeft = m_pProxy->columnCount() - left;
-        if (static_cast<int>(block.size()) > rowsLeft ||
-            static_cast<int>(width) > columnsLeft) {
+        if (static_cast<int>(block.size()) > rowsLeft || static_cast<int>(width) > columnsLeft) {
             const QModelIndex from = m_pProxy->mapToSource(m_pProxy->index(top, left));
             Refuse(QStringLiteral("Nothing was pasted: a block of %1 x %2 cells does not fit "
                                   "from %3, %4, where the grid has %5 x %6 cells left.")
@@ -229,9 +227,9 @@ bool CTableGridView::ClearSelectedCells() {
 }
 
 void CTableGridView::Undo() {
-    if (m_pUndo) m_pUndo->undo();
+    if (m_pUndo) m_pUndo->Undo();
 }
 
 void CTableGridView::Redo() {
-    if (m_pUndo) m_pUndo->redo();
+    if (m_pUndo) m_pUndo->Redo();
 }

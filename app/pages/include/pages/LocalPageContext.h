@@ -1,6 +1,7 @@
 #pragma once
 // LocalPageContext: a page context that owns its data.
 
+#include <memory>
 #include <string>
 
 #include "pages/PageContext.h"
@@ -11,10 +12,15 @@ namespace tm_pages {
 // tests), and a model of what the document's own context provides.
 class LocalPageContext : public PageContext {
   public:
+    LocalPageContext();
+    ~LocalPageContext() override;
+
     CTillmateDocData& Data() override { return m_data; }
     CoverTexts Cover() override;
     void SetModifiedFlag(bool bModified = true) override { m_bModified = bModified; }
     bool IsModified() const override { return m_bModified; }
+    // Made at the first call: its starting point is what the data holds then.
+    CDocumentUndo* Undo() override;
 
     std::string m_strCopNazionalita;
     std::string m_strCopFile;
@@ -27,6 +33,7 @@ class LocalPageContext : public PageContext {
   private:
     CTillmateDocData m_data;
     bool m_bModified = false;
+    std::unique_ptr<CDocumentUndo> m_pUndo;  // goes first, before the data it refers to
 };
 
 }  // namespace tm_pages

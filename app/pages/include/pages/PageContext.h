@@ -3,10 +3,13 @@
 // Data() in place; the document's cover texts, its modified flag and the owner of its
 // message boxes come through here too, so that the pages never include the document class.
 
+#include <QString>
 #include <string>
 
 #include "document/TillmateDocData.h"
 #include "platform/Prompt.h"
+
+class CDocumentUndo;
 
 namespace tm_pages {
 
@@ -33,6 +36,11 @@ class PageContext {
     virtual bool IsModified() const = 0;
     // The window the document's message boxes belong to.
     virtual tm_platform::PromptOwner Owner() { return Data().m_hWnd; }
+
+    // The document's undo stack; null where there is none.
+    virtual CDocumentUndo* Undo() { return nullptr; }
+    // A change named name ("Edit Plu") has been made: it becomes a step of the undo stack.
+    void RecordStep(const QString& name);
 
     int VersionNumber() { return Data().GetVersionNumber(); }
     int NationalityCode() { return Data().m_nCodNazionalita; }

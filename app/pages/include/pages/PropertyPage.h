@@ -144,7 +144,11 @@ class CPropertyPage : public QWidget {
     QString ShownLine(const QWidget* list, int k) const;
 
     // Marks the document modified.
-    void SetModified() { m_doc.SetModifiedFlag(true); }
+    // Marks the document modified; the change is a step of the document's undo ("Edit Plu").
+    void SetModified() {
+        m_doc.SetModifiedFlag(true);
+        m_doc.RecordStep(QStringLiteral("Edit ") + m_strCaption);
+    }
     // Marks the document modified when a save changed the record.
     template <typename Record>
     void MarkIfChanged(const Record& before, const Record& after) {

@@ -13,13 +13,13 @@ class CTableGridView;
 class QLabel;
 class QLineEdit;
 class QSortFilterProxyModel;
-class QUndoStack;
+class CDocumentUndo;
 
 class CTableGrid : public QWidget {
     Q_OBJECT
   public:
     CTableGrid(const tm_tables::RecordTableIo& table, tm_pages::PageContext& doc,
-               QUndoStack* undo, QWidget* parent = nullptr);
+               CDocumentUndo* undo, QWidget* parent = nullptr);
 
     CTableGridModel* Model() const { return m_pModel; }
     QSortFilterProxyModel* Proxy() const { return m_pProxy; }

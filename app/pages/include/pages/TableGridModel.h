@@ -3,7 +3,7 @@
 // per field with the record's number first, in the texts of export and import. Every change
 // goes through the table's import, so that a cell takes exactly what the editing pages and
 // `tillmate-cli import` take, and a block of cells is applied whole or not at all. Each
-// applied change is one step of the undo stack.
+// applied change is one step of the document's undo stack.
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -12,8 +12,6 @@
 
 #include "pages/PageContext.h"
 #include "tables/RecordTableIo.h"
-
-class QUndoStack;
 
 class CTableGridModel : public QAbstractTableModel {
     Q_OBJECT
@@ -40,7 +38,7 @@ class CTableGridModel : public QAbstractTableModel {
     };
 
     CTableGridModel(const tm_tables::RecordTableIo& table, tm_pages::PageContext& doc,
-                    QUndoStack* undo, QObject* parent = nullptr);
+                    QObject* parent = nullptr);
 
     const tm_tables::RecordTableIo& Table() const { return m_table; }
     std::string TableName() const { return m_table.Name(); }
@@ -73,11 +71,6 @@ class CTableGridModel : public QAbstractTableModel {
     void SetFrozen(bool frozen);
     bool IsFrozen() const { return m_bFrozen; }
 
-    // For the undo stack: puts the records back as they were (forward: as the change left
-    // them), when they still hold what the change left (or found). False when they do not:
-    // the records have been changed since, and the step is dropped after telling the user.
-    bool RestoreRecords(const std::vector<RecordChange>& changes, bool forward);
-
   signals:
     // The grid changed records: an edit, a paste, an undo or a redo.
     void recordsEdited();
@@ -88,7 +81,6 @@ class CTableGridModel : public QAbstractTableModel {
 
     const tm_tables::RecordTableIo& m_table;
     tm_pages::PageContext& m_doc;
-    QUndoStack* m_pUndo;
     std::vector<std::string> m_columns;  // field names; 0 is "number"
     std::vector<tm_tables::ColumnInfo::Kind> m_kinds;
     int m_nRows = 0;

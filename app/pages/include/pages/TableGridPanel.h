@@ -12,6 +12,7 @@
 class CTableGrid;
 class QTabWidget;
 class QToolButton;
+class CDocumentUndo;
 class QUndoStack;
 
 class CTableGridPanel : public QWidget {
@@ -20,7 +21,8 @@ class CTableGridPanel : public QWidget {
     explicit CTableGridPanel(tm_pages::PageContext& doc, QWidget* parent = nullptr);
     ~CTableGridPanel() override;
 
-    QUndoStack* UndoStack() const { return m_pUndo; }
+    // The document's undo stack, which the grids share with its pages.
+    QUndoStack* UndoStack() const;
     QTabWidget* Tabs() const { return m_pTabs; }
     // The grid of table ("plu"); null when the document has no such grid.
     CTableGrid* Grid(const std::string& table) const;
@@ -39,7 +41,7 @@ class CTableGridPanel : public QWidget {
     void recordsEdited();
 
   private:
-    QUndoStack* m_pUndo;
+    CDocumentUndo* m_pUndo;
     QTabWidget* m_pTabs;
     std::vector<CTableGrid*> m_grids;
 };

@@ -8,12 +8,12 @@
 
 class CTableGridModel;
 class QSortFilterProxyModel;
-class QUndoStack;
+class CDocumentUndo;
 
 class CTableGridView : public QTableView {
     Q_OBJECT
   public:
-    CTableGridView(CTableGridModel* model, QSortFilterProxyModel* proxy, QUndoStack* undo,
+    CTableGridView(CTableGridModel* model, QSortFilterProxyModel* proxy, CDocumentUndo* undo,
                    QWidget* parent = nullptr);
 
     CTableGridModel* GridModel() const { return m_pModel; }
@@ -43,5 +43,5 @@ class CTableGridView : public QTableView {
 
     CTableGridModel* m_pModel;
     QSortFilterProxyModel* m_pProxy;
-    QUndoStack* m_pUndo;
+    CDocumentUndo* m_pUndo;
 };
