@@ -78,6 +78,11 @@ void CDocumentUndo::Record(const QString& name) {
 
 void CDocumentUndo::Flush() {
     if (!m_bPending) return;
+    if (m_doc.IsBusy()) {
+        // A transfer writes the records now; the step is taken once it has ended.
+        QTimer::singleShot(200, this, &CDocumentUndo::Flush);
+        return;
+    }
     m_bPending = false;
     std::string now = Capture();
     tm_document::EditDiff diff = tm_document::DiffEdits(m_baseline, now);

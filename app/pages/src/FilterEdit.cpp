@@ -158,6 +158,20 @@ bool CFilterEdit::ClassifyKey(const QKeyEvent* event, KeyChar* key) {
     return true;
 }
 
+bool CFilterEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool redo = key->matches(QKeySequence::Redo) ||
+                          (key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier);
+        if ((key->matches(QKeySequence::Undo) && !isUndoAvailable()) ||
+            (redo && !isRedoAvailable())) {
+            event->ignore();
+            return false;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
 void CFilterEdit::keyPressEvent(QKeyEvent* event) {
     KeyChar key;
     if (!ClassifyKey(event, &key)) {

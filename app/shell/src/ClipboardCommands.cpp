@@ -5,6 +5,7 @@
 #include "dialog/PromptOwners.h"
 #include "document/ClipboardExchange.h"
 #include "document/TillmateDoc.h"
+#include "pages/DocumentUndo.h"
 #include "shell/ClipboardPageSheet.h"
 #include "shell/ClipboardSystemPort.h"
 #include "shell/CommandIds.h"
@@ -39,10 +40,27 @@ auto WithExchange(CTillmateView& view, What what) {
     return result;
 }
 
+// The name of the command's step on the undo stack; empty for a command that changes nothing.
+QString StepName(int id) {
+    switch (id) {
+        case ID_EDIT_PASTE_ALL_DOC:
+            return QStringLiteral("Paste document");
+        case ID_EDIT_PASTE_SHEET:
+            return QStringLiteral("Paste sheet");
+        default:
+            return QString();
+    }
+}
+
 void Register(CTillmateView& view, int id, int (ClipboardExchange::*run)(),
               bool (ClipboardExchange::*enabled)() const) {
-    view.SetCommand(id, {[&view, run] {
+    view.SetCommand(id, {[&view, run, id] {
+                             // The pages' saves within the paste are one step, the paste's.
+                             CDocumentUndo* undo = view.GetDocument()->Undo();
+                             const QString step = StepName(id);
+                             if (undo && !step.isEmpty()) undo->Record(step);
                              WithExchange(view, [run](ClipboardExchange& e) { return (e.*run)(); });
+                             if (undo) undo->Flush();
                              // The exchange changes the document's flag behind its handle.
                              view.GetDocument()->CheckModified();
                          },

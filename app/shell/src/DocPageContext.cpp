@@ -38,6 +38,14 @@ bool DocPageContext::IsModified() const {
     return m_doc.IsModified();
 }
 
+CDocumentUndo* DocPageContext::Undo() {
+    return m_pHandle ? m_pHandle->Undo() : nullptr;
+}
+
+bool DocPageContext::IsBusy() {
+    return m_pHandle && m_pHandle->Document().IsBusy();
+}
+
 tm_platform::PromptOwner DocPageContext::Owner() {
     return m_owner ? m_owner : m_doc.m_hWnd;
 }

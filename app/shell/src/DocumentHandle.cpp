@@ -2,13 +2,16 @@
 
 #include <QFileInfo>
 #include <QMetaObject>
+#include <utility>
 
 #include "dialog/PromptOwners.h"
 #include "dialog/SysText.h"
+#include "pages/DocumentUndo.h"
 #include "platform/Prompt.h"
 #include "platform/StringTable.h"
 #include "resources/ProgramStrings.h"
 #include "shell/ChildFrame.h"
+#include "shell/DocPageContext.h"
 #include "shell/FileDialogs.h"
 
 namespace tm_shell {
@@ -22,9 +25,14 @@ DocumentHandle::DocumentHandle(std::unique_ptr<ShellDocument> document, QObject*
     // handle outlives every worker that may post.
     m_document->SetRefreshHandler(
         [this](long wParam, long lParam) { PostRefresh(wParam, lParam); });
+    if (const std::shared_ptr<CTillmateDoc> doc = m_document->ProgramDocument()) {
+        m_pUndoContext = std::make_unique<DocPageContext>(*doc, this, nullptr);
+        m_pUndo = new CDocumentUndo(*m_pUndoContext, this);
+    }
 }
 
 DocumentHandle::~DocumentHandle() {
+    delete std::exchange(m_pUndo, nullptr);  // before the context it works through
     m_document->SetRefreshHandler({});
 }
 
@@ -69,8 +77,10 @@ bool DocumentHandle::DoSave(const QString& path, QWidget* parent) {
         if (target.isEmpty()) return false;
     }
     const QString absolute = QFileInfo(target).absoluteFilePath();
+    if (m_pUndo) m_pUndo->Flush();
     if (!m_document->OnSaveDocument(std::filesystem::path(absolute.toStdString()))) return false;
     m_document->SetModifiedFlag(false);
+    if (m_pUndo) m_pUndo->SetSaved();
     SetPathName(absolute);
     CheckModified();
     emit saved(absolute);

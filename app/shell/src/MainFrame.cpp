@@ -27,6 +27,7 @@
 
 #include "dialog/DialogUnits.h"
 #include "dialog/SysText.h"
+#include "pages/DocumentUndo.h"
 #include "resources/ProgramStrings.h"
 #include "shell/ChildFrame.h"
 #include "shell/CommandIds.h"
@@ -64,6 +65,8 @@ const CommandText kCommands[] = {
     {ID_FILE_PRINT_SETUP, "P&rint Setup...", nullptr},
     {ID_FILE_MRU_FILE1, "Recent File", nullptr},
     {ID_APP_EXIT, "E&xit", nullptr},
+    {ID_EDIT_UNDO, "&Undo\tCtrl+Z", nullptr},
+    {ID_EDIT_REDO, "&Redo\tCtrl+Y", nullptr},
     {ID_EDIT_COPY_ALL_DOC, "Copy all document sheet data\tCtrl+F5", "copy-all"},
     {ID_EDIT_PASTE_ALL_DOC, "Paste all document sheet data\tCtrl+F6", "paste-all"},
     {ID_EDIT_COPY_SHEET, "Copy all selected sheet type\tCtrl+F3", "copy-sheet"},
@@ -90,7 +93,6 @@ const CommandText kCommands[] = {
     {ID_EDIT_COPY, "Copy", nullptr},
     {ID_EDIT_CUT, "Cut", nullptr},
     {ID_EDIT_PASTE, "Paste", nullptr},
-    {ID_EDIT_UNDO, "Undo", nullptr},
     {ID_NEXT_PANE, "Next Pane", nullptr},
     {ID_PREV_PANE, "Previous Pane", nullptr},
 };
@@ -111,6 +113,7 @@ const Accelerator kAccelerators[] = {
     {ID_EDIT_PASTE, {Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert}},
     {ID_EDIT_CUT, {Qt::CTRL | Qt::Key_X, Qt::SHIFT | Qt::Key_Delete}},
     {ID_EDIT_UNDO, {Qt::CTRL | Qt::Key_Z, Qt::ALT | Qt::Key_Backspace}},
+    {ID_EDIT_REDO, {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}},
     {ID_NEXT_PANE, {QKeyCombination(Qt::Key_F6)}},
     {ID_PREV_PANE, {Qt::SHIFT | Qt::Key_F6}},
     {ID_EDIT_COPY_ALL_DOC, {Qt::CTRL | Qt::Key_F5}},
@@ -163,7 +166,8 @@ bool IsDocumentFrameCommand(int id) {
 }
 
 bool IsEditCommand(int id) {
-    return id == ID_EDIT_COPY || id == ID_EDIT_CUT || id == ID_EDIT_PASTE || id == ID_EDIT_UNDO;
+    return id == ID_EDIT_COPY || id == ID_EDIT_CUT || id == ID_EDIT_PASTE || id == ID_EDIT_UNDO ||
+           id == ID_EDIT_REDO;
 }
 
 }  // namespace
@@ -339,8 +343,8 @@ void CMainFrame::BuildMenus(bool withDocument) {
                            ID_FILE_SAVE_AS, kSeparator, ID_FILE_IMPORT_TABLE, ID_FILE_EXPORT_TABLE,
                            kSeparator, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP,
                            kSeparator, ID_FILE_MRU_FILE1, kSeparator, ID_APP_EXIT});
-        AddPopup("&Edit", {ID_EDIT_COPY_ALL_DOC, ID_EDIT_PASTE_ALL_DOC, ID_EDIT_COPY_SHEET,
-                           ID_EDIT_PASTE_SHEET});
+        AddPopup("&Edit", {ID_EDIT_UNDO, ID_EDIT_REDO, kSeparator, ID_EDIT_COPY_ALL_DOC,
+                           ID_EDIT_PASTE_ALL_DOC, ID_EDIT_COPY_SHEET, ID_EDIT_PASTE_SHEET});
         AddPopup("Kx400", {ID_KX400_CLOCK_LOAD, ID_KX400_CLOCK_SET, ID_KX400_LOAD_NVRAM,
                            ID_KX400_SEND_NVRAM, ID_KX400_RESTORE, ID_KX400_UPGRADE, ID_KX400_STOP,
                            kSeparator, ID_KX400_CHOOSE_PORT, ID_KX400_DUMP_NVRAM});
@@ -618,6 +622,7 @@ void CMainFrame::UpdateCommandUI() {
     m_actions.at(ID_VIEW_TOOLBAR)->setChecked(m_pToolBar->isVisibleTo(this));
     m_actions.at(ID_VIEW_STATUS_BAR)->setChecked(statusBar()->isVisibleTo(this));
     m_actions.at(ID_VIEW_GRID)->setChecked(ActiveView() && ActiveView()->IsGridShown());
+    UpdateUndoTexts();
     if (CTillmateView* view = ActiveView()) view->UpdateConsole();
     if (m_pApp)
         for (DocumentHandle* document : m_pApp->Documents()) document->CheckModified();
@@ -648,7 +653,41 @@ QWidget* FocusedText() {
 
 }  // namespace
 
+CDocumentUndo* CMainFrame::ActiveUndo() const {
+    DocumentHandle* document = ActiveDocument();
+    if (!document || document->Document().IsBusy()) return nullptr;
+    return document->Undo();
+}
+
+bool CMainFrame::FieldUndoes(int id) const {
+    QWidget* focus = FocusedText();
+    auto* line = qobject_cast<QLineEdit*>(focus);
+    if (!line || !isAncestorOf(line) || line->isReadOnly()) return false;
+    return id == ID_EDIT_UNDO ? line->isUndoAvailable() : line->isRedoAvailable();
+}
+
+void CMainFrame::UpdateUndoTexts() {
+    // The step the command takes back or again, as editors name it: "Undo Paste sheet".
+    const auto name = [this](int id, const char* verb, const char* key) {
+        QString what;
+        if (!FieldUndoes(id))
+            if (CDocumentUndo* undo = ActiveUndo())
+                what = id == ID_EDIT_UNDO ? undo->UndoText() : undo->RedoText();
+        what.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        return QString::fromLatin1(verb) + (what.isEmpty() ? QString() : QLatin1Char(' ') + what) +
+               QLatin1Char('\t') + QString::fromLatin1(key);
+    };
+    m_actions.at(ID_EDIT_UNDO)->setText(name(ID_EDIT_UNDO, "&Undo", "Ctrl+Z"));
+    m_actions.at(ID_EDIT_REDO)->setText(name(ID_EDIT_REDO, "&Redo", "Ctrl+Y"));
+}
+
 bool CMainFrame::IsEditCommandEnabled(int id) const {
+    if (id == ID_EDIT_UNDO || id == ID_EDIT_REDO) {
+        // The field's own typing first, then the document's steps.
+        if (FieldUndoes(id)) return true;
+        CDocumentUndo* undo = ActiveUndo();
+        return undo && (id == ID_EDIT_UNDO ? undo->CanUndo() : undo->CanRedo());
+    }
     QWidget* focus = FocusedText();
     if (!focus || !isAncestorOf(focus)) return false;
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
@@ -668,6 +707,10 @@ bool CMainFrame::IsEditCommandEnabled(int id) const {
 }
 
 void CMainFrame::RunEditCommand(int id) {
+    if ((id == ID_EDIT_UNDO || id == ID_EDIT_REDO) && !FieldUndoes(id)) {
+        if (CDocumentUndo* undo = ActiveUndo()) id == ID_EDIT_UNDO ? undo->Undo() : undo->Redo();
+        return;
+    }
     QWidget* focus = FocusedText();
     if (!focus) return;
     const char* slot = nullptr;
@@ -683,6 +726,9 @@ void CMainFrame::RunEditCommand(int id) {
             break;
         case ID_EDIT_UNDO:
             slot = "undo";
+            break;
+        case ID_EDIT_REDO:
+            slot = "redo";
             break;
     }
     if (slot) QMetaObject::invokeMethod(focus, slot);

@@ -7,6 +7,7 @@
 #include "dialog/PromptOwners.h"
 #include "dialog/SysText.h"
 #include "document/TillmateDoc.h"
+#include "pages/DocumentUndo.h"
 #include "pages/GridPages.h"
 #include "pages/MyPropertySheet.h"
 #include "pages/TableGridPanel.h"
@@ -19,6 +20,7 @@
 #include "shell/FileDialogs.h"
 #include "shell/SettingsStore.h"
 #include "shell/TillmateView.h"
+#include "tables/ColumnTitles.h"
 #include "tables/TableFormat.h"
 
 namespace tm_shell {
@@ -73,9 +75,9 @@ void ExportTableFile(CTillmateView& view) {
     tm_tables::CsvStyle style;
     const tm_tables::TableIo* table = ChooseTable(view, QStringLiteral("Export table"), &style);
     if (table == nullptr) return;
-    const QString path = AskFileName(&view, FileQuestion::ExportTable,
-                                     QString::fromStdString(table->Name()) +
-                                         QStringLiteral(".csv"));
+    const QString path =
+        AskFileName(&view, FileQuestion::ExportTable,
+                    QString::fromStdString(table->Name()) + QStringLiteral(".csv"));
     if (path.isEmpty()) return;
     const std::string file = path.toStdString();
     const std::string text = tm_tables::ExportTable(*table, DocOf(view).Data(),
@@ -86,8 +88,8 @@ void ExportTableFile(CTillmateView& view) {
         Tell(view, tm_dialog::ToSys(path) + ": " + problem, tm_platform::PromptIcon::Error);
         return;
     }
-    Status(view, QStringLiteral("Exported %1 to %2")
-                     .arg(QString::fromStdString(table->Name()), path));
+    Status(view,
+           QStringLiteral("Exported %1 to %2").arg(QString::fromStdString(table->Name()), path));
 }
 
 void ImportTableFile(CTillmateView& view) {
@@ -104,9 +106,9 @@ void ImportTableFile(CTillmateView& view) {
     }
     CTillmateDoc& doc = DocOf(view);
     std::vector<tm_tables::Refusal> refusals;
-    const tm_tables::ImportSummary summary = tm_tables::ImportTableText(
-        *table, doc.Data(), std::string(bytes->begin(), bytes->end()),
-        tm_tables::ChooseFormat("", file), refusals);
+    const tm_tables::ImportSummary summary =
+        tm_tables::ImportTableText(*table, doc.Data(), std::string(bytes->begin(), bytes->end()),
+                                   tm_tables::ChooseFormat("", file), refusals);
     if (!refusals.empty()) {
         std::string text = "Nothing was imported: " + std::to_string(refusals.size()) +
                            (refusals.size() == 1 ? " problem." : " problems.");
@@ -123,6 +125,11 @@ void ImportTableFile(CTillmateView& view) {
         return;
     }
     view.GetDocument()->SetModifiedFlag(true);
+    if (CDocumentUndo* undo = view.GetDocument()->Undo()) {
+        undo->Record(QStringLiteral("Import ") +
+                     QString::fromStdString(tm_tables::TableTitle(table->Name())));
+        undo->Flush();
+    }
     // Every window of the document shows the imported records.
     view.GetDocument()->PostRefresh(0, 0);
     Status(view, QStringLiteral("Imported %1 %2 into %3 (%4 changed) from %5")

@@ -23,6 +23,7 @@
 #include "dialog/GuiThread.h"
 #include "dialog/PromptOwners.h"
 #include "dialog/SysText.h"
+#include "pages/DocumentUndo.h"
 #include "pages/MyPropertySheet.h"
 #include "pages/SheetScrollWnd.h"
 #include "pages/TableGridPanel.h"
@@ -125,6 +126,8 @@ CTillmateView::CTillmateView(DocumentHandle* document, QWidget* parent)
     if (std::shared_ptr<CTillmateDoc> doc = m_pDocument->Document().ProgramDocument())
         m_pTransfer = std::make_unique<CTransferConsole>(this, m_pDocument, std::move(doc));
     connect(m_pDocument, &DocumentHandle::refreshRequested, this, &CTillmateView::OnRefreshView);
+    if (CDocumentUndo* undo = m_pDocument->Undo())
+        connect(undo, &CDocumentUndo::restored, this, &CTillmateView::OnEditsRestored);
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parent))
         connect(frame, &QMdiSubWindow::aboutToActivate, this, &CTillmateView::OnFrameActivated);
 }
@@ -225,9 +228,8 @@ QWidget* CTillmateView::BuildConsole(QWidget* form) {
     m_p38400 = new QCheckBox(QStringLiteral("Enable/Disable"));
     m_p38400->setObjectName(IdName(1117));
     m_p38400->setChecked(m_b38400 != 0);
-    connect(m_p38400, &QCheckBox::clicked, this, [this](bool checked) {
-        m_b38400 = checked ? 1 : 0;
-    });
+    connect(m_p38400, &QCheckBox::clicked, this,
+            [this](bool checked) { m_b38400 = checked ? 1 : 0; });
     // Beside it, what a send does around its blocks.
     auto* options = new QWidget(m_pConsole);
     auto* optionRow = new QHBoxLayout(options);
@@ -333,6 +335,8 @@ void CTillmateView::OnUpdate() {
         return;
     }
     m_bRefreshPending = false;
+    // A load or a restore changed the records behind the undo stack.
+    if (CDocumentUndo* undo = m_pDocument->Undo()) undo->Resync();
     m_pNationality->setText(FromSys(m_pDocument->Document().GetNationality()));
     ApplyOn38400Rule(false);
     // A hidden page would take the focus from the grid: it shows the records when it comes back.
@@ -423,6 +427,8 @@ bool CTillmateView::RunCommand(int id, bool fromMenu) {
                                             [id](const auto& entry) { return entry.second == id; });
     if (fromMenu && consoleCommand) ScrollToConsole();
     auto run = m_commands[id].run;  // the command may replace itself
+    // Every command starts from a state the undo stack has recorded.
+    if (CDocumentUndo* undo = m_pDocument->Undo()) undo->Flush();
     run();
     // Commands change records behind the grids (a paste of a sheet, an import).
     if (m_pGridPanel && id != ID_VIEW_GRID) m_pGridPanel->Refresh();

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "dialog/PromptOwners.h"
+#include "pages/DocumentUndo.h"
 #include "pages/GridPages.h"
 #include "pages/MyPropertySheet.h"
 #include "pages/RecordPage.h"
@@ -113,6 +114,20 @@ void CTillmateView::ShowEditedRecords(bool refreshGrid, bool refreshPage) {
     // A page puts the focus in its first field as it shows a record: it does so when its
     // window comes to the front (or the pages come back from the grid), not now.
     if (refreshPage) m_bPageStale = true;
+}
+
+void CTillmateView::OnEditsRestored() {
+    if (IsDocumentBusy()) return;
+    if (m_pGridPanel) m_pGridPanel->Refresh();
+    // The page in front of the user shows the records now; another window's when it comes to
+    // the front.
+    QWidget* focus = QApplication::focusWidget();
+    if (m_pSheet && !m_bGridShown && (focus == nullptr || isAncestorOf(focus))) {
+        m_bPageStale = false;
+        m_pSheet->RefreshActivePage();
+    } else {
+        m_bPageStale = true;
+    }
 }
 
 void CTillmateView::OnFrameActivated() {

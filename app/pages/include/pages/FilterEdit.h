@@ -63,6 +63,9 @@ class CFilterEdit : public QLineEdit {
     void inputRefused(const QString& why);
 
   protected:
+    // Undo and redo keys with nothing typed to take back are left to the window: they undo
+    // the document's last step (Edit menu).
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -37,6 +37,8 @@ class PageContext {
     // The window the document's message boxes belong to.
     virtual tm_platform::PromptOwner Owner() { return Data().m_hWnd; }
 
+    // True while a transfer job writes the records: nothing reads them then.
+    virtual bool IsBusy() { return false; }
     // The document's undo stack; null where there is none.
     virtual CDocumentUndo* Undo() { return nullptr; }
     // A change named name ("Edit Plu") has been made: it becomes a step of the undo stack.

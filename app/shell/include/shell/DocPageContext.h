@@ -22,6 +22,9 @@ class DocPageContext : public tm_pages::PageContext {
     void SetModifiedFlag(bool bModified = true) override;
     bool IsModified() const override;
     tm_platform::PromptOwner Owner() override;
+    // The document's own undo stack, shared by all its windows.
+    CDocumentUndo* Undo() override;
+    bool IsBusy() override;
 
     // Called after every edit that marks the document modified, so that other views of the
     // same records show it.

@@ -11,9 +11,13 @@
 
 #include "shell/ShellDocument.h"
 
+class CDocumentUndo;
+
 class CChildFrame;
 
 namespace tm_shell {
+
+class DocPageContext;
 
 class DocumentHandle : public QObject {
     Q_OBJECT
@@ -54,6 +58,10 @@ class DocumentHandle : public QObject {
     std::string JobPort() const { return m_strJobPort; }
     void SetJobPort(const std::string& port) { m_strJobPort = port; }
 
+    // The one undo stack of the document's edits, for all its windows; null for a document
+    // without records.
+    CDocumentUndo* Undo() const { return m_pUndo; }
+
     // The view refresh the document asked for (from any thread), on the GUI thread.
     void PostRefresh(long wParam, long lParam);
 
@@ -72,6 +80,8 @@ class DocumentHandle : public QObject {
     bool m_bLastModified = false;
     QList<QPointer<CChildFrame>> m_frames;
     std::string m_strJobPort;
+    std::unique_ptr<DocPageContext> m_pUndoContext;
+    CDocumentUndo* m_pUndo = nullptr;
 };
 
 }  // namespace tm_shell

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <map>
 
+class CDocumentUndo;
 class CChildFrame;
 class CTillmateApp;
 class CTillmateView;
@@ -82,6 +83,11 @@ class CMainFrame : public QMainWindow {
     void ArrangeIcons();
     void RunEditCommand(int id);
     bool IsEditCommandEnabled(int id) const;
+    // The active document's undo stack; null without a document or while a transfer runs.
+    CDocumentUndo* ActiveUndo() const;
+    // Undo or redo goes to the focused field, which holds typing not yet stored.
+    bool FieldUndoes(int id) const;
+    void UpdateUndoTexts();
     bool RoutesToApplication(int id) const;
 
     CTillmateApp* m_pApp;

@@ -131,6 +131,8 @@ class CTillmateView : public QScrollArea {
     // page of the document shows them.
     void OnRecordsEdited(bool byGrid);
     void ShowEditedRecords(bool refreshGrid, bool refreshPage);
+    // An undo or a redo changed the records: the grid and the page show them.
+    void OnEditsRestored();
     // The view's window is about to become the active one.
     void OnFrameActivated();
 
