@@ -143,5 +143,5 @@ class CTransferConsole : public QObject {
     std::shared_ptr<CTillmateDoc> m_pRestoreDoc;
     std::string m_strRestoreFile;
     std::filesystem::path m_restorePath;  // the backup a restore reads: never pruned
-    std::string m_strKeptPort;            // the port of a view without a document handle
+    std::string m_strKeptPort;  // the port of a view without a document handle
 };
