@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "PagesFixture.h"
+#include "pages/DocumentUndo.h"
 #include "pages/TableGrid.h"
 #include "pages/TableGridModel.h"
 #include "pages/TableGridPanel.h"
@@ -110,13 +111,11 @@ class GridTest : public QObject {
     void gridsOfTheDocument_data() {
         QTest::addColumn<QString>("nationality");
         QTest::addColumn<QStringList>("tabs");
-        QTest::newRow("ITALY 2.2") << "ITALY"
-                                   << QStringList{"Departements", "Plu",      "Customer",
-                                                  "Society",      "Convention", "VAT Rate",
-                                                  "Modifier",     "Operator"};
-        QTest::newRow("ESPANA") << "ESPANA"
-                                << QStringList{"Departements", "Plu",      "Customer",
-                                               "VAT Rate",     "Modifier", "Operator"};
+        QTest::newRow("ITALY 2.2")
+            << "ITALY" << QStringList{"Departements", "Plu",      "Customer", "Society",
+                                      "Convention",   "VAT Rate", "Modifier", "Operator"};
+        QTest::newRow("ESPANA") << "ESPANA" << QStringList{"Departements", "Plu",      "Customer",
+                                                           "VAT Rate",     "Modifier", "Operator"};
     }
     void gridsOfTheDocument() {
         QFETCH(QString, nationality);
@@ -131,10 +130,59 @@ class GridTest : public QObject {
         QStringList headers;
         for (int k = 0; k < grid->Model()->columnCount(); ++k)
             headers << grid->Model()->headerData(k, Qt::Horizontal).toString();
-        QCOMPARE(headers, (QStringList{"Number", "Description", "Price", "Depart Number",
-                                       "Single beat"}));
+        QCOMPARE(headers,
+                 (QStringList{"Number", "Description", "Price", "Depart Number", "Single beat"}));
         QCOMPARE(Shown(grid, nat.plu - 1, 0), QString::number(nat.plu));
         QCOMPARE(Shown(grid, 2, 1), QStringLiteral("Description 3"));
+    }
+
+    // The messages have a grid once the document holds the register's memory: a row per
+    // message with its slot's length; a text longer than its own slot is refused, a shorter
+    // one is padded with blanks in the table and in the image, an undo puts both back.
+    void messagesGrid() {
+        m_ctx = std::make_unique<tm_pages::LocalPageContext>();
+        tm_test::FillNewDocument(*m_ctx, tm_test::kItaly, 0);
+        m_panel = std::make_unique<CTableGridPanel>(*m_ctx);
+        QVERIFY(m_panel->Grid("messages") == nullptr);
+        tm_test::AddMessages(*m_ctx, {"SUBTOTALE", "TOTALE"});
+        Data().m_bNvrPresente = 1;
+        // As after a load: the view shows the records and the undo starts from them.
+        m_ctx->Undo()->Resync();
+        m_panel->Refresh();
+        m_panel->resize(1100, 600);
+        QVERIFY(tm_test::ShowActive(m_panel.get()));
+        m_panel->ShowTable("messages");
+        CTableGrid* grid = m_panel->Grid("messages");
+        QVERIFY(grid != nullptr);
+        QCOMPARE(m_panel->Tabs()->tabText(m_panel->Tabs()->indexOf(grid)),
+                 QStringLiteral("Messages"));
+        QCOMPARE(grid->Model()->rowCount(), 2);
+        QCOMPARE(Shown(grid, 1, 1), QStringLiteral("6"));
+        QCOMPARE(Shown(grid, 1, 2), QStringLiteral("TOTALE"));
+        // The length is the slot's: not an editable cell.
+        QVERIFY(!(grid->Model()->flags(grid->Model()->index(1, 1)) & Qt::ItemIsEditable));
+
+        // Typing stops at the slot's length, as on the page.
+        TypeInCell(grid, 1, 2, QStringLiteral("TOTAL DUE"));
+        QCOMPARE(Data().m_GestMessaggi.GetMessaggio(1)->Text(), std::string("TOTAL "));
+        const std::size_t slot = Data().m_GestMessaggi.GetMessaggio(1)->slot;
+        const auto imageText = [&] {
+            return std::string(reinterpret_cast<const char*>(Data().m_CopiaNvr.GetpBuf()) + slot,
+                               7);
+        };
+        QCOMPARE(imageText(), std::string("TOTAL \0", 7));
+
+        // A paste of a longer text is refused whole, with the reason.
+        std::vector<CTableGridModel::CellRefusal> refused;
+        QVERIFY(!grid->Model()->SetCells({{0, 2, QStringLiteral("A MUCH LONGER SUBTOTAL")}},
+                                         QStringLiteral("Paste"), &refused));
+        QCOMPARE(refused.size(), std::size_t(1));
+        QCOMPARE(Data().m_GestMessaggi.GetMessaggio(0)->Text(), std::string("SUBTOTALE"));
+
+        Key(grid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Data().m_GestMessaggi.GetMessaggio(1)->Text(), std::string("TOTALE"));
+        QCOMPARE(imageText(), std::string("TOTALE\0", 7));
+        QCOMPARE(Shown(grid, 1, 2), QStringLiteral("TOTALE"));
     }
 
     // What a typed cell stores: the page's edit controls refuse the same keys as on the page.
@@ -376,28 +424,34 @@ class GridTest : public QObject {
         QTest::addColumn<int>("record");
         QTest::addColumn<QString>("message");
         QTest::newRow("one bad price")
-            << "A\t1\nB\tabc\nC\t3\n" << 0
+            << "A\t1\nB\tabc\nC\t3\n"
+            << 0
             << "Nothing was pasted: the table refused 1 cell.\nPlu 2, Price: \"abc\": not a "
                "number: 'a' is not allowed";
         QTest::newRow("two bad cells")
-            << "A@\t1\nB\t1,5\n" << 0
+            << "A@\t1\nB\t1,5\n"
+            << 0
             << "Nothing was pasted: the table refused 2 cells.\nPlu 1, Description: \"A@\": the "
                "character '@' is not in the register's set\nPlu 2, Price: \"1,5\": no decimals "
                "are allowed here";
         QTest::newRow("department beyond the document's")
-            << "A\t1\t30\n" << 0
+            << "A\t1\t30\n"
+            << 0
             << "Nothing was pasted: the table refused 1 cell.\nPlu 1, Depart Number: \"30\": "
                "department 30 is not one of the document's 20 departments (0 is none)";
         QTest::newRow("a price without a description")
-            << "\t5\n" << 10
+            << "\t5\n"
+            << 10
             << "Nothing was pasted: the table refused 1 cell.\nPlu 11, Price: a PLU with a price "
                "needs a description";
         QTest::newRow("past the last record")
-            << "A\nB\nC\n" << 298
+            << "A\nB\nC\n"
+            << 298
             << "Nothing was pasted: a block of 3 x 1 cells does not fit from Plu 299, "
                "Description, where the grid has 2 x 4 cells left.";
         QTest::newRow("past the last column")
-            << "A\t1\t2\t0\t9\n" << 0
+            << "A\t1\t2\t0\t9\n"
+            << 0
             << "Nothing was pasted: a block of 1 x 5 cells does not fit from Plu 1, "
                "Description, where the grid has 300 x 4 cells left.";
     }

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -577,12 +578,17 @@ class SettingsPagesTest : public QObject {
         QVERIFY(!list->isEnabled());
         QVERIFY(!Find<QLineEdit>(page, 1065)->isEnabled());
         QVERIFY(!Find<QPushButton>(page, 1060)->isEnabled());
+        // The page says where the messages come from.
+        auto* why = page->findChild<QLabel*>(QStringLiteral("noMessages"));
+        QVERIFY(why && why->isVisible());
+        QVERIFY(why->text().contains(QStringLiteral("Load NVram from Kx400")));
         // A load from the register fills the table; the page shows it when activated.
         tm_test::AddMessages(*m_ctx, {"CIAO"});
         QVERIFY(m_sheet->SetActivePage(0));
         QVERIFY(m_sheet->SetActivePage(m_sheet->indexOf(page)));
         QCOMPARE(Lines(list), QStringList{QStringLiteral("CIAO")});
         QVERIFY(list->isEnabled());
+        QVERIFY(!why->isVisible());
     }
 
   private:

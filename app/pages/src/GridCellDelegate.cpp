@@ -74,7 +74,7 @@ QWidget* CGridCellDelegate::createEditor(QWidget* parent, const QStyleOptionView
     QModelIndex source;
     const CTableGridModel* model = GridModel(index, &source);
     if (model == nullptr) return QStyledItemDelegate::createEditor(parent, option, index);
-    const ColumnInfo info = model->ColumnInfo(source.column());
+    const ColumnInfo info = model->CellInfo(source.row(), source.column());
     switch (info.kind) {
         case ColumnInfo::Kind::Text: {
             auto* edit = new CTextEdit(parent);
@@ -92,7 +92,8 @@ QWidget* CGridCellDelegate::createEditor(QWidget* parent, const QStyleOptionView
         case ColumnInfo::Kind::Choice: {
             auto* combo = new NumberChoiceBox(parent);
             for (const auto& [value, label] : info.choices) {
-                const QString shown = label.empty() ? FromUtf8(value) : FromUtf8(value + "  " + label);
+                const QString shown =
+                    label.empty() ? FromUtf8(value) : FromUtf8(value + "  " + label);
                 combo->addItem(shown, FromUtf8(value));
             }
             return combo;

@@ -57,6 +57,16 @@ CPropMessaggi::CPropMessaggi(CKx400GestMessaggi* pGestMessaggi, int* pbMessaggiP
     grid->addWidget(m_pNumber, 3, 1);
     grid->addWidget(MakeLabel(QStringLiteral("Max. number of chars for this message:")), 4, 0);
     grid->addWidget(m_pMaxCharsEdit, 4, 1);
+    // A new document has no image: the messages, their number and their lengths are the
+    // register's and come with its memory.
+    m_pNoMessages = MakeLabel(QStringLiteral(
+        "The messages, their number and their lengths are the register's own: they come with "
+        "its memory. Load NVram from Kx400 (or open a document that holds the register's "
+        "memory) to see and edit them."));
+    m_pNoMessages->setObjectName(QStringLiteral("noMessages"));
+    m_pNoMessages->setWordWrap(true);
+    m_pNoMessages->hide();
+    grid->addWidget(m_pNoMessages, 5, 0, 1, 3);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(0, 1);
 
@@ -75,6 +85,7 @@ void CPropMessaggi::OnInitDialog() {
     m_pSetIt->setEnabled(false);
     m_pList->clear();
     m_pList->addItem(tm_pages::FromSys(tm_pages::PageString(tm_pages::kStrNotHandled)));
+    m_pNoMessages->show();
 }
 
 void CPropMessaggi::OnSetActive() {
@@ -92,6 +103,7 @@ void CPropMessaggi::RefreshView() {
 void CPropMessaggi::ViewDataMessaggi() {
     ViewScope viewing(*this);
     m_nMaxMessages = m_pGestMessaggi->GetCount();
+    m_pNoMessages->hide();
     m_pList->setEnabled(true);
     m_pText->setEnabled(true);
     m_pSetIt->setEnabled(true);
@@ -130,8 +142,7 @@ void CPropMessaggi::OnButtonApplica() {
             k, std::span<unsigned char>(image.GetpBuf(), image.GetSize()));
         // The same text set again changes nothing.
         const MessaggioEntry* set = m_pGestMessaggi->GetMessaggio(k);
-        if ((set != nullptr && set->Text() != textBefore) || !(image == imageBefore))
-            SetModified();
+        if ((set != nullptr && set->Text() != textBefore) || !(image == imageBefore)) SetModified();
         return;
     }
     // The length shown is not the chosen message's: the table stays as it is, and so does

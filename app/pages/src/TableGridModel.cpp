@@ -42,6 +42,10 @@ ColumnInfo CTableGridModel::ColumnInfo(int column) const {
     return m_table.Column(m_doc.Data(), column);
 }
 
+ColumnInfo CTableGridModel::CellInfo(int row, int column) const {
+    return m_table.CellColumn(m_doc.Data(), row, column);
+}
+
 QString CTableGridModel::RecordLabel(int row) const {
     return tm_pages::GridCaption(m_table.Name()) + QLatin1Char(' ') + QString::number(row + 1);
 }

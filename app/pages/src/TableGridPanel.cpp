@@ -13,20 +13,13 @@
 #include "pages/TableGridModel.h"
 #include "tables/RecordTableIo.h"
 
-CTableGridPanel::CTableGridPanel(tm_pages::PageContext& doc, QWidget* parent) : QWidget(parent) {
+CTableGridPanel::CTableGridPanel(tm_pages::PageContext& doc, QWidget* parent)
+    : QWidget(parent), m_doc(doc) {
     setObjectName(QStringLiteral("gridPanel"));
     m_pUndo = doc.Undo();
     m_pTabs = new QTabWidget(this);
     m_pTabs->setObjectName(QStringLiteral("gridTabs"));
-    for (const std::string& name : tm_pages::GridTableNames()) {
-        const tm_tables::RecordTableIo* table = tm_tables::FindRecordTable(name);
-        if (table == nullptr || !table->Present(doc.Data())) continue;
-        auto* grid = new CTableGrid(*table, doc, m_pUndo, m_pTabs);
-        m_grids.push_back(grid);
-        m_pTabs->addTab(grid, tm_pages::GridCaption(name));
-        connect(grid->Model(), &CTableGridModel::recordsEdited, this,
-                &CTableGridPanel::recordsEdited);
-    }
+    AddPresentGrids();
 
     auto button = [this](QAction* action, const char* name) {
         action->setParent(this);
@@ -57,6 +50,24 @@ CTableGridPanel::~CTableGridPanel() {
     for (CTableGrid* grid : m_grids) grid->Model()->disconnect(this);
 }
 
+void CTableGridPanel::AddPresentGrids() {
+    if (m_doc.IsBusy()) return;  // a transfer writes the records now
+    int at = 0;                  // the tab the next table takes, in the sheet's order
+    for (const std::string& name : tm_pages::GridTableNames()) {
+        if (Grid(name) != nullptr) {
+            ++at;
+            continue;
+        }
+        const tm_tables::RecordTableIo* table = tm_tables::FindRecordTable(name);
+        if (table == nullptr || !table->Present(m_doc.Data())) continue;
+        auto* grid = new CTableGrid(*table, m_doc, m_pUndo, m_pTabs);
+        m_grids.push_back(grid);
+        m_pTabs->insertTab(at++, grid, tm_pages::GridCaption(name));
+        connect(grid->Model(), &CTableGridModel::recordsEdited, this,
+                &CTableGridPanel::recordsEdited);
+    }
+}
+
 QUndoStack* CTableGridPanel::UndoStack() const {
     return m_pUndo ? m_pUndo->Stack() : nullptr;
 }
@@ -84,6 +95,7 @@ void CTableGridPanel::ShowTable(const std::string& table, int record) {
 }
 
 void CTableGridPanel::Refresh() {
+    AddPresentGrids();
     for (CTableGrid* grid : m_grids) grid->Model()->Refresh();
 }
 

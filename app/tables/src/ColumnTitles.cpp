@@ -59,7 +59,7 @@ const std::vector<TitledTable>& Titles() {
         {"operators", "Operator", true, {{"name", "Name and surname"}}},
         {"heading", "Receipt heading", false, {{"text", "Text"}}},
         {"options", "Options", false, {{"field", "Field"}, {"value", "Value"}}},
-        {"messages", "Messages", false, {{"maxChars", "Characters"}, {"text", "Text"}}},
+        {"messages", "Messages", true, {{"maxChars", "Characters"}, {"text", "Text"}}},
     };
     return tables;
 }

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "tables/FieldRules.h"
 #include "document/TillmateDocData.h"
 #include "platform/Windows1252.h"
+#include "tables/FieldRules.h"
 
 namespace tm_tables {
 
@@ -101,6 +101,55 @@ ImportSummary MessagesTable::Import(CTillmateDocData& doc, const std::vector<Inp
         ++summary.changed;
     }
     return summary;
+}
+
+int MessagesTable::RecordCount(const CTillmateDocData& doc) const {
+    return Present(doc) ? doc.m_GestMessaggi.GetCount() : 0;
+}
+
+std::string MessagesTable::Cell(const CTillmateDocData& doc, int record, int column) const {
+    const MessaggioEntry* entry = doc.m_GestMessaggi.GetMessaggio(record);
+    if (entry == nullptr) return std::string();
+    switch (column) {
+        case 0:
+            return std::to_string(record + 1);
+        case 1:
+            return std::to_string(entry->intNumChar);
+        case 2:
+            return MessageText(*entry);
+        default:
+            return std::string();
+    }
+}
+
+ColumnInfo MessagesTable::Column(const CTillmateDocData&, int column) const {
+    ColumnInfo info;
+    info.kind = column == 2 ? ColumnInfo::Kind::Text : ColumnInfo::Kind::Number;
+    if (column == 2) info.maxChars = MessaggioEntry::kMaxChars;
+    return info;
+}
+
+ColumnInfo MessagesTable::CellColumn(const CTillmateDocData& doc, int record, int column) const {
+    ColumnInfo info = Column(doc, column);
+    if (const MessaggioEntry* entry = doc.m_GestMessaggi.GetMessaggio(record); entry && column == 2)
+        info.maxChars = entry->intNumChar;
+    return info;
+}
+
+std::string MessagesTable::RecordBytes(const CTillmateDocData& doc, int record) const {
+    const MessaggioEntry* entry = doc.m_GestMessaggi.GetMessaggio(record);
+    return entry ? std::string(entry->text.data(), entry->text.size()) : std::string();
+}
+
+bool MessagesTable::SetRecordBytes(CTillmateDocData& doc, int record,
+                                   const std::string& bytes) const {
+    CKx400GestMessaggi& messages = doc.m_GestMessaggi;
+    const MessaggioEntry* entry = messages.GetMessaggio(record);
+    if (entry == nullptr || bytes.size() != entry->text.size()) return false;
+    if (!messages.SetMessaggio(record, std::string(bytes.c_str()))) return false;
+    if (doc.m_bNvrPresente)
+        messages.SaveMessaggioToNvr(record, {doc.m_CopiaNvr.GetpBuf(), doc.m_CopiaNvr.GetSize()});
+    return true;
 }
 
 }  // namespace tm_tables

@@ -5,6 +5,7 @@
 #include "pages/PropertyPage.h"
 
 class CKx400GestMessaggi;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -43,4 +44,5 @@ class CPropMessaggi : public CPropertyPage {
     QLineEdit* m_pMaxMessages;
     QLineEdit* m_pNumber;
     QLineEdit* m_pMaxCharsEdit;
+    QLabel* m_pNoMessages;  // why a document without the register's memory has no messages
 };

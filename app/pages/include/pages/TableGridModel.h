@@ -43,6 +43,8 @@ class CTableGridModel : public QAbstractTableModel {
     const tm_tables::RecordTableIo& Table() const { return m_table; }
     std::string TableName() const { return m_table.Name(); }
     tm_tables::ColumnInfo ColumnInfo(int column) const;
+    // The rules of one cell's editor (a message's length is its own).
+    tm_tables::ColumnInfo CellInfo(int row, int column) const;
     // "Plu 12", and a column's label as the page shows it.
     QString RecordLabel(int row) const;
     QString ColumnLabel(int column) const;

@@ -41,6 +41,9 @@ class CTableGridPanel : public QWidget {
     void recordsEdited();
 
   private:
+    void AddPresentGrids();
+
+    tm_pages::PageContext& m_doc;
     CDocumentUndo* m_pUndo;
     QTabWidget* m_pTabs;
     std::vector<CTableGrid*> m_grids;

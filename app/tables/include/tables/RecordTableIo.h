@@ -33,6 +33,11 @@ class RecordTableIo : public TableIo {
     // The text of one field of record (0-based); column counts as Columns does (0: number).
     virtual std::string Cell(const CTillmateDocData& doc, int record, int column) const = 0;
     virtual ColumnInfo Column(const CTillmateDocData& doc, int column) const = 0;
+    // The column's rules for one record's cell, where they differ from record to record (a
+    // message's length is its own slot's).
+    virtual ColumnInfo CellColumn(const CTillmateDocData& doc, int /*record*/, int column) const {
+        return Column(doc, column);
+    }
     // A record as stored, and back: what an undo needs. SetRecordBytes refuses a record
     // outside the table or bytes of another size.
     virtual std::string RecordBytes(const CTillmateDocData& doc, int record) const = 0;
