@@ -641,6 +641,43 @@ class TablePagesTest : public QObject {
         QCOMPARE(Text(Data().m_pClienti[0].fiscalCode, 18), std::string("NOTACODE"));
     }
 
+    // With decimals every price of a page shows them, as the amounts do; a page looked at and
+    // left still writes nothing, and a typed price is stored as typed.
+    void pricesShowTheDocumentsDecimals_data() {
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole number") << 2 << "0"
+                                      << "0,00";
+        QTest::newRow("one decimal") << 2 << "12,5"
+                                     << "12,50";
+        QTest::newRow("point") << 2 << "7.25"
+                               << "7,25";
+        QTest::newRow("too long to grow") << 2 << "1234567890"
+                                          << "1234567890";
+        QTest::newRow("without decimals") << 0 << "100"
+                                          << "100";
+    }
+    void pricesShowTheDocumentsDecimals() {
+        QFETCH(int, decimals);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        Open(tm_test::kItaly, static_cast<unsigned char>(decimals));
+        tm_test::Put(Data().m_pReparti[0].price1, 12, stored.toStdString());
+        tm_test::Put(Data().m_pPlu[0].price, 12, stored.toStdString());
+        const std::vector<RecReparto> departments = Data().m_pReparti;
+        auto* page = Activate(m_sheet->Reparti());
+        QCOMPARE(Shown(page, 1004), shown);
+        QCOMPARE(Shown(page, 1006),
+                 decimals ? QStringLiteral("100000,00") : QStringLiteral("100000"));
+        auto* plu = Activate(m_sheet->Plu());
+        QCOMPARE(Shown(plu, 1023), shown);
+        QVERIFY(std::memcmp(departments.data(), Data().m_pReparti.data(),
+                            departments.size() * sizeof(RecReparto)) == 0);
+        QCOMPARE(QString::fromStdString(Text(Data().m_pPlu[0].price, 12)), stored);
+        QVERIFY(!m_ctx->IsModified());
+    }
+
     void clientBalanceWithDecimals() {
         Open(tm_test::kItaly, 2);
         Data().m_pClienti[0].balance = -150;

@@ -1,5 +1,7 @@
 #include "pages/PageText.h"
 
+#include <QRegularExpression>
+
 #include "conv/Conversioni.h"
 #include "platform/Windows1252.h"
 
@@ -29,6 +31,17 @@ void SetFieldText(unsigned char* field, int width, const std::string& text) {
 
 void SetFieldText(unsigned char* field, int width, const QString& text) {
     SetFieldText(field, width, ToSys(text));
+}
+
+QString PriceText(const unsigned char* field, int width, int decimals, int maxChars) {
+    const QString stored = FieldText(field, width);
+    if (decimals <= 0) return stored;
+    static const QRegularExpression plain(QStringLiteral("^([+-]?\\d+)(?:[,.](\\d*))?$"));
+    const QRegularExpressionMatch number = plain.match(stored);
+    if (!number.hasMatch() || number.captured(2).size() > decimals) return stored;
+    const QString shown = number.captured(1) + QLatin1Char(',') +
+                          number.captured(2).leftJustified(decimals, QLatin1Char('0'));
+    return shown.size() > maxChars ? stored : shown;
 }
 
 }  // namespace tm_pages

@@ -14,9 +14,13 @@
 #include "pages/TextEdit.h"
 
 using tm_pages::FieldText;
+using tm_pages::PriceText;
 using tm_pages::SetFieldText;
 
 namespace {
+
+// Characters of a price field, decimals and comma included.
+constexpr int kPriceChars = 10;
 
 const CRecordPage::NavIds kNav{1013, 1016, 1100, 1101, 1099, QStringLiteral("Selected PLU"), false};
 
@@ -56,7 +60,7 @@ CPpPlu::CPpPlu(std::vector<RecPlu>* pPlu, const unsigned char* pDecimali,
 }
 
 void CPpPlu::OnInitDialog() {
-    m_pPrezzo->SetupEdit(6, m_pDecimali, 10);
+    m_pPrezzo->SetupEdit(6, m_pDecimali, kPriceChars);
     m_pDescr->SetupEdit(5, 18);
 }
 
@@ -76,7 +80,7 @@ void CPpPlu::ViewDataPlu() {
     if (index < 0) return;
     const RecPlu& rec = (*m_pPlu)[static_cast<std::size_t>(index)];
     m_pDescr->setText(FieldText(rec.description, sizeof rec.description));
-    m_pPrezzo->setText(FieldText(rec.price, sizeof rec.price));
+    m_pPrezzo->setText(PriceText(rec.price, sizeof rec.price, *m_pDecimali, kPriceChars));
     m_pSingleBeat->setChecked(rec.singleBeat != 0);
     ShowNumbers();
     // A department beyond the list selects nothing.

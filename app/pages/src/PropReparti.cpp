@@ -19,9 +19,13 @@
 #include "pages/TextEdit.h"
 
 using tm_pages::FieldText;
+using tm_pages::PriceText;
 using tm_pages::SetFieldText;
 
 namespace {
+
+// Characters of a price field, decimals and comma included.
+constexpr int kPriceChars = 10;
 
 const CRecordPage::NavIds kNav{1021, 1020, 1076, 1077, 1078, QStringLiteral("Departement selected"),
                                true, 1,    20,   1,    20};
@@ -95,9 +99,9 @@ CPropReparti::CPropReparti(std::vector<RecReparto>* pReparti,
 }
 
 void CPropReparti::OnInitDialog() {
-    m_pPrezzo1->SetupEdit(6, m_pDecimali, 10);
-    m_pPrezzo2->SetupEdit(6, m_pDecimali, 10);
-    m_pMaxAmount->SetupEdit(6, m_pDecimali, 10);
+    m_pPrezzo1->SetupEdit(6, m_pDecimali, kPriceChars);
+    m_pPrezzo2->SetupEdit(6, m_pDecimali, kPriceChars);
+    m_pMaxAmount->SetupEdit(6, m_pDecimali, kPriceChars);
     m_pDescr1->SetupEdit(5, 18);
     m_pDescr2->SetupEdit(5, 18);
 }
@@ -125,9 +129,10 @@ void CPropReparti::ViewDataReparto() {
     const RecReparto& rec = (*m_pReparti)[static_cast<std::size_t>(index)];
     m_pDescr1->setText(FieldText(rec.description1, sizeof rec.description1));
     m_pDescr2->setText(FieldText(rec.description2, sizeof rec.description2));
-    m_pPrezzo1->setText(FieldText(rec.price1, sizeof rec.price1));
-    m_pPrezzo2->setText(FieldText(rec.price2, sizeof rec.price2));
-    m_pMaxAmount->setText(FieldText(rec.maxAmount, sizeof rec.maxAmount));
+    m_pPrezzo1->setText(PriceText(rec.price1, sizeof rec.price1, *m_pDecimali, kPriceChars));
+    m_pPrezzo2->setText(PriceText(rec.price2, sizeof rec.price2, *m_pDecimali, kPriceChars));
+    m_pMaxAmount->setText(
+        PriceText(rec.maxAmount, sizeof rec.maxAmount, *m_pDecimali, kPriceChars));
     m_pSingleBeat->setChecked(rec.singleBeat != 0);
     m_pVatDescr1->setText(VatDescription(rec.vat1));
     m_pVatDescr2->setText(VatDescription(rec.vat2));

@@ -19,4 +19,9 @@ QString FieldText(const unsigned char* field, int width);
 void SetFieldText(unsigned char* field, int width, const QString& text);
 void SetFieldText(unsigned char* field, int width, const std::string& text);
 
+// A price field as the page shows it: in a document with decimals every price has them, after
+// a comma ("0" shows "0,00", "12,5" shows "12,50"), as the amounts beside it do. A text that is
+// no plain number, or would grow past maxChars, shows as stored.
+QString PriceText(const unsigned char* field, int width, int decimals, int maxChars);
+
 }  // namespace tm_pages
