@@ -44,21 +44,8 @@ CPropMessaggi::CPropMessaggi(CKx400GestMessaggi* pGestMessaggi, int* pbMessaggiP
     DdxInt(m_pNumber, &m_nMessageNumber, 0, 1000);
     DdxInt(m_pMaxCharsEdit, &m_nMaxChars, 0, 60);
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(12, 12, 12, 12);
-    grid->addWidget(m_pList, 0, 0, 1, 3);
-    auto* editing = new QHBoxLayout;
-    editing->addWidget(m_pText, 1);
-    editing->addWidget(m_pSetIt);
-    grid->addLayout(editing, 1, 0, 1, 3);
-    grid->addWidget(MakeLabel(QStringLiteral("Max. number of messages:")), 2, 0);
-    grid->addWidget(m_pMaxMessages, 2, 1);
-    grid->addWidget(MakeLabel(QStringLiteral("Message number:")), 3, 0);
-    grid->addWidget(m_pNumber, 3, 1);
-    grid->addWidget(MakeLabel(QStringLiteral("Max. number of chars for this message:")), 4, 0);
-    grid->addWidget(m_pMaxCharsEdit, 4, 1);
     // A new document has no image: the messages, their number and their lengths are the
-    // register's and come with its memory.
+    // register's and come with its memory. Said above the list, where the user looks.
     m_pNoMessages = MakeLabel(QStringLiteral(
         "The messages, their number and their lengths are the register's own: they come with "
         "its memory. Load NVram from Kx400 (or open a document that holds the register's "
@@ -66,9 +53,23 @@ CPropMessaggi::CPropMessaggi(CKx400GestMessaggi* pGestMessaggi, int* pbMessaggiP
     m_pNoMessages->setObjectName(QStringLiteral("noMessages"));
     m_pNoMessages->setWordWrap(true);
     m_pNoMessages->hide();
-    grid->addWidget(m_pNoMessages, 5, 0, 1, 3);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(12, 12, 12, 12);
+    grid->addWidget(m_pNoMessages, 0, 0, 1, 3);
+    grid->addWidget(m_pList, 1, 0, 1, 3);
+    auto* editing = new QHBoxLayout;
+    editing->addWidget(m_pText, 1);
+    editing->addWidget(m_pSetIt);
+    grid->addLayout(editing, 2, 0, 1, 3);
+    grid->addWidget(MakeLabel(QStringLiteral("Max. number of messages:")), 3, 0);
+    grid->addWidget(m_pMaxMessages, 3, 1);
+    grid->addWidget(MakeLabel(QStringLiteral("Message number:")), 4, 0);
+    grid->addWidget(m_pNumber, 4, 1);
+    grid->addWidget(MakeLabel(QStringLiteral("Max. number of chars for this message:")), 5, 0);
+    grid->addWidget(m_pMaxCharsEdit, 5, 1);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(0, 1);
+    grid->setRowStretch(1, 1);
 
     tm_pages::OnLineDoubleClick(m_pList, [this](int row) { OnLineDoubleClicked(row); });
     connect(m_pSetIt, &QPushButton::clicked, this, [this] { OnButtonApplica(); });
