@@ -1,8 +1,9 @@
 #include "pages/PageText.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 #include "conv/Conversioni.h"
+#include "document/ShownPrice.h"
 #include "platform/Windows1252.h"
 
 namespace tm_pages {
@@ -35,13 +36,8 @@ void SetFieldText(unsigned char* field, int width, const QString& text) {
 
 QString PriceText(const unsigned char* field, int width, int decimals, int maxChars) {
     const QString stored = FieldText(field, width);
-    if (decimals <= 0) return stored;
-    static const QRegularExpression plain(QStringLiteral("^([+-]?\\d+)(?:[,.](\\d*))?$"));
-    const QRegularExpressionMatch number = plain.match(stored);
-    if (!number.hasMatch() || number.captured(2).size() > decimals) return stored;
-    const QString shown = number.captured(1) + QLatin1Char(',') +
-                          number.captured(2).leftJustified(decimals, QLatin1Char('0'));
-    return shown.size() > maxChars ? stored : shown;
+    return FromSys(tm_document::ShownPrice(ToSys(stored), decimals,
+                                           static_cast<std::size_t>(std::max(maxChars, 0))));
 }
 
 }  // namespace tm_pages

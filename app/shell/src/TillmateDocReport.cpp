@@ -4,6 +4,7 @@
 
 #include "conv/Conversioni.h"
 #include "document/RecordNumbers.h"
+#include "document/ShownPrice.h"
 #include "document/TillmateDoc.h"
 #include "pages/PageStrings.h"
 
@@ -99,6 +100,10 @@ ReportContent ReportOf(const CTillmateDoc& doc) {
                             Text(doc.m_pAliquoteIva[i].rate)});
     report.tables.push_back(std::move(vat));
 
+    // Prices as the pages show them: with the document's decimals, all alike.
+    const auto Price = [&doc](const auto& field) {
+        return tm_document::ShownPrice(Text(field), doc.m_Opzioni.decimalPrice, sizeof field - 1);
+    };
     ReportTable departments{"Departments",
                             {"#", "Description 1", "Description 2", "Price 1", "Price 2",
                              "Max amount", "VAT 1", "VAT 2", "Single sale"},
@@ -106,7 +111,7 @@ ReportContent ReportOf(const CTillmateDoc& doc) {
     for (std::size_t i = 0; i < doc.m_pReparti.size(); ++i) {
         const RecReparto& rec = doc.m_pReparti[i];
         departments.rows.push_back({Number(i + 1), Text(rec.description1), Text(rec.description2),
-                                    Text(rec.price1), Text(rec.price2), Text(rec.maxAmount),
+                                    Price(rec.price1), Price(rec.price2), Price(rec.maxAmount),
                                     VatRate(rec.vat1), VatRate(rec.vat2), YesNo(rec.singleBeat)});
     }
     report.tables.push_back(std::move(departments));
@@ -116,7 +121,7 @@ ReportContent ReportOf(const CTillmateDoc& doc) {
     for (std::size_t i = 0; i < doc.m_pPlu.size(); ++i) {
         const RecPlu& rec = doc.m_pPlu[i];
         if (Text(rec.description).empty() && Text(rec.price).empty()) continue;
-        plu.rows.push_back({Number(i + 1), Text(rec.description), Text(rec.price),
+        plu.rows.push_back({Number(i + 1), Text(rec.description), Price(rec.price),
                             Optional(rec.department), YesNo(rec.singleBeat)});
     }
     plu.title += " (" + Number(static_cast<long long>(plu.rows.size())) + " of " +
