@@ -112,40 +112,30 @@ QString CDocumentUndo::RedoText() {
 }
 
 void CDocumentUndo::Undo() {
-    Flush();
-    if (!m_pStack->canUndo()) return;
-    if (Capture() != m_baseline) {
-        // Changed behind the stack's back (the records were loaded or read anew since).
-        tm_platform::ShowMessage(
-            tm_pages::ToSys(QStringLiteral("This step cannot be undone: its records have been "
-                                           "changed since, by a page, a load, a paste or an "
-                                           "import.")),
-            tm_pages::PageString(tm_pages::kStrTillmateCaption), tm_platform::PromptIcon::Warning,
-            tm_platform::PromptButtons::Ok, m_doc.Owner());
-        Resync();
-        return;
-    }
-    m_bRestoring = true;
-    m_pStack->undo();
-    m_bRestoring = false;
-    emit restored();
+    Step(false);
 }
 
 void CDocumentUndo::Redo() {
+    Step(true);
+}
+
+void CDocumentUndo::Step(bool redo) {
     Flush();
-    if (!m_pStack->canRedo()) return;
+    if (!(redo ? m_pStack->canRedo() : m_pStack->canUndo())) return;
     if (Capture() != m_baseline) {
+        // Changed behind the stack's back (the records were loaded or read anew since).
         tm_platform::ShowMessage(
-            tm_pages::ToSys(QStringLiteral("This step cannot be redone: its records have been "
+            tm_pages::ToSys(QStringLiteral("This step cannot be %1: its records have been "
                                            "changed since, by a page, a load, a paste or an "
-                                           "import.")),
+                                           "import.")
+                                .arg(redo ? QStringLiteral("redone") : QStringLiteral("undone"))),
             tm_pages::PageString(tm_pages::kStrTillmateCaption), tm_platform::PromptIcon::Warning,
             tm_platform::PromptButtons::Ok, m_doc.Owner());
         Resync();
         return;
     }
     m_bRestoring = true;
-    m_pStack->redo();
+    redo ? m_pStack->redo() : m_pStack->undo();
     m_bRestoring = false;
     emit restored();
 }
@@ -162,12 +152,6 @@ void CDocumentUndo::Resync() {
     m_baseline = std::move(now);
     m_pStack->clear();
     m_pStack->resetClean();
-}
-
-void CDocumentUndo::Reset() {
-    m_bPending = false;
-    m_baseline = Capture();
-    m_pStack->clear();
 }
 
 QAction* CDocumentUndo::CreateAction(bool redo, QObject* parent) {

@@ -46,8 +46,6 @@ class CDocumentUndo : public QObject {
     // The document changed outside the stack (a load from the register, a restore): the steps
     // before cannot be taken back over it, and go. The document stays modified.
     void Resync();
-    // The document was read anew: no steps, and what it holds is its saved state.
-    void Reset();
 
   signals:
     // An undo or a redo changed the document: the views show it again.
@@ -56,6 +54,8 @@ class CDocumentUndo : public QObject {
   private:
     friend class CDocumentUndoStep;
     std::string Capture() const;
+    // Takes the next step back or again, unless the records changed behind the stack.
+    void Step(bool redo);
     // Puts snapshot into the document; false when it does not fit the document any more.
     bool Restore(const std::string& snapshot);
     void FollowClean(bool clean);
