@@ -183,8 +183,10 @@ void MainFrameTest::menusWithDocument() {
                           "32792 &Import table...", "32793 &Export table...", "-",
                           "57607 &Print...\tCtrl+P", "57609 Print Pre&view",
                           "57606 P&rint Setup...", "-", "57616 Recent File", "-", "57665 E&xit"}));
+    // Undo and Redo of the document's steps head the Edit menu.
     QCOMPARE(Describe(Popup(m_frame, "&Edit")),
-             (QStringList{"32778 Copy all document sheet data\tCtrl+F5",
+             (QStringList{"57643 &Undo\tCtrl+Z", "57644 &Redo\tCtrl+Y", "-",
+                          "32778 Copy all document sheet data\tCtrl+F5",
                           "32779 Paste all document sheet data\tCtrl+F6",
                           "32786 Copy all selected sheet type\tCtrl+F3",
                           "32787 Paste all selected sheet type\tCtrl+F4"}));
