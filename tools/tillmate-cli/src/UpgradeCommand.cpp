@@ -22,7 +22,8 @@ class SilentPrompt : public tm_platform::Prompt {
 // upgrade itself then says why).
 int BankCount(const std::string& path) {
     SilentPrompt silent;
-    tm_platform::ScopedPrompt scope(silent);
+    // Silent on this thread only: sessions on other threads keep their questions.
+    tm_platform::ThreadPrompt scope(silent);
     CLogFile log;
     CHeaderPsw header(&log);
     if (!header.Init(path)) return 0;
