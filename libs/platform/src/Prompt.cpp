@@ -11,6 +11,7 @@ namespace tm_platform {
 namespace {
 
 std::atomic<Prompt*> g_installed{nullptr};
+thread_local Prompt* t_threadPrompt = nullptr;
 
 ConsolePrompt& DefaultPrompt() {
     static ConsolePrompt prompt;
@@ -127,8 +128,20 @@ std::vector<std::string> RecordingPrompt::Texts() const {
 }
 
 Prompt& CurrentPrompt() {
+    return t_threadPrompt ? *t_threadPrompt : ProcessPrompt();
+}
+
+Prompt& ProcessPrompt() {
     Prompt* prompt = g_installed.load();
     return prompt ? *prompt : DefaultPrompt();
+}
+
+ThreadPrompt::ThreadPrompt(Prompt& prompt) : m_previous(t_threadPrompt) {
+    t_threadPrompt = &prompt;
+}
+
+ThreadPrompt::~ThreadPrompt() {
+    t_threadPrompt = m_previous;
 }
 
 Prompt* SetPrompt(Prompt* prompt) { return g_installed.exchange(prompt); }

@@ -26,7 +26,8 @@ std::string ReadSetting(CRegHnd& settings, const char* name) {
 
 CliDocumentSettings::CliDocumentSettings() {
     SilentPrompt silent;
-    tm_platform::ScopedPrompt scope(silent);
+    // Silent on this thread only: sessions on other threads keep their questions.
+    tm_platform::ThreadPrompt scope(silent);
     CRegHnd settings;
     settings.InitObject(nullptr, "Tillmate");
     const std::string password = ReadSetting(settings, "DefaultPassword");

@@ -23,7 +23,8 @@ class SilentPrompt : public tm_platform::Prompt {
 
 fs::path SettingsInstallDir() {
     SilentPrompt silent;
-    tm_platform::ScopedPrompt scope(silent);
+    // Silent on this thread only: sessions on other threads keep their questions.
+    tm_platform::ThreadPrompt scope(silent);
     CRegHnd settings;
     settings.InitObject(nullptr, "Tillmate");
     const std::string path = settings.ReadStringRegValue("Path");

@@ -24,7 +24,8 @@ std::string ReadSetting(CRegHnd& settings, const char* name) {
 
 tm_transfer::BackupSettings ReadBackupSettings() {
     SilentPrompt silent;
-    tm_platform::ScopedPrompt scope(silent);
+    // Silent on this thread only: sessions on other threads keep their questions.
+    tm_platform::ThreadPrompt scope(silent);
     CRegHnd settings;
     settings.InitObject(nullptr, "Tillmate");
     return tm_transfer::BackupSettings::FromSettingTexts(ReadSetting(settings, "BackupFolder"),

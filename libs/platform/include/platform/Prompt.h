@@ -91,8 +91,11 @@ private:
 PromptAnswer FirstAnswerOf(PromptButtons buttons);
 bool Offers(PromptButtons buttons, PromptAnswer answer);
 
-// The installed prompt; a ConsolePrompt until a front end or a test installs its own.
+// The prompt of the calling thread: the one a ThreadPrompt installed on it, else the process's.
 Prompt& CurrentPrompt();
+// The prompt installed for the process; a ConsolePrompt until a front end or a test installs
+// its own.
+Prompt& ProcessPrompt();
 // Installs prompt (not owned); null puts the console prompt back. Returns the previous one.
 Prompt* SetPrompt(Prompt* prompt);
 
@@ -108,6 +111,20 @@ public:
     ~ScopedPrompt() { SetPrompt(m_previous); }
     ScopedPrompt(const ScopedPrompt&) = delete;
     ScopedPrompt& operator=(const ScopedPrompt&) = delete;
+
+private:
+    Prompt* m_previous;
+};
+
+// Installs a prompt for the boxes asked on the calling thread only, for the life of a scope
+// (scopes nest): a register session sends every box of its thread to its own front end while
+// other threads keep theirs.
+class ThreadPrompt {
+public:
+    explicit ThreadPrompt(Prompt& prompt);
+    ~ThreadPrompt();
+    ThreadPrompt(const ThreadPrompt&) = delete;
+    ThreadPrompt& operator=(const ThreadPrompt&) = delete;
 
 private:
     Prompt* m_previous;
