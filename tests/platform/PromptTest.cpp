@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace tm_platform;
 
 TEST(RecordingPrompt, KeepsEveryBoxAndAnswersFromTheScript) {
@@ -25,6 +27,20 @@ TEST(RecordingPrompt, AssertionReportsKeepTheirThreeTexts) {
     ASSERT_EQ(recorder.Entries().size(), 1u);
     EXPECT_TRUE(recorder.Last().isAssertionReport);
     EXPECT_EQ(recorder.Last().request.text, "Conversioni\nCConversioni\nF()");
+}
+
+TEST(Prompt, AThreadsOwnPromptAnswersOnlyThatThreadsBoxes) {
+    RecordingPrompt process;
+    RecordingPrompt worker;
+    ScopedPrompt installed(process);
+    std::thread thread([&worker] {
+        ScopedThreadPrompt own(worker);
+        ShowMessage("from the worker", "Tillmate");
+    });
+    thread.join();
+    ShowMessage("from the main thread", "Tillmate");
+    EXPECT_EQ(worker.Texts(), (std::vector<std::string>{"from the worker"}));
+    EXPECT_EQ(process.Texts(), (std::vector<std::string>{"from the main thread"}));
 }
 
 TEST(Prompt, FirstAnswerOfEachButtonSet) {

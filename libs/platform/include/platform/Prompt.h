@@ -96,6 +96,11 @@ Prompt& CurrentPrompt();
 // Installs prompt (not owned); null puts the console prompt back. Returns the previous one.
 Prompt* SetPrompt(Prompt* prompt);
 
+// Installs prompt (not owned) for the calling thread only, over the one installed for the
+// process; null takes it away. Returns the thread's previous one. Sessions that run side by
+// side each answer their own boxes so.
+Prompt* SetThreadPrompt(Prompt* prompt);
+
 // Shorthand for the common box.
 PromptAnswer ShowMessage(const std::string& text, const std::string& caption,
                          PromptIcon icon = PromptIcon::None,
@@ -108,6 +113,18 @@ public:
     ~ScopedPrompt() { SetPrompt(m_previous); }
     ScopedPrompt(const ScopedPrompt&) = delete;
     ScopedPrompt& operator=(const ScopedPrompt&) = delete;
+
+private:
+    Prompt* m_previous;
+};
+
+// Installs a prompt for the calling thread for the life of a scope.
+class ScopedThreadPrompt {
+public:
+    explicit ScopedThreadPrompt(Prompt& prompt) : m_previous(SetThreadPrompt(&prompt)) {}
+    ~ScopedThreadPrompt() { SetThreadPrompt(m_previous); }
+    ScopedThreadPrompt(const ScopedThreadPrompt&) = delete;
+    ScopedThreadPrompt& operator=(const ScopedThreadPrompt&) = delete;
 
 private:
     Prompt* m_previous;
