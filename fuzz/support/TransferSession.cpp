@@ -10,17 +10,20 @@
 #include "document/DocumentRules.h"
 #include "document/TillmateDocData.h"
 #include "transfer/BasicTransferContext.h"
-#include "transfer/LineSpeed.h"
 #include "transfer/NvrTransfer.h"
 #include "transfer/PrintersKx400.h"
+#include "transfer/RegisterSession.h"
 #include "transfer/ReleaseVersion.h"
 
 namespace tm_fuzz {
 
 namespace {
 
-// Hardware flow control, as every job opens the port.
-constexpr unsigned int kHardwareFlow = 1;
+// The session asks nothing: the plan chose everything before it started.
+class PlannedUi : public tm_transfer::SessionUi {
+  public:
+    bool ConfirmSend(const tm_transfer::SendPreview& /*preview*/) override { return true; }
+};
 // The NVRAM address of the small image's first byte, and its size: two full blocks and a
 // final one.
 constexpr unsigned kSmallBase = 0x020000;
@@ -135,19 +138,23 @@ SessionResult RunTransferSession(const SessionPlan& plan, const std::string& por
                                  CTillmateDocData& doc) {
     SessionResult result;
     CLoadCfgPrnFile& cfg = ConfigurationFor(plan.nationality);
+    tm_transfer::BasicTransferContext context(nullptr, plan.autoset38400);
+    PlannedUi ui;
+    tm_transfer::SessionInputs inputs;
+    inputs.port = port;
+    inputs.configuration = &cfg;
+    inputs.nationality = plan.nationality;
     // The port object writes every line it logs through its own open and close; the lines are
     // formatted as ever, but go nowhere.
-    const std::string log = "/dev/null";
-    tm_transfer::BasicTransferContext context(nullptr, plan.autoset38400);
+    inputs.logFile = "/dev/null";
+    tm_transfer::RegisterSession session(inputs, context, ui);
     // Each job opens the port for itself and leaves it at 9600, as the program's jobs do.
     const auto job = [&](const auto& work) {
-        CPrintersKx400 printer;
-        if (!printer.InitPrinterKx400(nullptr, port, kHardwareFlow, log, &cfg, plan.nationality))
-            return;
-        result.opened = true;
-        work(printer);
-        tm_transfer::ReturnPcTo9600(printer, context);
-        printer.DeInitializePort();
+        session.WithOpenPort([&](CPrintersKx400& printer) {
+            result.opened = true;
+            work(printer);
+            return 1;
+        });
     };
 
     // The load: the data version from the release first.

@@ -44,6 +44,9 @@ struct Host {
     }
 };
 
+// The nationality the opens of this thread reach (0: the port's).
+thread_local int t_nationality = 0;
+
 std::mutex g_hostsLock;
 std::map<std::string, std::shared_ptr<Host>> g_hosts;
 
@@ -72,7 +75,8 @@ void RegisterSimPort(int nationality, const SimPortOptions& options, const std::
             if (!owner) return nullptr;
             std::lock_guard guard(owner->lock);
             std::string error;
-            Kx400Register* reg = owner->RegisterFor(owner->nationality, &error);
+            const int code = t_nationality != 0 ? t_nationality : owner->nationality;
+            Kx400Register* reg = owner->RegisterFor(code, &error);
             owner->lastError = error;
             if (!reg) return nullptr;
             return std::make_shared<RegisterPeer>(*reg, owner->lock, owner);
@@ -93,6 +97,15 @@ bool SetSimPortNationality(int nationality, const std::string& name) {
     std::lock_guard guard(host->lock);
     host->nationality = nationality;
     return true;
+}
+
+SimNationalityOnThisThread::SimNationalityOnThisThread(int nationality)
+    : m_nPrevious(t_nationality) {
+    if (RegisterModel::IsValidNationality(nationality)) t_nationality = nationality;
+}
+
+SimNationalityOnThisThread::~SimNationalityOnThisThread() {
+    t_nationality = m_nPrevious;
 }
 
 bool WithSimRegister(int nationality, const std::function<void(Kx400Register&)>& work,

@@ -1,7 +1,6 @@
 #include "platform/Prompt.h"
 
 #include <gtest/gtest.h>
-
 #include <thread>
 
 using namespace tm_platform;
@@ -29,20 +28,6 @@ TEST(RecordingPrompt, AssertionReportsKeepTheirThreeTexts) {
     EXPECT_EQ(recorder.Last().request.text, "Conversioni\nCConversioni\nF()");
 }
 
-TEST(Prompt, AThreadsOwnPromptAnswersOnlyThatThreadsBoxes) {
-    RecordingPrompt process;
-    RecordingPrompt worker;
-    ScopedPrompt installed(process);
-    std::thread thread([&worker] {
-        ScopedThreadPrompt own(worker);
-        ShowMessage("from the worker", "Tillmate");
-    });
-    thread.join();
-    ShowMessage("from the main thread", "Tillmate");
-    EXPECT_EQ(worker.Texts(), (std::vector<std::string>{"from the worker"}));
-    EXPECT_EQ(process.Texts(), (std::vector<std::string>{"from the main thread"}));
-}
-
 TEST(Prompt, FirstAnswerOfEachButtonSet) {
     const std::pair<PromptButtons, PromptAnswer> cases[] = {
         {PromptButtons::Ok, PromptAnswer::Ok},
@@ -57,4 +42,33 @@ TEST(Prompt, FirstAnswerOfEachButtonSet) {
         EXPECT_TRUE(Offers(buttons, answer));
     }
     EXPECT_FALSE(Offers(PromptButtons::Ok, PromptAnswer::Cancel));
+}
+
+TEST(ThreadPrompt, TakesTheBoxesOfItsOwnThreadOnly) {
+    RecordingPrompt process;
+    ScopedPrompt installed(process);
+    RecordingPrompt mine;
+    RecordingPrompt other;
+    std::thread second([&] {
+        ThreadPrompt scope(other);
+        ShowMessage("from the other thread", "Tillmate");
+    });
+    {
+        ThreadPrompt scope(mine);
+        ShowMessage("from this thread", "Tillmate");
+        EXPECT_EQ(&ProcessPrompt(), &process);
+        {
+            // Scopes nest: the inner one ends and the outer one answers again.
+            RecordingPrompt inner;
+            ThreadPrompt nested(inner);
+            ShowMessage("nested", "Tillmate");
+            EXPECT_EQ(inner.Texts(), std::vector<std::string>{"nested"});
+        }
+        ShowMessage("again", "Tillmate");
+    }
+    second.join();
+    ShowMessage("after", "Tillmate");
+    EXPECT_EQ(mine.Texts(), (std::vector<std::string>{"from this thread", "again"}));
+    EXPECT_EQ(other.Texts(), std::vector<std::string>{"from the other thread"});
+    EXPECT_EQ(process.Texts(), std::vector<std::string>{"after"});
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "SimTestSupport.h"
 #include "sim/SimPort.h"
 
@@ -64,6 +66,24 @@ TEST_F(SimPortTest, OpensTheRegisterOfTheChosenNationality) {
     EXPECT_EQ(Exchange(*port, {0x1D, 0xF0}, 1), Bytes{32});
     EXPECT_FALSE(tm_sim::SetSimPortNationality(70));
     EXPECT_TRUE(m_prompt.Entries().empty()) << m_prompt.Entries().front().request.text;
+}
+
+TEST_F(SimPortTest, AThreadsOwnNationalityWinsOverThePortsChoice) {
+    // Another thread chose a nationality for the port between this thread's choice and its
+    // open: the open still reaches this thread's register.
+    Bytes model;
+    {
+        tm_sim::SimNationalityOnThisThread mine(40);
+        std::thread([] { tm_sim::SetSimPortNationality(10); }).join();
+        auto port = Open();
+        ASSERT_TRUE(port);
+        model = Exchange(*port, {0x1D, 0xF0}, 1);
+    }
+    EXPECT_EQ(model, Bytes{32});
+    // Outside the scope the port's own choice holds again.
+    auto port = Open();
+    ASSERT_TRUE(port);
+    EXPECT_EQ(Exchange(*port, {0x1D, 0xF0}, 1), Bytes{12});
 }
 
 TEST_F(SimPortTest, SendThenLoadAgreeAcrossOpens) {

@@ -419,7 +419,7 @@ class RegisterJob {
     const FleetRegister& m_reg;
     RegisterWorkUi& m_ui;
     RegisterPrompt m_prompt;
-    tm_platform::ScopedThreadPrompt m_threadPrompt;
+    tm_platform::ThreadPrompt m_threadPrompt;
     DocumentEnvironment m_environment;
     CLogFile m_log;
     RegisterContext m_context;

@@ -160,6 +160,9 @@ CLogFile* CTransferConsole::AppLog() {
 JobSetup CTransferConsole::MakeSetup(std::shared_ptr<JobControl> control) {
     JobSetup setup;
     setup.doc = m_pDoc;
+    setup.port = m_pDoc->m_strComPort;
+    setup.logFile = m_pDoc->m_strLogFile;
+    setup.upgradeFile = m_pDoc->m_strUpgradeFile;
     setup.control = std::move(control);
     setup.jobSignals = JobSignals::Create();
     ConnectSignals(*setup.jobSignals);

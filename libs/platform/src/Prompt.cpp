@@ -11,6 +11,7 @@ namespace tm_platform {
 namespace {
 
 std::atomic<Prompt*> g_installed{nullptr};
+thread_local Prompt* t_threadPrompt = nullptr;
 
 ConsolePrompt& DefaultPrompt() {
     static ConsolePrompt prompt;
@@ -126,24 +127,24 @@ std::vector<std::string> RecordingPrompt::Texts() const {
     return texts;
 }
 
-namespace {
-// A worker that talks to one register of many installs its own prompt for its thread.
-thread_local Prompt* t_threadPrompt = nullptr;
-}  // namespace
-
 Prompt& CurrentPrompt() {
-    if (t_threadPrompt) return *t_threadPrompt;
+    return t_threadPrompt ? *t_threadPrompt : ProcessPrompt();
+}
+
+Prompt& ProcessPrompt() {
     Prompt* prompt = g_installed.load();
     return prompt ? *prompt : DefaultPrompt();
 }
 
-Prompt* SetPrompt(Prompt* prompt) { return g_installed.exchange(prompt); }
-
-Prompt* SetThreadPrompt(Prompt* prompt) {
-    Prompt* previous = t_threadPrompt;
-    t_threadPrompt = prompt;
-    return previous;
+ThreadPrompt::ThreadPrompt(Prompt& prompt) : m_previous(t_threadPrompt) {
+    t_threadPrompt = &prompt;
 }
+
+ThreadPrompt::~ThreadPrompt() {
+    t_threadPrompt = m_previous;
+}
+
+Prompt* SetPrompt(Prompt* prompt) { return g_installed.exchange(prompt); }
 
 PromptAnswer ShowMessage(const std::string& text, const std::string& caption, PromptIcon icon,
                          PromptButtons buttons, PromptOwner owner) {

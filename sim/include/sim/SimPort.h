@@ -41,6 +41,20 @@ void UnregisterSimPort(const std::string& name = kSimPortName);
 // The register that the next open of the port reaches (a document opens the port for its
 // own nationality). False for an unknown nationality or port.
 bool SetSimPortNationality(int nationality, const std::string& name = kSimPortName);
+// While one lives, the simulated ports opened on the calling thread reach the register of
+// this nationality, whatever SetSimPortNationality chose: sessions of different nationalities
+// open one port side by side, each on its own thread. Scopes nest.
+class SimNationalityOnThisThread {
+  public:
+    explicit SimNationalityOnThisThread(int nationality);
+    ~SimNationalityOnThisThread();
+    SimNationalityOnThisThread(const SimNationalityOnThisThread&) = delete;
+    SimNationalityOnThisThread& operator=(const SimNationalityOnThisThread&) = delete;
+
+  private:
+    int m_nPrevious;
+};
+
 // Runs work on the port's register of that nationality (created if needed) while no line
 // drives it; false when the port is not registered or the register cannot be made (the
 // reason in error).

@@ -66,6 +66,11 @@ void CliTransferContext::StepBlockBar() {
     Show(std::min(100, m_steps * 100 / total));
 }
 
+void CliTransferContext::SetBlockBarRange(int maximum) {
+    tm_transfer::BasicTransferContext::SetBlockBarRange(maximum);
+    if (!m_bTotalGiven) m_total = [maximum] { return maximum; };
+}
+
 void CliTransferContext::ResetBars() {
     tm_transfer::BasicTransferContext::ResetBars();
     BreakLine();

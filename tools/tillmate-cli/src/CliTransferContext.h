@@ -20,11 +20,15 @@ class CliTransferContext : public tm_transfer::BasicTransferContext {
     CliTransferContext(CliSession& session, CLogFile* log, bool fast, std::string label);
     ~CliTransferContext() override;
 
-    // How many block steps make 100%; asked at every step (the size may be known only once
-    // the transfer has read the register's index). 0 or less: no progress shown.
-    void SetTotalSteps(std::function<int()> total) { m_total = std::move(total); }
+    // How many block steps make 100%; asked at every step. 0 or less: no progress shown.
+    // Without it, the block bar's range the transfer sets is the total.
+    void SetTotalSteps(std::function<int()> total) {
+        m_total = std::move(total);
+        m_bTotalGiven = true;
+    }
 
     void StepBlockBar() override;
+    void SetBlockBarRange(int maximum) override;
     void BeginPhase(tm_transfer::TransferPhase phase, int blocks) override;
     void ResetBars() override;
     bool StopRequested() override;
@@ -51,6 +55,7 @@ class CliTransferContext : public tm_transfer::BasicTransferContext {
     std::string m_lastLeft;
     std::size_t m_lastLength = 0;
     bool m_barOpen = false;
+    bool m_bTotalGiven = false;
 };
 
 }  // namespace tm_cli

@@ -3,8 +3,6 @@
 #include "CliDocuments.h"
 #include "CliJob.h"
 #include "DocumentText.h"
-#include "transfer/LineSpeed.h"
-#include "transfer/TransferStrings.h"
 
 namespace tm_cli {
 
@@ -27,24 +25,20 @@ int ClockCommand::Run(CliSession& session) {
     questions.m_nationality = CanonicalNationality(m_options.nationality);
     std::unique_ptr<CTillmateDoc> doc = documents.New(questions);
     if (!doc) return kExitFailed;
-    CliJob job(session, documents, *doc, m_options.port, m_options.fast, "Clock");
-    job.Printer().SetLineLostMeaning(tm_transfer::TransferString(tm_transfer::kStrLineLostClock));
-    if (!job.Open()) return kExitFailed;
-    if (m_options.fast && !tm_transfer::SwitchTo38400(job.Printer(), job.Context()))
-        return kExitFailed;
-    if (m_set->parsed()) {
-        // The clock read back is the register's word on the setting: it is what is shown.
-        const int set = job.Printer().SetRealTimeClockData(0);
-        const std::string clock = job.Printer().ClockReadBack();
-        job.Close();
-        if (!set) return session.Fail("the register's clock was not set");
-        session.Out() << clock << "\n";
-        return kExitOk;
-    }
-    const std::string clock = job.Printer().GetRealTimeClockData();
-    job.Close();
-    if (clock == CPrintersKx400::kError) return session.Fail("the register's clock was not read");
-    session.Out() << clock << "\n";
+    tm_transfer::SessionInputs inputs;
+    // The clock read back is the register's word on the setting: it is what is printed.
+    inputs.confirmClock = false;
+    CliJob job(session, documents, *doc, m_options.port, m_options.fast, "Clock", inputs);
+    if (!job.Ready()) return kExitFailed;
+    tm_transfer::RegisterSession& conversation = job.Session();
+    const bool set = m_set->parsed();
+    const int done = set ? conversation.SetClock() : conversation.GetClock();
+    // A port that did not open or a speed that did not hold has said why.
+    if (!conversation.Reached()) return kExitFailed;
+    if (!done)
+        return session.Fail(set ? "the register's clock was not set"
+                                : "the register's clock was not read");
+    session.Out() << conversation.ClockText() << "\n";
     return kExitOk;
 }
 

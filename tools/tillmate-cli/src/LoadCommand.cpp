@@ -3,23 +3,15 @@
 #include "CliDocuments.h"
 #include "CliJob.h"
 #include "DocumentText.h"
-#include "transfer/NvrTransfer.h"
-#include "transfer/RegisterLoad.h"
 
 namespace tm_cli {
 
-int LoadFromRegister(CliJob& job, CTillmateDoc& doc, bool keep) {
-    CRegisterLoad load(job.Printer(), doc.Data(), job.Context());
-    job.Context().SetTotalSteps(
-        [&load] { return load.ImageSize() / CNvrTransfer::kBlockSize + 1; });
-    if (!load.CheckRelease() || !load.LoadIndex()) return 0;
-    job.Context().StartActivityBar();
-    if (!load.LoadImage()) return 0;
-    job.Close();
-    if (!load.Convert(keep)) return 0;
-    load.Commit();
-    load.ReportDone();
-    return 1;
+int LoadFromRegister(CliSession& session, CliDocuments& documents, CTillmateDoc& doc,
+                     const TransferOptions& options, bool keep) {
+    tm_transfer::SessionInputs inputs;
+    inputs.keep = keep;
+    CliJob job(session, documents, doc, options.port, options.fast, "Loading", inputs);
+    return job.Ready() && job.Session().Load();
 }
 
 CLI::App* LoadCommand::Setup(CLI::App& parent) {
@@ -44,11 +36,8 @@ int LoadCommand::Run(CliSession& session) {
         doc = documents.New(questions);
     }
     if (!doc) return kExitFailed;
-    {
-        CliJob job(session, documents, *doc, m_options.port, m_options.fast, "Loading");
-        if (!job.Open() || !LoadFromRegister(job, *doc, !m_keep.empty()))
-            return session.Fail("nothing was loaded");
-    }
+    if (!LoadFromRegister(session, documents, *doc, m_options, !m_keep.empty()))
+        return session.Fail("nothing was loaded");
     if (!documents.Save(*doc, AbsolutePathText(m_output))) return kExitFailed;
     session.Out() << "Loaded " << doc->m_CopiaNvr.GetSize() << " bytes from " << m_options.port
                   << " into " << m_output << " (" << doc->GetNazionalita() << ", version "

@@ -11,7 +11,6 @@ class CTillmateDoc;
 namespace tm_cli {
 
 class CliDocuments;
-class CliJob;
 
 class LoadCommand : public Command {
   public:
@@ -24,8 +23,9 @@ class LoadCommand : public Command {
     TransferOptions m_options;
 };
 
-// The load of the console's job into doc through an open job; keep is the overlap answer.
+// The load of the console's job into doc on the options' port; keep is the overlap answer.
 // 1 when the document holds the register's image; 0 after the messages.
-int LoadFromRegister(CliJob& job, CTillmateDoc& doc, bool keep);
+int LoadFromRegister(CliSession& session, CliDocuments& documents, CTillmateDoc& doc,
+                     const TransferOptions& options, bool keep);
 
 }  // namespace tm_cli

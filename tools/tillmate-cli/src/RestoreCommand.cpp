@@ -30,15 +30,15 @@ int RestoreCommand::Run(CliSession& session) {
         return session.Fail(tm_platform::Win1252ToUtf8(tm_platform::FormatTableText(
             tm_transfer::SafeSendString(tm_transfer::kStrRestoreNoImage),
             tm_platform::Utf8ToWin1252(m_file).c_str())));
-    CliJob job(session, documents, *doc, m_options.port, m_options.fast, "Restoring");
-    if (!job.Open()) return session.Fail("nothing was sent");
-    tm_transfer::SafeSendOptions options = m_safe.Options(m_options.port);
+    tm_transfer::SessionInputs inputs;
+    tm_transfer::SafeSendOptions& options = inputs.safeSend;
+    options = m_safe.Options(m_options.port);
     options.restore = true;
     options.restoreFile = tm_platform::Utf8ToWin1252(m_file);
     std::error_code ignored;
     options.restorePath = std::filesystem::absolute(std::filesystem::path(m_file), ignored);
-    return SafeSendThroughJob(session, job, *doc, options,
-                              "Restored " + m_options.port + " from " + m_file);
+    CliJob job(session, documents, *doc, m_options.port, m_options.fast, "Restoring", inputs);
+    return SafeSendThroughJob(session, job, "Restored " + m_options.port + " from " + m_file);
 }
 
 }  // namespace tm_cli

@@ -24,8 +24,8 @@ class SendCommand : public Command {
 
 class CliJob;
 
-// The safe send of doc through an open job; prints what became of it. The exit status.
-int SafeSendThroughJob(CliSession& session, CliJob& job, CTillmateDoc& doc,
-                       const tm_transfer::SafeSendOptions& options, const std::string& done);
+// The safe send (or, with the restore option, the restore) of the job's document with the
+// job's options; prints what became of it. The exit status.
+int SafeSendThroughJob(CliSession& session, CliJob& job, const std::string& done);
 
 }  // namespace tm_cli

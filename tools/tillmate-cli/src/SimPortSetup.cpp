@@ -22,7 +22,6 @@ void RegisterCliSimPort(CliSession& session, int nationality) {
         registered = true;
         registeredDir = dir;
     }
-    tm_sim::SetSimPortNationality(nationality);
 }
 
 }  // namespace tm_cli

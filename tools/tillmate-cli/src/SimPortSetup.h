@@ -7,7 +7,8 @@
 namespace tm_cli {
 
 // Registers SIM for the nationality (10 ... 60) with the installation directory's configuration
-// files. Safe to call again; the last call chooses the register that the next open reaches.
+// files. Safe to call again. A register session opens the register of its own document's
+// nationality.
 void RegisterCliSimPort(CliSession& session, int nationality);
 
 }  // namespace tm_cli

@@ -6,7 +6,6 @@
 #include "logfl/LogFile.h"
 #include "platform/Paths.h"
 #include "pswfl/HeaderPsw.h"
-#include "transfer/FirmwareUpgrade.h"
 
 namespace tm_cli {
 
@@ -50,16 +49,18 @@ int UpgradeCommand::Run(CliSession& session) {
     const std::string path = AbsolutePathText(m_file);
     doc->m_strUpgradeFile = path;
 
-    CliJob job(session, documents, *doc, m_options.port, m_options.fast, "Upgrading");
-    if (!job.Open()) return kExitFailed;
+    tm_transfer::SessionInputs inputs;
+    inputs.upgradeFile = path;
+    CliJob job(session, documents, *doc, m_options.port, m_options.fast, "Upgrading", inputs);
+    if (!job.Ready()) return kExitFailed;
     const int banks = BankCount(path);
     // A step follows every bank but the last.
     job.Context().SetTotalSteps([banks] { return banks - 1; });
-    CFirmwareUpgrade upgrade(job.Printer(), job.Context(), job.Log());
-    const int upgraded = upgrade.UpgradeFirmWareKX400(path);
-    job.Close();
+    tm_transfer::RegisterSession& conversation = job.Session();
+    const int upgraded = conversation.Upgrade();
+    if (!conversation.Reached()) return kExitFailed;
     if (!upgraded) return session.Fail("the firmware was not upgraded");
-    if (upgrade.Declined())
+    if (conversation.UpgradeDeclined())
         return session.Fail("the upgrade was declined; the register's firmware was not touched");
     session.Out() << "Upgrade of " << m_file << " on " << m_options.port << " finished\n";
     return kExitOk;

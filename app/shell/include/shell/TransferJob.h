@@ -1,9 +1,9 @@
 #pragma once
 // One conversation of the register console with the register: a load, a send, an upgrade or a
-// clock command, each run on the job's worker thread. It owns the port object it talks
-// through, made from the document's configuration, port name, log file and nationality, and
-// it opens and closes the port itself: every path ends with EndPortForJob. The dialogs it
-// needs are shown by its console on the GUI thread.
+// clock command, each run on the job's worker thread. The conversation is a register session
+// made from the document's configuration, port name, log file and nationality; this job
+// gives it the console's options and answers its questions with the console's dialogs, on
+// the GUI thread. Every path ends with EndPortForJob.
 
 #include <QPointer>
 #include <memory>
@@ -14,6 +14,7 @@
 #include "shell/JobControl.h"
 #include "shell/JobSignals.h"
 #include "transfer/PrintersKx400.h"
+#include "transfer/RegisterSession.h"
 #include "transfer/SafeSend.h"
 
 class CLogFile;
@@ -25,6 +26,11 @@ namespace tm_shell {
 // What a job is given when it is made (on the GUI thread).
 struct JobSetup {
     std::shared_ptr<CTillmateDoc> doc;
+    // The document's port as the job starts (the chooser offers it), its log file and its
+    // upgrade file (the upgrade's file chooser offers it).
+    std::string port;
+    std::string logFile;
+    std::string upgradeFile;
     std::shared_ptr<JobControl> control;  // null: the job cannot be stopped
     std::shared_ptr<JobSignals> jobSignals;
     QPointer<CTransferConsole> console;  // shows the job's dialogs
@@ -42,12 +48,13 @@ struct JobSetup {
 class CTransferJob {
   public:
     // Hardware flow control, as every conversation opens the port.
-    static constexpr unsigned int kHardwareFlow = 1;
+    static constexpr unsigned int kHardwareFlow = tm_transfer::RegisterSession::kHardwareFlow;
     // The pause before the port goes back to 9600 and closes.
-    static constexpr int kEndPauseMs = 200;
-    static constexpr const char* kPortNotInit = "Comunication port not init.";
+    static constexpr int kEndPauseMs = tm_transfer::RegisterSession::kEndPauseMs;
+    static constexpr const char* kPortNotInit = tm_transfer::RegisterSession::kPortNotInit;
 
     explicit CTransferJob(tm_shell::JobSetup setup);
+    ~CTransferJob();
     CTransferJob(const CTransferJob&) = delete;
     CTransferJob& operator=(const CTransferJob&) = delete;
 
@@ -66,17 +73,17 @@ class CTransferJob {
     // Both ends to 38400 baud; 1 when both talk at one speed.
     int SwitchTo38400();
 
-    CPrintersKx400& Printer() { return m_ComAm; }
+    CPrintersKx400& Printer() { return m_Session.Printer(); }
     tm_shell::GuiTransferContext& Context() { return m_Context; }
 
   private:
-    int EndLoad();
-    void ClearJobText();
-    void RefreshConsole();
-    tm_platform::PromptOwner Owner() const { return m_setup.owner; }
+    class ConsoleUi;
+
+    static tm_transfer::SessionInputs InputsOf(const tm_shell::JobSetup& setup);
+    int Finish(int result);
 
     tm_shell::JobSetup m_setup;
-    CTillmateDoc& m_Doc;
     tm_shell::GuiTransferContext m_Context;
-    CPrintersKx400 m_ComAm;
+    std::unique_ptr<ConsoleUi> m_pUi;
+    tm_transfer::RegisterSession m_Session;
 };

@@ -76,6 +76,8 @@ class SessionUi : public SendPreviewUi {
     virtual std::string ChoosePort(const std::string& offered) { return offered; }
     // The reminder to make the register ready, before the port opens.
     virtual void RemindInitDevice() {}
+    // The front end is going away: the operation ends before the port opens.
+    virtual bool Abandoned() { return false; }
     // The port could not be opened (the user was told).
     virtual void PortOpenFailed() {}
     // The port opened, changed speed or closed: the console shows it anew.
@@ -159,6 +161,9 @@ class RegisterSession {
     const std::string& ClockText() const { return m_strClock; }
     const SendOutcome& LastSend() const { return m_send; }
     bool UpgradeDeclined() const { return m_bUpgradeDeclined; }
+    // Whether the last operation got to its work: the port opened and, for the clock, both
+    // ends talk at the chosen speed. When not, the user was told why (or cancelled).
+    bool Reached() const { return m_bReached; }
 
     CPrintersKx400& Printer() { return *m_pComAm; }
     TransferContext& Context() { return m_context; }
@@ -169,6 +174,7 @@ class RegisterSession {
 
     int SendImage(CTillmateDoc& sent, SafeSendOptions options);
     int EndLoad();
+    int NoDocument();
     CLoadCfgPrnFile* Configuration() const;
     int Nationality() const;
 
@@ -181,6 +187,7 @@ class RegisterSession {
     std::string m_strClock = CPrintersKx400::kError;
     SendOutcome m_send;
     bool m_bUpgradeDeclined = false;
+    bool m_bReached = false;
 };
 
 }  // namespace tm_transfer

@@ -91,15 +91,13 @@ private:
 PromptAnswer FirstAnswerOf(PromptButtons buttons);
 bool Offers(PromptButtons buttons, PromptAnswer answer);
 
-// The installed prompt; a ConsolePrompt until a front end or a test installs its own.
+// The prompt of the calling thread: the one a ThreadPrompt installed on it, else the process's.
 Prompt& CurrentPrompt();
+// The prompt installed for the process; a ConsolePrompt until a front end or a test installs
+// its own.
+Prompt& ProcessPrompt();
 // Installs prompt (not owned); null puts the console prompt back. Returns the previous one.
 Prompt* SetPrompt(Prompt* prompt);
-
-// Installs prompt (not owned) for the calling thread only, over the one installed for the
-// process; null takes it away. Returns the thread's previous one. Sessions that run side by
-// side each answer their own boxes so.
-Prompt* SetThreadPrompt(Prompt* prompt);
 
 // Shorthand for the common box.
 PromptAnswer ShowMessage(const std::string& text, const std::string& caption,
@@ -118,13 +116,15 @@ private:
     Prompt* m_previous;
 };
 
-// Installs a prompt for the calling thread for the life of a scope.
-class ScopedThreadPrompt {
+// Installs a prompt for the boxes asked on the calling thread only, for the life of a scope
+// (scopes nest): a register session sends every box of its thread to its own front end while
+// other threads keep theirs.
+class ThreadPrompt {
 public:
-    explicit ScopedThreadPrompt(Prompt& prompt) : m_previous(SetThreadPrompt(&prompt)) {}
-    ~ScopedThreadPrompt() { SetThreadPrompt(m_previous); }
-    ScopedThreadPrompt(const ScopedThreadPrompt&) = delete;
-    ScopedThreadPrompt& operator=(const ScopedThreadPrompt&) = delete;
+    explicit ThreadPrompt(Prompt& prompt);
+    ~ThreadPrompt();
+    ThreadPrompt(const ThreadPrompt&) = delete;
+    ThreadPrompt& operator=(const ThreadPrompt&) = delete;
 
 private:
     Prompt* m_previous;
