@@ -15,11 +15,7 @@
 #include "platform/Windows1252.h"
 #include "transfer/BasicTransferContext.h"
 #include "transfer/ImageReadBack.h"
-#include "transfer/LineSpeed.h"
-#include "transfer/NvrTransfer.h"
-#include "transfer/PrintersKx400.h"
-#include "transfer/RegisterLoad.h"
-#include "transfer/RegisterRelease.h"
+#include "transfer/RegisterSession.h"
 #include "transfer/SafeSend.h"
 #include "transfer/SafeSendStrings.h"
 #include "transfer/TransferDuration.h"
@@ -33,9 +29,6 @@ namespace fs = std::filesystem;
 using tm_platform::PromptAnswer;
 using tm_platform::PromptButtons;
 using tm_platform::PromptIcon;
-
-constexpr unsigned int kHardwareFlow = 1;
-constexpr std::chrono::milliseconds kEndPause{200};
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -117,8 +110,19 @@ class RegisterPrompt : public tm_platform::Prompt {
 // The job context of one register: the block steps become its stage and percent.
 class RegisterContext : public tm_transfer::BasicTransferContext {
   public:
-    RegisterContext(RegisterWorkUi& ui, CLogFile* log, bool fast)
-        : BasicTransferContext(log, fast), m_ui(ui) {}
+    RegisterContext(RegisterWorkUi& ui, RegisterPrompt& prompt, CLogFile* log, bool fast)
+        : BasicTransferContext(log, fast), m_ui(ui), m_prompt(prompt) {}
+
+    tm_platform::PromptAnswer Ask(const tm_platform::PromptRequest& request) override {
+        return m_prompt.Show(request);
+    }
+
+    // A load sets the bar's range as it learns the image's size.
+    void SetBlockBarRange(int maximum) override {
+        BasicTransferContext::SetBlockBarRange(maximum);
+        m_total = maximum;
+        m_steps = 0;
+    }
 
     void Stage(std::string stage, int total) {
         m_stage = std::move(stage);
@@ -157,14 +161,16 @@ class RegisterContext : public tm_transfer::BasicTransferContext {
 
   private:
     RegisterWorkUi& m_ui;
+    RegisterPrompt& m_prompt;
     std::string m_stage;
     int m_total = 0;
     int m_steps = 0;
 };
 
-class RegisterPreview : public tm_transfer::SendPreviewUi {
+// The register's session asks nothing of a person; its preview goes to the one question.
+class RegisterSessionUi : public tm_transfer::SessionUi {
   public:
-    RegisterPreview(RegisterWorkUi& ui, const RegisterPrompt& prompt) : m_ui(ui), m_prompt(prompt) {}
+    RegisterSessionUi(RegisterWorkUi& ui, const RegisterPrompt& prompt) : m_ui(ui), m_prompt(prompt) {}
 
     bool ConfirmSend(const tm_transfer::SendPreview& preview) override {
         FleetPreview shown;
@@ -196,8 +202,8 @@ class PlanQuestions : public IDocumentQuestions {
     std::string m_nationality;
 };
 
-// One register's job: its document, log, port and context, the port closed at 9600 on every
-// way out.
+// One register's job: its document, log and context, and the session that holds the
+// conversation with the register.
 class RegisterJob {
   public:
     RegisterJob(const FleetPlan& plan, int index, RegisterWorkUi& ui)
@@ -206,7 +212,8 @@ class RegisterJob {
           m_ui(ui),
           m_prompt(ui),
           m_threadPrompt(m_prompt),
-          m_context(ui, &m_log, plan.fast) {
+          m_context(ui, m_prompt, &m_log, plan.fast),
+          m_sessionUi(ui, m_prompt) {
         m_environment = plan.environment;
         m_environment.hWndMain = nullptr;
         m_environment.waitCursor = nullptr;
@@ -214,11 +221,10 @@ class RegisterJob {
         const fs::path programLog = fs::path(plan.environment.strLogFile);
         m_environment.strLogFile = tm_platform::PathText(
             programLog.parent_path() / (programLog.stem().string() + "-" + m_reg.name + ".log"));
-        m_printer.SetCancel([this] { return m_context.StopRequested(); });
     }
 
     ~RegisterJob() {
-        Close();
+        m_session.reset();
         if (m_doc) m_doc->m_bIdle = 1;
     }
 
@@ -245,7 +251,6 @@ class RegisterJob {
         } catch (const std::exception& problem) {
             Fail(problem.what());
         }
-        Close();
         return m_result;
     }
 
@@ -289,47 +294,24 @@ class RegisterJob {
                 return false;
             }
         }
-        m_doc->m_bIdle = 0;
-        return true;
-    }
-
-    bool Open() {
-        m_ui.Stage("Connecting", -1);
-        m_log.CreateLogFile(nullptr, m_environment.strLogFile);
-        m_doc->m_strComPort = m_reg.port;
         if (!m_doc->IsCfgLoaded()) {
             Fail("the configuration of " + m_doc->GetNazionalita() + " is not loaded");
             return false;
         }
-        if (!m_printer.InitPrinterKx400(nullptr, m_reg.port, kHardwareFlow,
-                                        m_environment.strLogFile, &m_doc->GetCfgPrnFile(),
-                                        m_doc->m_nCodNazionalita)) {
-            Fail("the port " + m_reg.port + " could not be opened");
-            return false;
-        }
-        m_bOpen = true;
-        return true;
-    }
+        m_doc->m_bIdle = 0;
+        m_doc->m_strComPort = m_reg.port;
+        m_log.CreateLogFile(nullptr, m_environment.strLogFile);
 
-    void Close() {
-        if (!m_bOpen) return;
-        m_context.StopActivityBar();
-        tm_platform::CurrentClock().Sleep(kEndPause);
-        tm_transfer::ReturnPcTo9600(m_printer, m_context);
-        m_printer.DeInitializePort();
-        m_bOpen = false;
-    }
-
-    // The register's memory into the document; keep: the document's own data stay over it.
-    bool LoadImage(bool keep) {
-        CRegisterLoad load(m_printer, m_doc->Data(), m_context);
-        if (!load.CheckRelease() || !load.LoadIndex()) return false;
-        m_context.BeginPhase(tm_transfer::TransferPhase::Load, load.BlockSteps());
-        m_context.StartActivityBar();
-        if (!load.LoadImage()) return false;
-        Close();
-        if (!load.Convert(keep)) return false;
-        load.Commit();
+        tm_transfer::SessionInputs inputs;
+        inputs.port = m_reg.port;
+        inputs.document = m_doc.get();
+        inputs.logFile = m_environment.strLogFile;
+        inputs.log = &m_log;
+        inputs.keep = m_plan.operation == FleetOperation::Send;
+        inputs.safeSend = m_plan.safe;
+        inputs.confirmClock = false;
+        m_session = std::make_unique<tm_transfer::RegisterSession>(std::move(inputs), m_context,
+                                                                   m_sessionUi);
         return true;
     }
 
@@ -338,38 +320,30 @@ class RegisterJob {
         if (!m_doc->Data().m_bNvrPresente) {
             // A document that was never loaded takes the register's memory first, keeping
             // its own data over it, as a single send does.
-            if (!Open() || !LoadImage(true)) {
-                if (m_result.message.empty()) Fail("nothing was sent");
+            m_ui.Stage("Loading", -1);
+            if (!m_session->Load()) {
+                Fail("nothing was sent");
                 return;
             }
         }
-        if (!Open()) return;
-        if (!tm_transfer::CheckRegisterRelease(m_printer, m_doc->GetVersione(),
-                                               m_doc->m_nCodNazionalita, nullptr)) {
-            Fail("nothing was sent");
-            return;
-        }
-        tm_transfer::SafeSendOptions options = m_plan.safe;
-        options.port = m_reg.port;
-        RegisterPreview preview(m_ui, m_prompt);
-        tm_transfer::CSafeSend send(m_printer, *m_doc, m_context, preview, options);
-        const int sent = send.Run();
-        Close();
+        m_ui.Stage("Connecting", -1);
+        const int sent = m_session->Send();
+        const tm_transfer::SendOutcome& send = m_session->LastSend();
         m_result.backup =
-            send.BackupPath().empty() ? std::string() : tm_platform::PathText(send.BackupPath());
-        if (sent && send.NothingDiffered()) {
+            send.backupPath.empty() ? std::string() : tm_platform::PathText(send.backupPath);
+        if (sent && send.nothingDiffered) {
             Succeed(FleetOutcome::Sent, "nothing to write: the register already holds the image");
             return;
         }
-        if (!send.Wrote()) {
+        if (!send.wrote) {
             Fail("nothing was sent; the register was not touched");
             return;
         }
         const std::string blocks =
-            std::to_string(send.Written().size()) + " of " +
+            std::to_string(send.written.size()) + " of " +
             std::to_string(tm_transfer::BlockCount(m_doc->m_GestIndNvr.GetImageSize())) +
             " blocks written";
-        if (!send.Sent()) {
+        if (!send.sent) {
             Fail("the document was not sent whole (" + blocks + ")");
             return;
         }
@@ -377,13 +351,15 @@ class RegisterJob {
             Fail("the send was not verified (" + blocks + ")");
             return;
         }
-        Succeed(FleetOutcome::Sent, (options.verify ? "sent and verified, " : "sent, ") + blocks);
+        Succeed(FleetOutcome::Sent,
+                (m_plan.safe.verify ? "sent and verified, " : "sent, ") + blocks);
     }
 
     void Load() {
         if (!MakeDocument()) return;
-        if (!Open() || !LoadImage(false)) {
-            if (m_result.message.empty()) Fail("nothing was loaded");
+        m_ui.Stage("Loading", -1);
+        if (!m_session->Load()) {
+            Fail("nothing was loaded");
             return;
         }
         const fs::path output = m_plan.outputDir / (m_reg.name + ".kxn");
@@ -398,21 +374,13 @@ class RegisterJob {
 
     void SetClock() {
         if (!MakeDocument()) return;
-        m_printer.SetLineLostMeaning(tm_transfer::TransferString(tm_transfer::kStrLineLostClock));
-        if (!Open()) return;
-        if (m_plan.fast && !tm_transfer::SwitchTo38400(m_printer, m_context)) {
-            Fail("the register did not switch to 38400 baud");
-            return;
-        }
         m_ui.Stage("Clock", -1);
-        const int set = m_printer.SetRealTimeClockData(0);
-        const std::string clock = m_printer.ClockReadBack();
-        Close();
-        if (!set) {
+        if (!m_session->SetClock()) {
             Fail("the register's clock was not set");
             return;
         }
-        Succeed(FleetOutcome::ClockSet, "clock set: " + tm_platform::Win1252ToUtf8(clock));
+        Succeed(FleetOutcome::ClockSet,
+                "clock set: " + tm_platform::Win1252ToUtf8(m_session->ClockText()));
     }
 
     const FleetPlan& m_plan;
@@ -423,10 +391,10 @@ class RegisterJob {
     DocumentEnvironment m_environment;
     CLogFile m_log;
     RegisterContext m_context;
-    CPrintersKx400 m_printer;
+    RegisterSessionUi m_sessionUi;
     std::unique_ptr<CTillmateDoc> m_doc;
+    std::unique_ptr<tm_transfer::RegisterSession> m_session;
     FleetResult m_result;
-    bool m_bOpen = false;
 };
 
 }  // namespace
