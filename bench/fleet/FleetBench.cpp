@@ -5,6 +5,7 @@
 //
 //   fleet_bench [--registers N] [--fast]      (default 4 registers at 9600 baud)
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +37,8 @@ class Simulator {
         m_pid = fork();
         if (m_pid == 0) {
             dup2(out[1], STDOUT_FILENO);
+            const int quiet = open("/dev/null", O_WRONLY);
+            if (quiet >= 0) dup2(quiet, STDERR_FILENO);
             close(out[0]);
             close(out[1]);
             execl(KX400SIM_PATH, KX400SIM_PATH, "--install-dir", install.c_str(), "--image",

@@ -26,6 +26,7 @@ class FleetDialogTest : public QObject {
     void aFleetEditedStartedAndReported();
     void noToTheQuestionSendsNothing();
     void aTableWithProblemsIsNotStarted();
+    void stopTakesEveryRegisterOffBeforeItIsWritten();
 
   private:
     // A document made by the command line, in the fleet's folder.
@@ -182,6 +183,38 @@ void FleetDialogTest::aTableWithProblemsIsNotStarted() {
     Button(dialog, "startButton")->click();
     QVERIFY(!dialog.Running());
     QVERIFY(dialog.Results().empty());
+}
+
+void FleetDialogTest::stopTakesEveryRegisterOffBeforeItIsWritten() {
+    QVERIFY(!MakeDocument("shop.kxn").isEmpty());
+    // Registers at the line rate: the load before the send takes minutes.
+    std::vector<std::unique_ptr<tm_cli_test::SimProcess>> registers;
+    for (const char* image : {"/r1.nvr", "/r2.nvr"})
+        registers.push_back(std::make_unique<tm_cli_test::SimProcess>(
+            m_settings->InstallDir().toStdString(), (m_settings->Root() + image).toStdString(),
+            std::vector<std::string>{"--pace"}));
+    tm_shell::FleetDialog dialog;
+    dialog.chooseFile = [this](const QString&, bool, const QString&) {
+        return m_folder + "/stop.csv";
+    };
+    int questions = 0;
+    dialog.confirm = [&](const QString&, const QString&) { return ++questions > 0; };
+    FillTable(dialog, {"shop1," + QString::fromStdString(registers[0]->Device()) + ",docs/shop.kxn",
+                       "shop2," + QString::fromStdString(registers[1]->Device()) + ",docs/shop.kxn"});
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("fleetTable"));
+    QSignalSpy ended(&dialog, &tm_shell::FleetDialog::finished);
+    Button(dialog, "startButton")->click();
+    // Both registers are at work: their rows show how far their load has come.
+    QTRY_VERIFY_WITH_TIMEOUT(table->item(0, 3)->text().startsWith("Loading ") &&
+                                 table->item(1, 3)->text().startsWith("Loading "),
+                             60000);
+    Button(dialog, "stopButton")->click();
+    QVERIFY(ended.wait(60000));
+    QCOMPARE(questions, 0);
+    for (const tm_fleet::FleetResult& result : dialog.Results()) {
+        QCOMPARE(result.result, tm_fleet::FleetOutcome::Skipped);
+        QVERIFY2(result.message.rfind("stopped: ", 0) == 0, result.message.c_str());
+    }
 }
 
 QTEST_MAIN(FleetDialogTest)

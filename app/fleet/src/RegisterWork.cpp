@@ -251,6 +251,11 @@ class RegisterJob {
         } catch (const std::exception& problem) {
             Fail(problem.what());
         }
+        // A register the stop reached before anything was written to it was skipped.
+        if (m_result.result == FleetOutcome::Failed && m_ui.StopRequested() && !m_bWrote) {
+            m_result.result = FleetOutcome::Skipped;
+            m_result.message = "stopped: " + m_result.message;
+        }
         return m_result;
     }
 
@@ -267,7 +272,7 @@ class RegisterJob {
     }
 
     bool MakeDocument() {
-        m_ui.Stage("Document", -1);
+        m_context.Stage("Document", -1);
         const fs::path document = DocumentPath(m_plan.fleetFile, m_reg);
         if (m_plan.operation == FleetOperation::Send) {
             m_doc = std::make_unique<CTillmateDoc>(m_environment);
@@ -320,15 +325,16 @@ class RegisterJob {
         if (!m_doc->Data().m_bNvrPresente) {
             // A document that was never loaded takes the register's memory first, keeping
             // its own data over it, as a single send does.
-            m_ui.Stage("Loading", -1);
+            m_context.Stage("Loading", -1);
             if (!m_session->Load()) {
                 Fail("nothing was sent");
                 return;
             }
         }
-        m_ui.Stage("Connecting", -1);
+        m_context.Stage("Connecting", -1);
         const int sent = m_session->Send();
         const tm_transfer::SendOutcome& send = m_session->LastSend();
+        m_bWrote = send.wrote;
         m_result.backup =
             send.backupPath.empty() ? std::string() : tm_platform::PathText(send.backupPath);
         if (sent && send.nothingDiffered) {
@@ -357,13 +363,13 @@ class RegisterJob {
 
     void Load() {
         if (!MakeDocument()) return;
-        m_ui.Stage("Loading", -1);
+        m_context.Stage("Loading", -1);
         if (!m_session->Load()) {
             Fail("nothing was loaded");
             return;
         }
         const fs::path output = m_plan.outputDir / (m_reg.name + ".kxn");
-        m_ui.Stage("Saving", -1);
+        m_context.Stage("Saving", -1);
         if (!m_doc->Save(output)) {
             Fail("the document " + tm_platform::PathText(output) + " could not be written");
             return;
@@ -374,7 +380,7 @@ class RegisterJob {
 
     void SetClock() {
         if (!MakeDocument()) return;
-        m_ui.Stage("Clock", -1);
+        m_context.Stage("Clock", -1);
         if (!m_session->SetClock()) {
             Fail("the register's clock was not set");
             return;
@@ -395,6 +401,7 @@ class RegisterJob {
     std::unique_ptr<CTillmateDoc> m_doc;
     std::unique_ptr<tm_transfer::RegisterSession> m_session;
     FleetResult m_result;
+    bool m_bWrote = false;
 };
 
 }  // namespace
