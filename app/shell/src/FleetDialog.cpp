@@ -1,5 +1,6 @@
 #include "shell/FleetDialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -115,6 +116,9 @@ FleetDialog::FleetDialog(QWidget* parent) : QDialog(parent) {
     QPushButton* document = button("Choose do&cument...", "chooseDocumentButton");
     for (QPushButton* b : {add, remove, port, document}) rowButtons->addWidget(b);
     rowButtons->addStretch(1);
+    m_pFast = new QCheckBox(QStringLiteral("Autoset baud rate 38400 bps"), this);
+    m_pFast->setObjectName(QStringLiteral("fastCheck"));
+    rowButtons->addWidget(m_pFast);
     layout->addLayout(rowButtons);
 
     m_pProgress = new QProgressBar(this);
@@ -138,7 +142,7 @@ FleetDialog::FleetDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
     m_pStop->setEnabled(false);
 
-    m_editing = {open, save, saveAs, add, remove, port, document, m_pStart, m_pTable};
+    m_editing = {open, save, saveAs, add, remove, port, document, m_pFast, m_pStart, m_pTable};
     connect(open, &QPushButton::clicked, this, &FleetDialog::OnOpen);
     connect(save, &QPushButton::clicked, this, [this] { SaveFleet(false); });
     connect(saveAs, &QPushButton::clicked, this, [this] { SaveFleet(true); });
@@ -325,6 +329,7 @@ void FleetDialog::Start() {
     plan.fleetFile = PathOf(m_fleetPath);
     plan.registers = fleet->registers;
     plan.askOnce = true;
+    plan.fast = m_pFast->isChecked();
     plan.safe.verify = true;
     plan.safe.backupSettings = ProgramBackupSettings();
     plan.environment = ProgramDocumentEnvironment();

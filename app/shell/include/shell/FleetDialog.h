@@ -14,6 +14,7 @@
 #include "fleet/FleetFile.h"
 #include "fleet/FleetReport.h"
 
+class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -79,6 +80,7 @@ class FleetDialog : public QDialog {
     QLabel* m_pStatus = nullptr;
     QPushButton* m_pStart = nullptr;
     QPushButton* m_pStop = nullptr;
+    QCheckBox* m_pFast = nullptr;
     std::vector<QWidget*> m_editing;  // what is off while a run goes
     std::unique_ptr<Observer> m_pObserver;
     std::unique_ptr<tm_fleet::FleetRun> m_pRun;
