@@ -15,6 +15,7 @@
 
 #include "dialog/DiaologSelectComPort.h"
 #include "dialog/GuiThread.h"
+#include "fleet/FleetPreviewText.h"
 #include "fleet/FleetRun.h"
 #include "shell/SettingsStore.h"
 #include "shell/TillmateDocument.h"
@@ -60,15 +61,7 @@ class FleetDialog::Observer : public tm_fleet::FleetObserver {
             Qt::QueuedConnection);
     }
     bool ConfirmAll(const std::vector<tm_fleet::FleetPreview>& previews) override {
-        QString text;
-        for (const tm_fleet::FleetPreview& preview : previews) {
-            const tm_fleet::FleetRegister& reg =
-                m_dialog.m_pRun->Plan().registers.at(static_cast<std::size_t>(preview.index));
-            text += Utf8(reg.name) + " (" + Utf8(reg.port) + "):\n";
-            for (const std::string& note : preview.notes) text += "  (" + Utf8(note) + ")\n";
-            for (const std::string& line : preview.lines) text += "  " + Utf8(line) + "\n";
-            text += "\n";
-        }
+        const QString text = Utf8(tm_fleet::PreviewsText(m_dialog.m_pRun->Plan(), previews));
         return tm_dialog::RunOnGuiThread([this, text] { return m_dialog.AskAll(text); });
     }
 

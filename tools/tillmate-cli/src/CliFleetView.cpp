@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "fleet/FleetPreviewText.h"
 #include "platform/Windows1252.h"
 
 namespace tm_cli {
@@ -108,25 +109,7 @@ bool CliFleetView::ConfirmAll(const std::vector<tm_fleet::FleetPreview>& preview
         m_bPaused = true;
         m_nDrawn = 0;  // what follows is printed below the table
     }
-    // Registers with the same changes (the same document on registers that held the same)
-    // share one listing.
-    std::ostringstream shown;
-    std::vector<bool> listed(previews.size(), false);
-    for (std::size_t k = 0; k < previews.size(); ++k) {
-        if (listed[k]) continue;
-        std::string names;
-        for (std::size_t j = k; j < previews.size(); ++j) {
-            if (listed[j] || previews[j].lines != previews[k].lines) continue;
-            listed[j] = true;
-            const tm_fleet::FleetRegister& reg =
-                m_plan.registers.at(static_cast<std::size_t>(previews[j].index));
-            names += (names.empty() ? "" : ", ") + reg.name + " (" + reg.port + ")";
-        }
-        shown << "\n" << names << ":\n";
-        for (const std::string& note : previews[k].notes) shown << "  (" << note << ")\n";
-        for (const std::string& line : previews[k].lines) shown << "  " << line << "\n";
-    }
-    m_session.Err() << shown.str() << std::flush;
+    m_session.Err() << "\n" << tm_fleet::PreviewsText(m_plan, previews) << std::flush;
     tm_platform::PromptRequest request;
     request.caption = "Tillmate";
     request.text = tm_platform::Utf8ToWin1252(Question());
