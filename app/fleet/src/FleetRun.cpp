@@ -57,7 +57,11 @@ FleetResult Skipped(const FleetRegister& reg, std::string why) {
 }  // namespace
 
 FleetRun::FleetRun(FleetPlan plan, FleetObserver& observer)
-    : m_plan(std::move(plan)), m_observer(observer) {}
+    : m_plan(std::move(plan)), m_observer(observer) {
+    // Made before any thread may ask for a stop.
+    if (m_plan.operation == FleetOperation::Send && m_plan.askOnce)
+        m_gate = std::make_unique<FleetGate>(static_cast<int>(m_plan.registers.size()), m_observer);
+}
 
 FleetRun::~FleetRun() = default;
 
@@ -120,10 +124,9 @@ std::vector<FleetResult> FleetRun::Run() {
     m_results.assign(m_plan.registers.size(), FleetResult{});
     m_nNext.store(0);
     int jobs = m_plan.Jobs();
-    if (m_plan.operation == FleetOperation::Send && m_plan.askOnce) {
+    if (m_gate) {
         // Every register's preview comes before the one question: all of them talk at once.
         jobs = count;
-        m_gate = std::make_unique<FleetGate>(count, m_observer);
     } else if (m_plan.askOnce && count > 0 && !m_observer.ConfirmAll(PlannedPreviews())) {
         for (int k = 0; k < count; ++k) {
             m_results[static_cast<std::size_t>(k)] =
@@ -133,7 +136,6 @@ std::vector<FleetResult> FleetRun::Run() {
         }
         return m_results;
     }
-    if (m_bStop.load() && m_gate) m_gate->Stop();
     std::vector<std::thread> workers;
     for (int k = 0; k < jobs; ++k) workers.emplace_back([this] { Worker(); });
     for (std::thread& worker : workers) worker.join();
