@@ -88,7 +88,7 @@ PromptAnswer GuiTransferContext::Ask(const tm_platform::PromptRequest& request) 
         Log("[CTillmateView] not shown, the view is closing: " + request.text);
         return KilledAnswer(request);
     }
-    return tm_platform::CurrentPrompt().Show(request);
+    return tm_platform::ProcessPrompt().Show(request);
 }
 
 void GuiTransferContext::Log(const std::string& line) {

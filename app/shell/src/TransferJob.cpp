@@ -1,5 +1,7 @@
 #include "shell/TransferJob.h"
 
+#include <utility>
+
 #include "dialog/GuiThread.h"
 #include "dialog/SysText.h"
 #include "document/TillmateDoc.h"
@@ -45,7 +47,12 @@ class CTransferJob::ConsoleUi : public tm_transfer::SessionUi {
         });
     }
 
-    void PortStateChanged() override { emit m_context.Signals().refreshRequested(0, 3); }
+    void ClosingPort() override { m_bClosing = true; }
+    void PortStateChanged() override {
+        emit m_context.Signals().refreshRequested(0, 3);
+        // The job's text goes with the conversation, before what the job says at its end.
+        if (std::exchange(m_bClosing, false)) emit m_context.Signals().jobTextChanged(0);
+    }
 
     bool KeepDocumentData(bool /*given*/) override {
         const QPointer<CTransferConsole> console = m_console;
@@ -88,6 +95,7 @@ class CTransferJob::ConsoleUi : public tm_transfer::SessionUi {
     QPointer<CTransferConsole> m_console;
     std::shared_ptr<CTillmateDoc> m_pDoc;
     tm_shell::GuiTransferContext& m_context;
+    bool m_bClosing = false;
 };
 
 tm_transfer::SessionInputs CTransferJob::InputsOf(const tm_shell::JobSetup& setup) {
@@ -113,11 +121,6 @@ CTransferJob::CTransferJob(tm_shell::JobSetup setup)
 
 CTransferJob::~CTransferJob() = default;
 
-int CTransferJob::Finish(int result) {
-    emit m_Context.Signals().jobTextChanged(0);
-    return result;
-}
-
 int CTransferJob::InitPortForJob() {
     return m_Session.OpenPort();
 }
@@ -133,15 +136,15 @@ int CTransferJob::SwitchTo38400() {
 int CTransferJob::LoadJob() {
     // The console was disabled, m_bIdle cleared and the job text shown before the worker
     // started, so that nothing can slip in between.
-    return Finish(m_Session.Load());
+    return m_Session.Load();
 }
 
 int CTransferJob::SendJob() {
-    return Finish(m_setup.restoreDoc ? m_Session.Restore() : m_Session.Send());
+    return m_setup.restoreDoc ? m_Session.Restore() : m_Session.Send();
 }
 
 int CTransferJob::UpgradeJob() {
-    return Finish(m_Session.Upgrade());
+    return m_Session.Upgrade();
 }
 
 int CTransferJob::LoadClock() {

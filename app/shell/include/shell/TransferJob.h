@@ -80,7 +80,6 @@ class CTransferJob {
     class ConsoleUi;
 
     static tm_transfer::SessionInputs InputsOf(const tm_shell::JobSetup& setup);
-    int Finish(int result);
 
     tm_shell::JobSetup m_setup;
     tm_shell::GuiTransferContext m_Context;

@@ -44,10 +44,11 @@ class TransferContext {
     // ---- Messages and the log.
     // The window the job's message boxes belong to.
     virtual tm_platform::PromptOwner Owner() = 0;
-    // Shows a box of the transfer; by default through the installed Prompt. (The port
-    // object's own boxes always go through the installed Prompt, owned by the same window.)
+    // Shows a box of the transfer; by default through the process's Prompt. (Within a
+    // register session the port object's own boxes come here too; outside one they go
+    // through the installed Prompt, owned by the same window.)
     virtual tm_platform::PromptAnswer Ask(const tm_platform::PromptRequest& request) {
-        return tm_platform::CurrentPrompt().Show(request);
+        return tm_platform::ProcessPrompt().Show(request);
     }
     // One line of the application log (the stamp is the log's).
     virtual void Log(const std::string& line) = 0;
