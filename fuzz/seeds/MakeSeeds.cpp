@@ -38,6 +38,7 @@
 #include "tables/TabText.h"
 #include "tables/TableFormat.h"
 #include "tables/TableIo.h"
+#include "fleet/FleetFile.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
@@ -474,6 +475,21 @@ void SerialServerSeeds() {
     Seed("serial-server", "raw-port-name", text("tcp://10.0.0.5:4001?baud=38400&cts=on"));
 }
 
+// Fleet files as the program writes them, as a spreadsheet may, and a few it refuses.
+void FleetSeeds() {
+    tm_fleet::FleetFile fleet;
+    fleet.registers = {{"shop1", "/dev/ttyUSB0", "docs/shop.kxn", 0},
+                       {"Bar Centrale", "rfc2217://10.0.0.7:4001?cts=off", "central, 2.kxn", 0},
+                       {"shop3", "SIM", "", 0}};
+    Seed("fleet-file", "written.csv", TextBytes(tm_fleet::FleetFileText(fleet)));
+    Seed("fleet-file", "spreadsheet-semicolon.csv",
+         TextBytes("\xEF\xBB\xBFDocument;Name;Notes;Port\r\nshop.kxn;shop1;\"a;b\";COM3\r\n"));
+    Seed("fleet-file", "escaping-name.csv",
+         TextBytes("name,port,document\n../../etc/x,/dev/ttyS0,a.kxn\n"));
+    Seed("fleet-file", "duplicates.csv",
+         TextBytes("name,port,document\nshop1,COM1,a.kxn\nSHOP1,COM1,b.kxn\n"));
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <corpus directory>\n", argv[0]);
@@ -491,6 +507,7 @@ int main(int argc, char** argv) {
     IndexSeeds();
     TransferSeeds();
     SerialServerSeeds();
+    FleetSeeds();
     std::printf("%d seeds written under %s\n", g_written, g_corpus.string().c_str());
     return 0;
 }

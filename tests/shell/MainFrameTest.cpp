@@ -196,7 +196,8 @@ void MainFrameTest::menusWithDocument() {
                      "32774 Set system data and time into Kx400", "32775 Load NVram from Kx400",
                      "32773 Send NVram to Kx400", "32794 Restore register from backup...",
                      "32777 Kx400 Upgrade", "32784 Stop data transfert process", "-",
-                     "32795 Choose &port...", "32783 DumpNvram"}));
+                     "32796 Send to many registers...", "-", "32795 Choose &port...",
+                     "32783 DumpNvram"}));
     QCOMPARE(Describe(Popup(m_frame, "&View")),
              (QStringList{"59392 &Toolbar", "59393 &Status Bar", "-", "32791 &Grid\tCtrl+G"}));
     QCOMPARE(Describe(Popup(m_frame, "&Window")).mid(0, 4),

@@ -1,5 +1,6 @@
 #include "shell/MainFrame.h"
 
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include "shell/ChildFrame.h"
 #include "shell/CommandIds.h"
 #include "shell/DocumentHandle.h"
+#include "shell/FleetDialog.h"
 #include "shell/KeyStateTracker.h"
 #include "shell/ProgramResources.h"
 #include "shell/TillmateApp.h"
@@ -79,6 +81,7 @@ const CommandText kCommands[] = {
     {ID_KX400_STOP, "Stop data transfert process", "stop"},
     {ID_KX400_RESTORE, "Restore register from backup...", nullptr},
     {ID_KX400_CHOOSE_PORT, "Choose &port...", nullptr},
+    {ID_KX400_SEND_MANY, "Send to many registers...", nullptr},
     {ID_KX400_DUMP_NVRAM, "DumpNvram", nullptr},
     {ID_VIEW_TOOLBAR, "&Toolbar", nullptr},
     {ID_VIEW_STATUS_BAR, "&Status Bar", nullptr},
@@ -347,7 +350,8 @@ void CMainFrame::BuildMenus(bool withDocument) {
                            ID_EDIT_PASTE_ALL_DOC, ID_EDIT_COPY_SHEET, ID_EDIT_PASTE_SHEET});
         AddPopup("Kx400", {ID_KX400_CLOCK_LOAD, ID_KX400_CLOCK_SET, ID_KX400_LOAD_NVRAM,
                            ID_KX400_SEND_NVRAM, ID_KX400_RESTORE, ID_KX400_UPGRADE, ID_KX400_STOP,
-                           kSeparator, ID_KX400_CHOOSE_PORT, ID_KX400_DUMP_NVRAM});
+                           kSeparator, ID_KX400_SEND_MANY, kSeparator, ID_KX400_CHOOSE_PORT,
+                           ID_KX400_DUMP_NVRAM});
         AddPopup("&View", {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, kSeparator, ID_VIEW_GRID});
         QMenu* window = AddPopup(
             "&Window", {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE});
@@ -543,7 +547,7 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     if (CTillmateView* view = ActiveView(); view && view->HasCommand(id))
         return view->IsCommandEnabled(id);
     if (RoutesToApplication(id)) return true;
-    if (id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR) return true;
+    if (id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR || id == ID_KX400_SEND_MANY) return true;
     if (IsDocumentFrameCommand(id)) {
         if (!ActiveChild()) return false;
         // A document is not saved, nor shown in a new window, while a transfer writes its
@@ -581,6 +585,11 @@ void CMainFrame::OnCommand(int id) {
         case ID_APP_EXIT:
             close();
             break;
+        case ID_KX400_SEND_MANY: {
+            FleetDialog fleet(this);
+            fleet.exec();
+            break;
+        }
         case ID_FILE_CLOSE:
             m_pApp->CloseDocument(ActiveDocument());
             break;

@@ -4,6 +4,7 @@
 #include "DiffCommand.h"
 #include "DumpCommand.h"
 #include "ExportCommand.h"
+#include "FleetCommand.h"
 #include "ImportCommand.h"
 #include "InfoCommand.h"
 #include "KxdCommand.h"
@@ -32,6 +33,7 @@ std::vector<std::unique_ptr<Command>> MakeCommands() {
     commands.push_back(std::make_unique<RestoreCommand>());
     commands.push_back(std::make_unique<ClockCommand>());
     commands.push_back(std::make_unique<UpgradeCommand>());
+    commands.push_back(std::make_unique<FleetCommand>());
     commands.push_back(std::make_unique<PswCommand>());
     return commands;
 }

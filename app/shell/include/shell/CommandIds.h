@@ -24,6 +24,7 @@ enum CommandId : int {
     ID_FILE_EXPORT_TABLE = 32793,
     ID_KX400_RESTORE = 32794,
     ID_KX400_CHOOSE_PORT = 32795,
+    ID_KX400_SEND_MANY = 32796,
 
     // The framework's commands.
     ID_FILE_NEW = 57600,

@@ -1,0 +1,68 @@
+#include "fleet/FleetReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "platform/Paths.h"
+
+namespace tm_fleet {
+
+const char* OutcomeText(FleetOutcome outcome) {
+    switch (outcome) {
+        case FleetOutcome::Sent:
+            return "sent";
+        case FleetOutcome::Loaded:
+            return "loaded";
+        case FleetOutcome::ClockSet:
+            return "clock-set";
+        case FleetOutcome::Failed:
+            return "failed";
+        case FleetOutcome::Skipped:
+            break;
+    }
+    return "skipped";
+}
+
+bool Succeeded(FleetOutcome outcome) {
+    return outcome != FleetOutcome::Failed && outcome != FleetOutcome::Skipped;
+}
+
+bool AllSucceeded(const std::vector<FleetResult>& results) {
+    return std::all_of(results.begin(), results.end(),
+                       [](const FleetResult& result) { return Succeeded(result.result); });
+}
+
+std::string FleetReportJson(const std::vector<FleetResult>& results) {
+    nlohmann::ordered_json registers = nlohmann::ordered_json::array();
+    for (const FleetResult& result : results) {
+        nlohmann::ordered_json entry;
+        entry["name"] = result.name;
+        entry["port"] = result.port;
+        entry["result"] = OutcomeText(result.result);
+        entry["message"] = result.message;
+        entry["backup"] = result.backup;
+        // Tenths of a second say enough.
+        entry["seconds"] = std::round(result.seconds * 10) / 10;
+        registers.push_back(std::move(entry));
+    }
+    nlohmann::ordered_json report;
+    report["registers"] = std::move(registers);
+    // A name or a message that is not UTF-8 must not lose the whole report.
+    return report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+bool WriteFleetReport(const std::filesystem::path& path, const std::vector<FleetResult>& results,
+                      std::string* error) {
+    const std::string text = FleetReportJson(results);
+    return tm_platform::WriteFileAtomically(
+        path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, error);
+}
+
+std::filesystem::path ReportPathBeside(const std::filesystem::path& fleetFile) {
+    std::filesystem::path report = fleetFile;
+    report.replace_filename(fleetFile.stem().string() + "-report.json");
+    return report;
+}
+
+}  // namespace tm_fleet
