@@ -36,7 +36,6 @@
 #include "shell/FleetDialog.h"
 #include "shell/KeyStateTracker.h"
 #include "shell/ProgramResources.h"
-#include "shell/TillmateApp.h"
 #include "shell/TillmateView.h"
 
 using namespace tm_shell;
@@ -175,7 +174,7 @@ bool IsEditCommand(int id) {
 
 }  // namespace
 
-CMainFrame::CMainFrame(CTillmateApp* app, QWidget* parent) : QMainWindow(parent), m_pApp(app) {
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     tm_shell::InitProgramResources();
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(FromSys(tm_resources::ProgramString(tm_resources::IDR_MAINFRAME)));
@@ -218,8 +217,6 @@ bool CMainFrame::OnCreate() {
     connect(idle, &QTimer::timeout, this, &CMainFrame::UpdateCommandUI);
     idle->start(200);
 
-    connect(m_pApp, &CTillmateApp::recentFilesChanged, this,
-            [this] { BuildMenus(m_bDocumentMenus); });
     setAcceptDrops(true);
     UpdateCommandUI();
     return true;
@@ -360,8 +357,13 @@ void CMainFrame::BuildMenus(bool withDocument) {
     }
 }
 
+void CMainFrame::SetRecentFiles(const QStringList& files) {
+    m_recentFiles = files;
+    if (m_pMdiArea) BuildMenus(m_bDocumentMenus);
+}
+
 void CMainFrame::FillRecentFiles(QMenu* menu) {
-    const QStringList files = m_pApp->RecentFiles();
+    const QStringList& files = m_recentFiles;
     if (files.isEmpty()) {
         menu->addAction(m_actions.at(ID_FILE_MRU_FILE1));  // "Recent File", grayed
         return;
@@ -376,7 +378,7 @@ void CMainFrame::FillRecentFiles(QMenu* menu) {
         entry->setObjectName(QStringLiteral("cmd%1").arg(ID_FILE_MRU_FILE1 + i));
         entry->setData(ID_FILE_MRU_FILE1 + i);
         entry->setStatusTip(FromSys(tm_resources::CommandPrompt(ID_FILE_MRU_FILE1)));
-        connect(entry, &QAction::triggered, this, [this, i] { m_pApp->OpenRecentFile(i); });
+        connect(entry, &QAction::triggered, this, [this, i] { emit recentFileChosen(i); });
     }
 }
 
@@ -568,19 +570,13 @@ void CMainFrame::OnCommand(int id) {
     }
     switch (id) {
         case ID_FILE_NEW:
-            m_pApp->OnFileNew();
-            break;
         case ID_FILE_OPEN:
-            m_pApp->OnFileOpen();
-            break;
         case ID_FILE_PRINT_SETUP:
-            m_pApp->OnFilePrintSetup();
-            break;
         case ID_APP_ABOUT:
-            m_pApp->OnAppAbout();
-            break;
         case ID_HELP_HTML:
-            m_pApp->OnHtmlHelp();
+        case ID_FILE_CLOSE:
+        case ID_WINDOW_NEW:
+            emit applicationCommand(id);
             break;
         case ID_APP_EXIT:
             close();
@@ -590,17 +586,11 @@ void CMainFrame::OnCommand(int id) {
             fleet.exec();
             break;
         }
-        case ID_FILE_CLOSE:
-            m_pApp->CloseDocument(ActiveDocument());
-            break;
         case ID_FILE_SAVE:
             if (DocumentHandle* document = ActiveDocument()) document->DoFileSave(this);
             break;
         case ID_FILE_SAVE_AS:
             if (DocumentHandle* document = ActiveDocument()) document->DoSave(QString(), this);
-            break;
-        case ID_WINDOW_NEW:
-            m_pApp->CreateNewFrame(ActiveDocument());
             break;
         case ID_WINDOW_CASCADE:
             CascadeWithinTheWorkspace();
@@ -633,8 +623,7 @@ void CMainFrame::UpdateCommandUI() {
     m_actions.at(ID_VIEW_GRID)->setChecked(ActiveView() && ActiveView()->IsGridShown());
     UpdateUndoTexts();
     if (CTillmateView* view = ActiveView()) view->UpdateConsole();
-    if (m_pApp)
-        for (DocumentHandle* document : m_pApp->Documents()) document->CheckModified();
+    emit commandsUpdated();
 }
 
 void CMainFrame::ArrangeIcons() {
@@ -744,7 +733,7 @@ void CMainFrame::RunEditCommand(int id) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (!m_pApp->SaveAllModified()) {
+    if (m_closeGuard && !m_closeGuard()) {
         event->ignore();
         return;
     }
@@ -769,7 +758,5 @@ void CMainFrame::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     activateWindow();
     // Opened after the drop has finished, so a question box does not hold the drag source.
-    QTimer::singleShot(0, this, [this, files] {
-        for (const QString& file : files) m_pApp->OpenDocumentFile(file);
-    });
+    QTimer::singleShot(0, this, [this, files] { emit filesDropped(files); });
 }

@@ -68,11 +68,56 @@ CTillmateApp::~CTillmateApp() {
     if (g_theApp == this) g_theApp = nullptr;
 }
 
+void CTillmateApp::ConnectMainFrame() {
+    CMainFrame* frame = m_pMainFrame;
+    connect(frame, &CMainFrame::applicationCommand, this, &CTillmateApp::OnApplicationCommand);
+    connect(frame, &CMainFrame::recentFileChosen, this, &CTillmateApp::OpenRecentFile);
+    connect(frame, &CMainFrame::filesDropped, this, [this](const QStringList& files) {
+        for (const QString& file : files) OpenDocumentFile(file);
+    });
+    connect(frame, &CMainFrame::commandsUpdated, this, [this] {
+        for (tm_shell::DocumentHandle* document : Documents()) document->CheckModified();
+    });
+    connect(this, &CTillmateApp::recentFilesChanged, frame,
+            [this, frame] { frame->SetRecentFiles(m_recentFiles); });
+    frame->SetRecentFiles(m_recentFiles);
+    frame->SetCloseGuard([this] { return SaveAllModified(); });
+}
+
+void CTillmateApp::OnApplicationCommand(int id) {
+    switch (id) {
+        case ID_FILE_NEW:
+            OnFileNew();
+            break;
+        case ID_FILE_OPEN:
+            OnFileOpen();
+            break;
+        case ID_FILE_PRINT_SETUP:
+            OnFilePrintSetup();
+            break;
+        case ID_APP_ABOUT:
+            OnAppAbout();
+            break;
+        case ID_HELP_HTML:
+            OnHtmlHelp();
+            break;
+        case ID_FILE_CLOSE:
+            CloseDocument(m_pMainFrame ? m_pMainFrame->ActiveDocument() : nullptr);
+            break;
+        case ID_WINDOW_NEW:
+            CreateNewFrame(m_pMainFrame ? m_pMainFrame->ActiveDocument() : nullptr);
+            break;
+        default:
+            break;
+    }
+}
+
 bool CTillmateApp::InitInstance(const QStringList& arguments) {
     m_nExitCode = 1;  // until the start-up has gone through
     m_recentFiles = LoadRecentFiles(kRecentFileCount);
 
-    m_pMainFrame = new CMainFrame(this);
+    m_pMainFrame = new CMainFrame();
+    ConnectMainFrame();
     if (!m_pMainFrame->OnCreate()) {
         delete m_pMainFrame.data();
         return false;
@@ -263,6 +308,7 @@ CChildFrame* CTillmateApp::CreateNewFrame(DocumentHandle* document) {
 
 DocumentHandle* CTillmateApp::AddDocument(std::unique_ptr<ShellDocument> document) {
     auto* handle = new DocumentHandle(std::move(document), this);
+    handle->SetAppLog(&m_LogFile);
     m_documents.append(handle);
     connect(handle, &DocumentHandle::lastFrameClosed, this,
             [this, handle] { RemoveDocument(handle); });

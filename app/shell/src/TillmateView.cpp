@@ -126,6 +126,8 @@ CTillmateView::CTillmateView(DocumentHandle* document, QWidget* parent)
     if (std::shared_ptr<CTillmateDoc> doc = m_pDocument->Document().ProgramDocument())
         m_pTransfer = std::make_unique<CTransferConsole>(this, m_pDocument, std::move(doc));
     connect(m_pDocument, &DocumentHandle::refreshRequested, this, &CTillmateView::OnRefreshView);
+    connect(m_pDocument, &DocumentHandle::recordsEdited, this,
+            &CTillmateView::OnDocumentRecordsEdited);
     if (CDocumentUndo* undo = m_pDocument->Undo())
         connect(undo, &CDocumentUndo::restored, this, &CTillmateView::OnEditsRestored);
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parent))

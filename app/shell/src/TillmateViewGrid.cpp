@@ -15,7 +15,6 @@
 #include "pages/TableGrid.h"
 #include "pages/TableGridPanel.h"
 #include "pages/TableGridView.h"
-#include "shell/ChildFrame.h"
 #include "shell/DocPageContext.h"
 #include "shell/DocumentHandle.h"
 #include "shell/TillmateView.h"
@@ -99,13 +98,14 @@ void CTillmateView::ShowGrid(bool on) {
 }
 
 void CTillmateView::OnRecordsEdited(bool byGrid) {
-    for (CChildFrame* frame : m_pDocument->Frames()) {
-        CTillmateView* view = frame->GetView();
-        if (view == this)
-            view->ShowEditedRecords(!byGrid, byGrid);
-        else
-            view->ShowEditedRecords(true, true);
-    }
+    emit m_pDocument->recordsEdited(this, byGrid);
+}
+
+void CTillmateView::OnDocumentRecordsEdited(const QObject* by, bool byGrid) {
+    if (by == this)
+        ShowEditedRecords(!byGrid, byGrid);
+    else
+        ShowEditedRecords(true, true);
 }
 
 void CTillmateView::ShowEditedRecords(bool refreshGrid, bool refreshPage) {

@@ -27,7 +27,6 @@
 #include "shell/FloatingBar.h"
 #include "shell/SendPreviewDialog.h"
 #include "shell/SettingsStore.h"
-#include "shell/TillmateApp.h"
 #include "shell/TillmateView.h"
 #include "transfer/SafeSendStrings.h"
 
@@ -152,9 +151,8 @@ void CTransferConsole::EnableConsole() {
 // ---------------------------------------------------------------------------------------------
 // Starting and stopping the jobs.
 
-CLogFile* CTransferConsole::AppLog() {
-    CTillmateApp* app = TheApp();
-    return app ? &app->m_LogFile : nullptr;
+CLogFile* CTransferConsole::AppLog() const {
+    return m_pHandle ? m_pHandle->AppLog() : nullptr;
 }
 
 JobSetup CTransferConsole::MakeSetup(std::shared_ptr<JobControl> control) {

@@ -11,6 +11,7 @@
 
 #include "shell/ShellDocument.h"
 
+class CLogFile;
 class CDocumentUndo;
 
 class CChildFrame;
@@ -62,6 +63,10 @@ class DocumentHandle : public QObject {
     // without records.
     CDocumentUndo* Undo() const { return m_pUndo; }
 
+    // The application's log, which the document's jobs write beside their own; may be null.
+    CLogFile* AppLog() const { return m_pAppLog; }
+    void SetAppLog(CLogFile* log) { m_pAppLog = log; }
+
     // The view refresh the document asked for (from any thread), on the GUI thread.
     void PostRefresh(long wParam, long lParam);
 
@@ -70,6 +75,9 @@ class DocumentHandle : public QObject {
     void modifiedChanged(bool modified);
     void refreshRequested(long wParam, long lParam);
     void saved(const QString& path);
+    // A window's pages (byGrid false) or grid (true) changed records: every window of the
+    // document shows them anew, the one that changed them except where it did.
+    void recordsEdited(const QObject* by, bool byGrid);
     // The document's last window has gone: the document is to close.
     void lastFrameClosed();
 
@@ -78,6 +86,7 @@ class DocumentHandle : public QObject {
     QString m_strPathName;
     QString m_strTitle;
     bool m_bLastModified = false;
+    CLogFile* m_pAppLog = nullptr;
     QList<QPointer<CChildFrame>> m_frames;
     std::string m_strJobPort;
     std::unique_ptr<DocPageContext> m_pUndoContext;

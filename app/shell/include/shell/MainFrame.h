@@ -8,6 +8,8 @@
 #include <QList>
 #include <QMainWindow>
 #include <QRect>
+#include <QStringList>
+#include <functional>
 #include <map>
 
 class CDocumentUndo;
@@ -28,7 +30,10 @@ class KeyStateTracker;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
   public:
-    explicit CMainFrame(CTillmateApp* app, QWidget* parent = nullptr);
+    // The frame carries out the commands of its windows and documents; the application's own
+    // commands (new, open, print setup, about, help, close, new window), the recent files and
+    // the dropped files it hands on through its signals, to whoever owns it.
+    explicit CMainFrame(QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // The frame's creation: toolbar, dialog bar, status bar, menus and accelerators. False
@@ -58,6 +63,21 @@ class CMainFrame : public QMainWindow {
     void UpdateCommandUI();
     // True while the document menus (129) are in place.
     bool HasDocumentMenus() const { return m_bDocumentMenus; }
+
+    // The files of File's recent list, newest first.
+    void SetRecentFiles(const QStringList& files);
+    // Asked before the frame closes; false keeps it open (the user cancelled a save).
+    void SetCloseGuard(std::function<bool()> guard) { m_closeGuard = std::move(guard); }
+
+  signals:
+    // A command of the application's own, chosen in a menu, the toolbar or by a key.
+    void applicationCommand(int id);
+    // File's recent entry at index.
+    void recentFileChosen(int index);
+    // Local files dropped on the frame, to be opened.
+    void filesDropped(const QStringList& files);
+    // The commands were brought up to date (a few times a second).
+    void commandsUpdated();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,7 +110,8 @@ class CMainFrame : public QMainWindow {
     void UpdateUndoTexts();
     bool RoutesToApplication(int id) const;
 
-    CTillmateApp* m_pApp;
+    QStringList m_recentFiles;
+    std::function<bool()> m_closeGuard;
     QMdiArea* m_pMdiArea = nullptr;
     QToolBar* m_pToolBar = nullptr;
     QToolBar* m_pDialogBar = nullptr;

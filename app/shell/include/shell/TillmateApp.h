@@ -72,6 +72,9 @@ class CTillmateApp : public QObject {
     bool SaveAllModified();
     QList<tm_shell::DocumentHandle*> Documents() const;
 
+    // A command of the application's own that the main frame handed on.
+    void OnApplicationCommand(int id);
+
     // The recently-used files, most recent first (at most four).
     QStringList RecentFiles() const { return m_recentFiles; }
     void AddToRecentFileList(const QString& path);
@@ -98,6 +101,9 @@ class CTillmateApp : public QObject {
     void documentsChanged();
 
   private:
+    // The main frame hands on the application's commands, the recent files and the dropped
+    // files.
+    void ConnectMainFrame();
     bool ProcessShellCommand(const QStringList& arguments);
     // Reads the four settings and creates the log: the start-up's result.
     bool ReadSettingsAndOpenLog();

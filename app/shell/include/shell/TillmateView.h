@@ -130,6 +130,7 @@ class CTillmateView : public QScrollArea {
     // Records were edited in this view (by its grid, or by its pages): every other grid and
     // page of the document shows them.
     void OnRecordsEdited(bool byGrid);
+    void OnDocumentRecordsEdited(const QObject* by, bool byGrid);
     void ShowEditedRecords(bool refreshGrid, bool refreshPage);
     // An undo or a redo changed the records: the grid and the page show them.
     void OnEditsRestored();

@@ -126,7 +126,7 @@ class CTransferConsole : public QObject {
     std::string KeptPort() const;
     void KeepPort(const std::string& port);
     QWidget* DialogParent() const;
-    static CLogFile* AppLog();
+    CLogFile* AppLog() const;
 
     CTillmateView* m_pView;
     tm_shell::DocumentHandle* m_pHandle;
