@@ -160,7 +160,7 @@ tm_shell::DocumentHandle* PagesLeftAloneTest::LoadedDocument(const QString& nati
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    tm_cli::CliIo io{in, out, err, false, nullptr};
+    tm_cli::CliIo io{in, out, err, false, nullptr, nullptr};
     const int status = tm_cli::TmCli(io).Run(
         {"--install-dir", m_settings->InstallDir().toStdString(), "--yes", "load", "-o",
          file.toStdString(), "--nationality", nationality.toStdString()});
