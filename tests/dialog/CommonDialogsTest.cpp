@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -193,8 +194,14 @@ void CommonDialogsTest::portChooserListsThePlatformsSimulatedRegister() {
     QVERIFY(!names.isEmpty());
     QCOMPARE(names.back(), QString("SIM"));
     QCOMPARE(names.count(QStringLiteral("SIM")), 1);
+    // The system's own ports before it: serial devices, or COM ports on Windows.
+#ifdef Q_OS_WIN
+    const QString systemPort = QStringLiteral("COM");
+#else
+    const QString systemPort = QStringLiteral("/dev/");
+#endif
     for (const QString& name : names.mid(0, names.size() - 1))
-        QVERIFY2(name.startsWith(QStringLiteral("/dev/")), qPrintable(name));
+        QVERIFY2(name.startsWith(systemPort), qPrintable(name));
 }
 
 void CommonDialogsTest::portChooserTakesATypedName_data() {
@@ -398,9 +405,11 @@ void CommonDialogsTest::upgradeFileChooserTakesPickedAndEditedNames() {
     dialog.findChild<QPushButton*>(IdName(2060))->click();
     QCOMPARE(edit->text(), QString("/opt/tillmate/UpgradeFile/Kx400ita.psw"));
 
-    dialog.next = QStringLiteral("/tmp/new/Kx400eng.psw");
+    // A file dialog answers an absolute name, which on Windows begins with its drive.
+    const QString picked = QDir::cleanPath(QDir::tempPath() + "/new/Kx400eng.psw");
+    dialog.next = picked;
     dialog.findChild<QPushButton*>(IdName(2060))->click();
-    QCOMPARE(edit->text(), QString("/tmp/new/Kx400eng.psw"));
+    QCOMPARE(edit->text(), picked);
 
     edit->setText(QStringLiteral("/tmp/typed.psw"));
     dialog.findChild<QPushButton*>(IdName(1))->click();

@@ -42,6 +42,12 @@ using tm_dialog::IdName;
 
 namespace {
 
+#ifdef Q_OS_WIN
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
+
 constexpr const char* kNationality =
     "Past operation is possible only between document with same nationality!\nOperation not "
     "possible!";
@@ -203,17 +209,23 @@ QStringList ClipboardCommandsTest::Texts() const {
 }
 
 void ClipboardCommandsTest::theThirteenFormatsGoByName() {
-    const QStringList expected{"Aliquote IVA", "Reparti",      "Plu",          "Operatori",
-                               "Clienti",      "Societa",      "Modificatori", "Convenzioni",
-                               "Opzioni",      "Intestazioni", "Cambio",       "Total Doc",
-                               "Tiket Day"};
+    const char* const names[] = {"Aliquote IVA", "Reparti",      "Plu",          "Operatori",
+                                 "Clienti",      "Societa",      "Modificatori", "Convenzioni",
+                                 "Opzioni",      "Intestazioni", "Cambio",       "Total Doc",
+                                 "Tiket Day"};
+    // A MIME type of its own elsewhere; on Windows the clipboard format registered by name.
+    QStringList expected;
+    for (const char* name : names)
+        expected << (kWindows ? QStringLiteral("application/x-qt-windows-mime;value=\"%1\"")
+                                    .arg(QLatin1String(name))
+                              : QString::fromLatin1(name));
     QCOMPARE(RegisterClipboardFormats(), expected);
     // The system clipboard takes a format by its name and gives it back.
     ClipboardSystemPort port;
     QVERIFY(port.Open());
     QVERIFY(port.Empty());
     QVERIFY(port.SetData("Tiket Day", {1, 2, 3}) != nullptr);
-    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat("Tiket Day"));
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat(ClipboardMimeType("Tiket Day")));
     QCOMPARE(port.GetData("Tiket Day"), (std::optional<std::vector<std::uint8_t>>({1, 2, 3})));
     QVERIFY(!port.GetData("Plu"));
 }
@@ -237,7 +249,7 @@ void ClipboardCommandsTest::wholeDocumentGoesIntoAnotherOfTheSameVersion() {
     Command(source, ID_EDIT_COPY_ALL_DOC);
     QCOMPARE(tm_pages::FieldText(from.m_pPlu[0].description, 20), QString("Espresso"));
     QCOMPARE(Cover(from), sourceCover);  // a copy is no save
-    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat("Total Doc"));
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat(ClipboardMimeType("Total Doc")));
     QCOMPARE(m_app->m_nTipoAppunti, 30);
     QCOMPARE(m_app->m_strNazionalitaAppunti, std::string("ITALY"));
     QCOMPARE(m_app->m_strVersioneAppunti, std::string("2.2"));
@@ -322,7 +334,7 @@ void ClipboardCommandsTest::eachCopyEnablesItsOwnPaste() {
     QVERIFY(ShowPage(doc, sheet->Reparti()));
     QVERIFY(Enabled(doc, ID_EDIT_COPY_SHEET));
     Command(doc, ID_EDIT_COPY_SHEET);
-    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat("Reparti"));
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat(ClipboardMimeType("Reparti")));
     QVERIFY(!Enabled(doc, ID_EDIT_PASTE_ALL_DOC));
     QVERIFY(Enabled(doc, ID_EDIT_PASTE_SHEET));
 
@@ -354,7 +366,7 @@ void ClipboardCommandsTest::sheetGoesIntoTheSamePageOfAnotherDocument() {
         ->setText("Latte");
     Command(source, ID_EDIT_COPY_SHEET);
     QCOMPARE(m_app->m_nCodiceFoglioAppunti, 30);
-    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat("Plu"));
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat(ClipboardMimeType("Plu")));
 
     QVERIFY(ShowPage(target, ViewOf(target)->GetSheet()->Plu()));
     Command(target, ID_EDIT_PASTE_SHEET);
@@ -391,7 +403,7 @@ void ClipboardCommandsTest::malformedClipboardDataChangesNothing() {
         if (c.data.isEmpty())
             mime->setText("hello");
         else
-            mime->setData("Total Doc", c.data);
+            mime->setData(ClipboardMimeType("Total Doc"), c.data);
         QGuiApplication::clipboard()->setMimeData(mime);
 
         m_prompt.Clear();

@@ -368,7 +368,9 @@ void GridViewTest::refusedImportChangesNothingAndSaysWhere() {
     cli.start(QStringLiteral(TILLMATE_CLI_PROGRAM),
               {"--install-dir", m_settings->InstallDir(), "import", saved, "plu", "bad.csv"});
     QVERIFY(cli.waitForFinished(60000));
-    QStringList cliLines = QString::fromUtf8(cli.readAllStandardError()).split('\n');
+    // Lines of text end in "\r\n" on Windows.
+    QStringList cliLines =
+        QString::fromUtf8(cli.readAllStandardError()).remove(QLatin1Char('\r')).split('\n');
     cliLines = cliLines.filter(QStringLiteral("bad.csv:"));
     QCOMPARE(cliLines.size(), 2);
     QCOMPARE(m_prompt.Entries().size(), std::size_t(1));

@@ -19,6 +19,33 @@
 
 namespace tm_test {
 
+#ifdef Q_OS_WIN
+// On Windows the program's settings are its registry key, which QSettings::setPath does not
+// move: a test starts from an empty key and leaves what stood there before.
+class SavedProgramKey {
+  public:
+    SavedProgramKey() {
+        QSettings store = Store();
+        for (const QString& key : store.allKeys()) m_saved.insert(key, store.value(key));
+        store.clear();
+    }
+    ~SavedProgramKey() {
+        QSettings store = Store();
+        store.clear();
+        for (auto value = m_saved.cbegin(); value != m_saved.cend(); ++value)
+            store.setValue(value.key(), value.value());
+    }
+    SavedProgramKey(const SavedProgramKey&) = delete;
+    SavedProgramKey& operator=(const SavedProgramKey&) = delete;
+
+  private:
+    static QSettings Store() {
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Velmar", "Tillmate");
+    }
+    QVariantMap m_saved;
+};
+#endif
+
 // Settings, recent files and the user's data directory of one test, never the user's own.
 class IsolatedSettings {
   public:
@@ -49,6 +76,9 @@ class IsolatedSettings {
     }
 
   private:
+#ifdef Q_OS_WIN
+    SavedProgramKey m_programKey;
+#endif
     QTemporaryDir m_dir;
 };
 

@@ -1,4 +1,9 @@
+#ifdef _WIN32
+#include <windows.h>
+#include <sddl.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +15,7 @@
 #include "ModalDriver.h"
 #include "ShellFixture.h"
 #include "dialog/SysText.h"
+#include "platform/Paths.h"
 #include "shell/AboutDlg.h"
 #include "shell/DialogNationality.h"
 #include "shell/DocumentHandle.h"
@@ -45,6 +51,47 @@ class ShowWatcher : public QObject {
         return false;
     }
 };
+
+#ifdef Q_OS_WIN
+// A folder where nobody may add a file or a folder while the object lives.
+class ClosedFolder {
+  public:
+    explicit ClosedFolder(const QString& dir) : m_dir(QDir::toNativeSeparators(dir).toStdWString()) {
+        DWORD size = 0;
+        GetFileSecurityW(m_dir.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+        m_saved.resize(size);
+        if (size == 0 || !GetFileSecurityW(m_dir.c_str(), DACL_SECURITY_INFORMATION,
+                                           m_saved.data(), size, &size))
+            m_saved.clear();
+        // Adding a file or a folder is denied to everyone.
+        m_closed = SetDacl(L"D:(D;;0x6;;;WD)(A;OICI;FA;;;WD)");
+    }
+    ~ClosedFolder() {
+        if (m_saved.empty() ||
+            !SetFileSecurityW(m_dir.c_str(), DACL_SECURITY_INFORMATION, m_saved.data()))
+            SetDacl(L"D:(A;OICI;FA;;;WD)");
+    }
+    ClosedFolder(const ClosedFolder&) = delete;
+    ClosedFolder& operator=(const ClosedFolder&) = delete;
+
+    bool Closed() const { return m_closed; }
+
+  private:
+    bool SetDacl(const wchar_t* sddl) const {
+        PSECURITY_DESCRIPTOR descriptor = nullptr;
+        if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1,
+                                                                  &descriptor, nullptr))
+            return false;
+        const bool set = SetFileSecurityW(m_dir.c_str(), DACL_SECURITY_INFORMATION, descriptor);
+        LocalFree(descriptor);
+        return set;
+    }
+
+    std::wstring m_dir;
+    bool m_closed = false;
+    std::vector<char> m_saved;
+};
+#endif
 
 }  // namespace
 
@@ -253,23 +300,37 @@ void StartupTest::firstStartOfAnInstalledProgramWritesItsSettings() {
     QVERIFY(m_prompt.Entries().empty());
     QCOMPARE(store.value("Application Name").toString(), QString("Tillmate"));
     QCOMPARE(store.value("Version").toString(), QString(TILLMATE_VERSION));
-    QCOMPARE(store.value("Path").toString(), install + "/");
+    // The installation folder as the system writes it, with its trailing separator.
+    const QString path = QDir::toNativeSeparators(install + "/");
+    QCOMPARE(store.value("Path").toString(), path);
     QCOMPARE(store.value("HtmlHelpFile").toString(), QString("Tillmate.html"));
     QVERIFY(store.contains(tm_shell::kDumpPasswordValue));
-    QCOMPARE(QString::fromStdString(app.GetPath()), install + "/");
+    QCOMPARE(QString::fromStdString(app.GetPath()), path);
     QVERIFY(QFile::exists(install + "/Kx400log.log"));
 }
 
 void StartupTest::sharedInstallationLogsInTheDataDirectory() {
+#ifdef Q_OS_WIN
+    // Program Files is closed to the programs a user starts, an administrator's included.
+    const QString install = m_settings->Root() + "/Program Files/Tillmate";
+    QVERIFY(QDir().mkpath(install));
+    const ClosedFolder closed(install);
+    QVERIFY(closed.Closed());
+    if (tm_platform::CanWriteIn(std::filesystem::path(install.toStdWString())))
+        QSKIP("Wine does not enforce a folder's access rights: every folder can be written");
+    m_settings->WriteInstallation((install + "/").toUtf8().constData());
+#else
     // /usr is written by the package manager alone, whoever runs the program.
+    const QString install = QStringLiteral("/usr/share");
     m_settings->WriteInstallation("/usr/share/");
+#endif
     tm_platform::ScopedPrompt installed(m_prompt);
     CTillmateApp app(FakeFactory(m_log));
     QVERIFY(app.InitInstance({}));
     const QString log = m_settings->Root() + "/data/Kx400log.log";
-    QCOMPARE(QString::fromStdString(app.GetLogFilePath()), log);
+    QCOMPARE(QDir::fromNativeSeparators(QString::fromStdString(app.GetLogFilePath())), log);
     QVERIFY(QFile::exists(log));
-    QVERIFY(!QFile::exists("/usr/share/Kx400log.log"));
+    QVERIFY(!QFile::exists(install + "/Kx400log.log"));
 }
 
 void StartupTest::htmlHelpOpensTheFileOrNamesTheFailure_data() {
@@ -316,24 +377,30 @@ void StartupTest::htmlHelpOpensTheFileOrNamesTheFailure() {
     }
     QCOMPARE(m_prompt.Entries().size(), size_t(1));
     const tm_platform::PromptRequest& box = m_prompt.Last().request;
-    // The system's reason, then the file that was looked for.
+    // The system's reason, then the file that was looked for, as the system writes paths.
     QCOMPARE(QString::fromStdString(box.text),
-             helpSetting.isEmpty() ? message : message + "\n" + helpPath);
+             helpSetting.isEmpty() ? message
+                                   : message + "\n" + QDir::toNativeSeparators(helpPath));
     QCOMPARE(box.caption, std::string("Tillmate"));
     QCOMPARE(box.icon, tm_platform::PromptIcon::Error);
     QVERIFY(box.owner == nullptr);
 }
 
 void StartupTest::helpWithoutABrowserSaysSo() {
-    // A desktop launcher that starts with no program for HTML set up: nothing would show.
-    const QString bin = m_settings->Root() + "/bin";
-    QVERIFY(QDir().mkpath(bin));
-    const QString marker = m_settings->Root() + "/opened";
     const auto write = [](const QString& path, const QByteArray& text) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(text);
     };
+#ifdef Q_OS_WIN
+    // A help file of a kind that no program on this machine opens: the shell refuses it.
+    const QString helpName = QStringLiteral("Tillmate.tillmate-help");
+#else
+    // A desktop launcher that starts with no program for HTML set up: nothing would show.
+    const QString helpName = QStringLiteral("Tillmate.html");
+    const QString bin = m_settings->Root() + "/bin";
+    QVERIFY(QDir().mkpath(bin));
+    const QString marker = m_settings->Root() + "/opened";
     write(bin + "/xdg-mime", "#!/bin/sh\nexit 0\n");
     write(bin + "/xdg-open", "#!/bin/sh\ntouch " + marker.toUtf8() + "\n");
     QFile::setPermissions(bin + "/xdg-mime", QFile::ReadOwner | QFile::ExeOwner);
@@ -342,8 +409,9 @@ void StartupTest::helpWithoutABrowserSaysSo() {
     const QByteArray browser = qgetenv("BROWSER");
     qputenv("PATH", bin.toUtf8() + ":" + path);
     qunsetenv("BROWSER");
-    m_settings->WriteInstallation("", "Tillmate.html");
-    const QString help = m_settings->InstallDir() + "/Tillmate.html";
+#endif
+    m_settings->WriteInstallation("", helpName.toUtf8().constData());
+    const QString help = m_settings->InstallDir() + "/" + helpName;
     write(help, "<html></html>");
     tm_platform::ScopedPrompt installed(m_prompt);
     {
@@ -351,12 +419,15 @@ void StartupTest::helpWithoutABrowserSaysSo() {
         QVERIFY(app.InitInstance({}));
         app.OnHtmlHelp();
     }
+#ifndef Q_OS_WIN
     qputenv("PATH", path);
     if (!browser.isEmpty()) qputenv("BROWSER", browser);
+    QVERIFY(!QFile::exists(marker));
+#endif
     QCOMPARE(m_prompt.Entries().size(), size_t(1));
     QCOMPARE(QString::fromStdString(m_prompt.Last().request.text),
-             "There is no application associated with the given file name extension. \n" + help);
-    QVERIFY(!QFile::exists(marker));
+             "There is no application associated with the given file name extension. \n" +
+                 QDir::toNativeSeparators(help));
 }
 
 void StartupTest::aboutShowsTheSettingsNameAndVersion() {

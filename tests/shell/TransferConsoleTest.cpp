@@ -1047,7 +1047,7 @@ void TransferConsoleTest::restoreFromTheKx400Menu() {
     WaitForTheJob(view);
     SetFileChooser({});
 
-    QVERIFY(asked->endsWith(QStringLiteral("/backups")));
+    QVERIFY(QDir::fromNativeSeparators(*asked).endsWith(QStringLiteral("/backups")));
     QVERIFY(SimImage() == before);
     QCOMPARE(*shown, QStringList{QStringLiteral("plu 2 price: 150 -> 1,00")});
     QVERIFY(Contains(PromptTexts(), "The register was restored from the backup."));

@@ -1,5 +1,6 @@
 #include "shell/DocumentReport.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
@@ -70,7 +71,9 @@ QString ReportHtml(const ReportContent& content) {
 
 QTextDocument* NewReportDocument(const ReportContent& content) {
     auto* document = new QTextDocument;
-    QFont font(QStringLiteral("Sans Serif"));
+    // The program's own face: "Sans Serif" is a face on Linux alone, and where it is not
+    // (Windows) the report came out in whatever the font matcher met first.
+    QFont font = QGuiApplication::font();
     font.setPointSize(9);
     document->setDefaultFont(font);
     document->setHtml(ReportHtml(content));
