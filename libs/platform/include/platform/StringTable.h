@@ -21,6 +21,8 @@ public:
     // The text of id, or an empty string when the table has none.
     std::string Get(unsigned id) const;
     bool Has(unsigned id) const;
+    // Every text by its id (for the translations' source texts).
+    const std::map<unsigned, std::string>& Entries() const { return m_texts; }
 
 private:
     std::map<unsigned, std::string> m_texts;
