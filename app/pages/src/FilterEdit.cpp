@@ -1,5 +1,7 @@
 #include "pages/FilterEdit.h"
 
+#include <QCoreApplication>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>

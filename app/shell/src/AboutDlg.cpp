@@ -1,5 +1,7 @@
 #include "shell/AboutDlg.h"
 
+#include <QCoreApplication>
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QIcon>
@@ -21,7 +23,7 @@ CAboutDlg::CAboutDlg(QWidget* parent, const std::string& applicationName,
     : QDialog(parent) {
     tm_shell::InitProgramResources();
     setObjectName(IdName(IDD));
-    setWindowTitle(QStringLiteral("About..."));
+    setWindowTitle(QCoreApplication::translate("AboutDlg", "About..."));
     setModal(true);
 
     auto* icon = new QLabel(this);
@@ -46,7 +48,7 @@ CAboutDlg::CAboutDlg(QWidget* parent, const std::string& applicationName,
     versionEdit->setReadOnly(true);
 
     auto* maker =
-        new QLabel(QStringLiteral("Programming tool for the Velmar Kx400 fiscal cash register.\n"
+        new QLabel(QCoreApplication::translate("AboutDlg", "Programming tool for the Velmar Kx400 fiscal cash register.\n"
                                   "Loads, edits, saves and sends the register's programming over "
                                   "RS-232.\nVelmar"),
                    this);
@@ -55,7 +57,7 @@ CAboutDlg::CAboutDlg(QWidget* parent, const std::string& applicationName,
     auto* buttons = tm_dialog::DialogButtons(this, tm_dialog::CancelButton::None);
 
     auto* versionRow = new QHBoxLayout;
-    versionRow->addWidget(new QLabel(QStringLiteral("Version:"), this));
+    versionRow->addWidget(new QLabel(QCoreApplication::translate("AboutDlg", "Version:"), this));
     versionRow->addWidget(versionEdit, 1);
 
     auto* texts = new QVBoxLayout;

@@ -1,5 +1,7 @@
 #include "shell/TillmateApp.h"
 
+#include "shell/ProgramLanguage.h"
+
 #include <strings.h>
 
 #include <QApplication>
@@ -216,7 +218,7 @@ DocumentHandle* CTillmateApp::OnFileNew() {
     document->SetOwner(tm_dialog::OwnerOf(m_pMainFrame));
     if (!document->OnNewDocument()) return nullptr;
     DocumentHandle* handle = AddDocument(std::move(document));
-    handle->SetTitle(FromSys(ProgramString(tm_resources::AFX_IDS_APP_TITLE)) +
+    handle->SetTitle(ShownText(ProgramString(tm_resources::AFX_IDS_APP_TITLE)) +
                      QString::number(++m_nUntitledCount));
     CreateNewFrame(handle);
     return handle;

@@ -1,5 +1,7 @@
 #include "dialog/DialogButtons.h"
 
+#include <QCoreApplication>
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -15,7 +17,7 @@ QDialogButtonBox* DialogButtons(QDialog* dialog, CancelButton cancel) {
     ok->setDefault(true);
     if (cancel != CancelButton::None) {
         QPushButton* button =
-            buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+            buttons->addButton(QCoreApplication::translate("DialogButtons", "Cancel"), QDialogButtonBox::RejectRole);
         button->setObjectName(IdName(2));
         if (cancel == CancelButton::Hidden) {
             button->setVisible(false);

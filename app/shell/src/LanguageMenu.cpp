@@ -1,0 +1,48 @@
+#include "shell/LanguageMenu.h"
+
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMessageBox>
+
+#include "shell/ProgramLanguage.h"
+
+namespace tm_shell {
+
+namespace {
+
+void Choose(QWidget* parent, const QString& code) {
+    if (code == LanguageSetting()) return;
+    SetLanguageSetting(code);
+    QMessageBox::information(
+        parent, QCoreApplication::translate("LanguageMenu", "Language"),
+        QCoreApplication::translate("LanguageMenu",
+                                    "The language will change at the next start of Tillmate."));
+}
+
+}  // namespace
+
+void AddLanguageMenu(QMenu* view) {
+    view->addSeparator();
+    QMenu* menu = view->addMenu(QCoreApplication::translate("LanguageMenu", "&Language"));
+    menu->setObjectName(QStringLiteral("languageMenu"));
+    auto* group = new QActionGroup(menu);
+    const QString chosen = LanguageSetting();
+    auto add = [&](const QString& code, const QString& name) {
+        QAction* action = menu->addAction(name);
+        action->setObjectName(QStringLiteral("language_") +
+                              (code.isEmpty() ? QStringLiteral("system") : code));
+        action->setCheckable(true);
+        action->setChecked(code == chosen);
+        group->addAction(action);
+        QObject::connect(action, &QAction::triggered, menu,
+                         [menu, code] { Choose(menu->parentWidget(), code); });
+    };
+    add(QString(), QCoreApplication::translate("LanguageMenu", "System language"));
+    menu->addSeparator();
+    // Each language by its own name, as a reader of it looks for it.
+    for (const ProgramLanguageChoice& language : ProgramLanguages())
+        add(QString::fromLatin1(language.code), QString::fromUtf8(language.name));
+}
+
+}  // namespace tm_shell
