@@ -166,11 +166,11 @@ void TranslationsTest::everyTranslationLoads() {
         const tm_shell::ProgramLanguage loaded(QString::fromLatin1(language.code));
         QVERIFY2(loaded.Loaded(), language.code);
         // The window program's words and the plain tables' words both come through.
-        QVERIFY(QCoreApplication::translate("MainFrame", "&File") != QLatin1String("&File"));
+        QVERIFY(QCoreApplication::translate("MainFrame", "&View") != QLatin1String("&View"));
         QVERIFY(tm_shell::ShownText("Ready") != QLatin1String("Ready"));
     }
     // Without a language the source texts stand.
-    QCOMPARE(QCoreApplication::translate("MainFrame", "&File"), QStringLiteral("&File"));
+    QCOMPARE(QCoreApplication::translate("MainFrame", "&View"), QStringLiteral("&View"));
     QCOMPARE(tm_shell::ShownText("Ready"), QStringLiteral("Ready"));
 }
 
