@@ -166,11 +166,14 @@ void TranslationsTest::everyTranslationLoads() {
         const tm_shell::ProgramLanguage loaded(QString::fromLatin1(language.code));
         QVERIFY2(loaded.Loaded(), language.code);
         // The window program's words and the plain tables' words both come through.
-        QVERIFY(QCoreApplication::translate("MainFrame", "&View") != QLatin1String("&View"));
-        QVERIFY(tm_shell::ShownText("Ready") != QLatin1String("Ready"));
+        QVERIFY(QCoreApplication::translate("PropReparti", "Departements") !=
+                QLatin1String("Departements"));
+        QVERIFY(tm_shell::ShownText("Load data from Kx400 succesfully completed.") !=
+                QLatin1String("Load data from Kx400 succesfully completed."));
     }
     // Without a language the source texts stand.
-    QCOMPARE(QCoreApplication::translate("MainFrame", "&View"), QStringLiteral("&View"));
+    QCOMPARE(QCoreApplication::translate("PropReparti", "Departements"),
+             QStringLiteral("Departements"));
     QCOMPARE(tm_shell::ShownText("Ready"), QStringLiteral("Ready"));
 }
 
