@@ -619,7 +619,7 @@ Compruebe que los puertos están bien configurados.</translation>
     <name>DiaologSelectComPort</name>
     <message>
         <source>Select the system comunication port</source>
-        <translation>Seleccione el puerto de comunicación del sistema</translation>
+        <translation>Puerto de comunicación del sistema</translation>
     </message>
     <message>
         <source>Avaible port</source>

@@ -619,7 +619,7 @@ Vérifiez que les ports sont bien configurés.</translation>
     <name>DiaologSelectComPort</name>
     <message>
         <source>Select the system comunication port</source>
-        <translation>Choisissez le port de communication du système</translation>
+        <translation>Port de communication du système</translation>
     </message>
     <message>
         <source>Avaible port</source>

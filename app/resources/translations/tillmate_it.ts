@@ -619,7 +619,7 @@ Verificare che le porte siano impostate correttamente.</translation>
     <name>DiaologSelectComPort</name>
     <message>
         <source>Select the system comunication port</source>
-        <translation>Selezionare la porta di comunicazione del sistema</translation>
+        <translation>Porta di comunicazione del sistema</translation>
     </message>
     <message>
         <source>Avaible port</source>

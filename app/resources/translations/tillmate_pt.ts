@@ -619,7 +619,7 @@ Verifique se as portas estão bem configuradas.</translation>
     <name>DiaologSelectComPort</name>
     <message>
         <source>Select the system comunication port</source>
-        <translation>Selecione a porta de comunicação do sistema</translation>
+        <translation>Porta de comunicação do sistema</translation>
     </message>
     <message>
         <source>Avaible port</source>

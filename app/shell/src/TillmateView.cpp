@@ -28,6 +28,7 @@
 #include "pages/MyPropertySheet.h"
 #include "pages/SheetScrollWnd.h"
 #include "pages/TableGridPanel.h"
+#include "platform/Windows1252.h"
 #include "shell/ClipboardCommands.h"
 #include "shell/CommandIds.h"
 #include "shell/DocPageContext.h"
@@ -458,7 +459,11 @@ void CTillmateView::SetClockText(const std::string& text) {
 }
 
 void CTillmateView::SetPortText(const std::string& text) {
-    QMetaObject::invokeMethod(this, [this, text] { m_pPort->setText(FromSys(text)); });
+    // A port's name stays as it is; the job's "not init." text is the console's own.
+    QMetaObject::invokeMethod(this, [this, text] {
+        m_pPort->setText(QCoreApplication::translate(
+            "TillmateView", tm_platform::Win1252ToUtf8(text).c_str()));
+    });
 }
 
 void CTillmateView::SetJobText(int job) {
