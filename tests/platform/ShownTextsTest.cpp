@@ -14,8 +14,9 @@ using tm_platform::SourceText;
 const std::vector<SourceText> kSources{
     {"Transfer", "Load data from Kx400 succesfully completed."},
     {"Transfer", "Checksum error. Operation abort!"},
-    {"Transfer", "Error on GSI detection phase.\nThe device value returned %d is different from "
-                 "configuration file value %d."},
+    {"Transfer",
+     "Error on GSI detection phase.\nThe device value returned %d is different from "
+     "configuration file value %d."},
     {"Transfer", "Open file %s failed"},
     {"Transfer", "Release %s of %s"},
     {"Conv", "Value 100%% of %d"},
@@ -34,12 +35,12 @@ const std::map<std::string, std::string> kItalian{
 };
 
 ShownTextTranslator Italian() {
-    return ShownTextTranslator(kSources, [](const std::string&, const std::string& source)
-                                             -> std::optional<std::string> {
-        const auto found = kItalian.find(source);
-        if (found == kItalian.end()) return std::nullopt;
-        return found->second;
-    });
+    return ShownTextTranslator(
+        kSources, [](const std::string&, const std::string& source) -> std::optional<std::string> {
+            const auto found = kItalian.find(source);
+            if (found == kItalian.end()) return std::nullopt;
+            return found->second;
+        });
 }
 
 TEST(ShownTextsTest, TranslatesWholeFormattedAndComposedTexts) {
@@ -73,7 +74,8 @@ TEST(ShownTextsTest, TranslatesWholeFormattedAndComposedTexts) {
 }
 
 TEST(ShownTextsTest, ReadableTextsLeaveNumbersAndBareConversionsOut) {
-    const tm_platform::StringTable table{{1, "1"}, {2, "0.05"}, {3, "%s"}, {4, "%d %%"},
+    const tm_platform::StringTable table{{1, "1"},      {2, "0.05"},
+                                         {3, "%s"},     {4, "%d %%"},
                                          {5, "No VAT"}, {6, "%s NOT succesfully activated"}};
     std::vector<std::string> texts;
     for (const SourceText& text : tm_platform::ReadableTexts("Pages", table)) {

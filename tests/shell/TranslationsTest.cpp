@@ -68,7 +68,9 @@ QSet<QString> ArgMarkers(const QString& text) {
     return markers;
 }
 
-std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
+std::string Utf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
 
 // The file lupdate reads for the plain tables' texts, as the tables are now.
 QByteArray PlainTextsSource() {
@@ -81,12 +83,23 @@ QByteArray PlainTextsSource() {
         QByteArray literal;
         for (char c : tm_platform::Win1252ToUtf8(text.text)) {
             switch (c) {
-                case '\\': literal += "\\\\"; break;
-                case '"': literal += "\\\""; break;
-                case '\n': literal += "\\n"; break;
-                case '\t': literal += "\\t"; break;
-                case '\r': literal += "\\r"; break;
-                default: literal += c;
+                case '\\':
+                    literal += "\\\\";
+                    break;
+                case '"':
+                    literal += "\\\"";
+                    break;
+                case '\n':
+                    literal += "\\n";
+                    break;
+                case '\t':
+                    literal += "\\t";
+                    break;
+                case '\r':
+                    literal += "\\r";
+                    break;
+                default:
+                    literal += c;
             }
         }
         out += "    QT_TRANSLATE_NOOP(\"" + QByteArray::fromStdString(text.context) + "\", \"" +
@@ -101,7 +114,7 @@ QByteArray PlainTextsSource() {
 class TranslationsTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void plainTableTextsAreTheTablesTexts();
     void everyTextIsTranslatedAndKeepsItsValues();
     void everyTranslationLoads();

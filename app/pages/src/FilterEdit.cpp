@@ -1,11 +1,10 @@
 #include "pages/FilterEdit.h"
 
-#include <QCoreApplication>
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>

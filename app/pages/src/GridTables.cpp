@@ -16,7 +16,8 @@ QString GridCaption(const std::string& table) {
 }
 
 QString GridColumnLabel(const std::string& table, const std::string& field) {
-    return QCoreApplication::translate("ColumnTitles", tm_tables::ColumnTitle(table, field).c_str());
+    return QCoreApplication::translate("ColumnTitles",
+                                       tm_tables::ColumnTitle(table, field).c_str());
 }
 
 }  // namespace tm_pages

@@ -1,9 +1,8 @@
 #include "pages/PpPlu.h"
 
-#include <QCoreApplication>
-
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <cstring>
@@ -20,7 +19,9 @@ using tm_pages::SetFieldText;
 
 namespace {
 
-const CRecordPage::NavIds kNav{1013, 1016, 1100, 1101, 1099, QStringLiteral(QT_TRANSLATE_NOOP("RecordPage", "Selected PLU")), false};
+const CRecordPage::NavIds kNav{
+    1013, 1016, 1100, 1101, 1099, QStringLiteral(QT_TRANSLATE_NOOP("RecordPage", "Selected PLU")),
+    false};
 
 }  // namespace
 
@@ -39,9 +40,11 @@ CPpPlu::CPpPlu(std::vector<RecPlu>* pPlu, const unsigned char* pDecimali,
     tm_pages::FitWidth(m_pPrezzo, 12);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    tm_pages::AddRow(grid, 0, MakeLabel(QCoreApplication::translate("PpPlu", "Description:")), m_pDescr);
+    tm_pages::AddRow(grid, 0, MakeLabel(QCoreApplication::translate("PpPlu", "Description:")),
+                     m_pDescr);
     tm_pages::AddRow(grid, 1, MakeLabel(QCoreApplication::translate("PpPlu", "Price:")), m_pPrezzo);
-    tm_pages::AddRow(grid, 2, MakeLabel(QCoreApplication::translate("PpPlu", "Depart Number:")), m_pReparto);
+    tm_pages::AddRow(grid, 2, MakeLabel(QCoreApplication::translate("PpPlu", "Depart Number:")),
+                     m_pReparto);
     grid->addWidget(m_pSingleBeat, 3, 1);
     grid->setColumnStretch(1, 1);
     m_pReparto->setSizeAdjustPolicy(QComboBox::AdjustToContents);

@@ -1,8 +1,7 @@
 #include "pages/PropCambioEuro.h"
 
-#include <QCoreApplication>
-
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QVBoxLayout>
@@ -16,7 +15,9 @@
 
 CPropCambioEuro::CPropCambioEuro(RecCambioEuro* pCambioEuro, tm_pages::PageContext& doc,
                                  QWidget* parent)
-    : CPropertyPage(IDD, QCoreApplication::translate("PropCambioEuro", "Euro exchange"), doc, parent), m_pCambioEuro(pCambioEuro) {
+    : CPropertyPage(IDD, QCoreApplication::translate("PropCambioEuro", "Euro exchange"), doc,
+                    parent),
+      m_pCambioEuro(pCambioEuro) {
     m_pCurrency = Make<QComboBox>(1089);
     m_pExchange = Make<CNumberEdit>(1090);
     m_pCurrency->setEnabled(false);
@@ -24,8 +25,14 @@ CPropCambioEuro::CPropCambioEuro(RecCambioEuro* pCambioEuro, tm_pages::PageConte
     m_pExchange->setMaximumWidth(160);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropCambioEuro", "Main currency")), m_pCurrency), 0, 0);
-    grid->addWidget(tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropCambioEuro", "Exchange")), m_pExchange), 1, 0);
+    grid->addWidget(
+        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropCambioEuro", "Main currency")),
+                        m_pCurrency),
+        0, 0);
+    grid->addWidget(
+        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropCambioEuro", "Exchange")),
+                        m_pExchange),
+        1, 0);
     grid->setColumnStretch(1, 1);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(12, 12, 12, 12);

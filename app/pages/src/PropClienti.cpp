@@ -1,8 +1,7 @@
 #include "pages/PropClienti.h"
 
-#include <QCoreApplication>
-
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 
@@ -20,8 +19,11 @@ using tm_pages::SetFieldText;
 
 namespace {
 
-const CRecordPage::NavIds kNav{1044, 1045, 1105, 1106, 1107, QStringLiteral(QT_TRANSLATE_NOOP("RecordPage", "Customer selected")),
-                               true, 1,    100,  1,    100};
+const CRecordPage::NavIds kNav{
+    1044, 1045, 1105,
+    1106, 1107, QStringLiteral(QT_TRANSLATE_NOOP("RecordPage", "Customer selected")),
+    true, 1,    100,
+    1,    100};
 
 }  // namespace
 
@@ -48,14 +50,24 @@ CPropClienti::CPropClienti(std::vector<RecCliente>* pClienti,
     tm_pages::FitWidth(m_pBalance, 12);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    tm_pages::AddRow(grid, 0, MakeLabel(QCoreApplication::translate("PropClienti", "Company head:")), m_pCompanyHead);
-    tm_pages::AddRow(grid, 1, MakeLabel(QCoreApplication::translate("PropClienti", "Address:")), m_pAddress);
-    tm_pages::AddRow(grid, 2, MakeLabel(QCoreApplication::translate("PropClienti", "C.F./P.VAT:")), m_pFiscalCode);
-    tm_pages::AddRow(grid, 3, MakeLabel(QCoreApplication::translate("PropClienti", "Balance:")), m_pBalance);
+    tm_pages::AddRow(grid, 0,
+                     MakeLabel(QCoreApplication::translate("PropClienti", "Company head:")),
+                     m_pCompanyHead);
+    tm_pages::AddRow(grid, 1, MakeLabel(QCoreApplication::translate("PropClienti", "Address:")),
+                     m_pAddress);
+    tm_pages::AddRow(grid, 2, MakeLabel(QCoreApplication::translate("PropClienti", "C.F./P.VAT:")),
+                     m_pFiscalCode);
+    tm_pages::AddRow(grid, 3, MakeLabel(QCoreApplication::translate("PropClienti", "Balance:")),
+                     m_pBalance);
     auto* vat = new QGridLayout;
-    vat->addWidget(tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropClienti", "VAT Code")), m_pVatCode), 0, 0);
-    vat->addWidget(tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropClienti", "VAT Description")), m_pVatDescr), 0,
-                   1);
+    vat->addWidget(
+        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropClienti", "VAT Code")),
+                        m_pVatCode),
+        0, 0);
+    vat->addWidget(
+        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropClienti", "VAT Description")),
+                        m_pVatDescr),
+        0, 1);
     vat->setColumnStretch(1, 1);
     grid->addLayout(vat, 4, 0, 1, 2);
     grid->setColumnStretch(1, 1);

@@ -1,8 +1,7 @@
 #include "pages/PropConvenzioni.h"
 
-#include <QCoreApplication>
-
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -18,8 +17,11 @@ using tm_pages::SetFieldText;
 
 namespace {
 
-const CRecordPage::NavIds kNav{1049, 1050, 1108, 1109, 1110, QStringLiteral(QT_TRANSLATE_NOOP("RecordPage", "Select convention")),
-                               true, 1,    30,   1,    30};
+const CRecordPage::NavIds kNav{
+    1049, 1050, 1108,
+    1109, 1110, QStringLiteral(QT_TRANSLATE_NOOP("RecordPage", "Select convention")),
+    true, 1,    30,
+    1,    30};
 
 }  // namespace
 
@@ -27,7 +29,8 @@ CPropConvenzioni::CPropConvenzioni(std::vector<RecConvenzione>* pConvenzioni,
                                    const unsigned char* pDecimali, int nVersione,
                                    std::vector<RecSocieta>* pSocieta, tm_pages::PageContext& doc,
                                    QWidget* parent)
-    : CRecordPage(IDD, QCoreApplication::translate("PropConvenzioni", "Convention"), doc, kNav, parent),
+    : CRecordPage(IDD, QCoreApplication::translate("PropConvenzioni", "Convention"), doc, kNav,
+                  parent),
       m_pConvenzioni(pConvenzioni),
       m_pDecimali(pDecimali),
       m_nVersione(nVersione),
@@ -42,7 +45,9 @@ CPropConvenzioni::CPropConvenzioni(std::vector<RecConvenzione>* pConvenzioni,
     tm_pages::FitWidth(m_pValue, 12);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    tm_pages::AddRow(grid, 0, MakeLabel(QCoreApplication::translate("PropConvenzioni", "Description:")), m_pDescr);
+    tm_pages::AddRow(grid, 0,
+                     MakeLabel(QCoreApplication::translate("PropConvenzioni", "Description:")),
+                     m_pDescr);
     tm_pages::AddRow(grid, 1, m_pValueLabel, m_pValue);
     tm_pages::AddRow(grid, 2, m_pSocietyLabel, m_pSociety);
     grid->setColumnStretch(1, 1);

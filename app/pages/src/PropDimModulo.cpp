@@ -1,7 +1,6 @@
 #include "pages/PropDimModulo.h"
 
 #include <QCoreApplication>
-
 #include <QGridLayout>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -45,14 +44,17 @@ std::uint16_t ClampLength(double value) {
 
 CPropDimModulo::CPropDimModulo(RecDimModulo* pDimModulo, tm_pages::PageContext& doc,
                                QWidget* parent)
-    : CPropertyPage(IDD, QCoreApplication::translate("PropDimModulo", "Form Size"), doc, parent), m_pDimModulo(pDimModulo) {
+    : CPropertyPage(IDD, QCoreApplication::translate("PropDimModulo", "Form Size"), doc, parent),
+      m_pDimModulo(pDimModulo) {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     for (int k = 0; k < kFields; ++k) {
         m_pFields[static_cast<std::size_t>(k)] = Make<CNumberEdit>(kSpecs[k].id);
         CNumberEdit* field = m_pFields[static_cast<std::size_t>(k)];
         field->setMaximumWidth(120);
-        tm_pages::AddRow(grid, k, MakeLabel(QCoreApplication::translate("PropDimModulo", kSpecs[k].label)), field);
+        tm_pages::AddRow(grid, k,
+                         MakeLabel(QCoreApplication::translate("PropDimModulo", kSpecs[k].label)),
+                         field);
         if (k >= kEighthsFields) field->setEnabled(false);  // until the version allows them
         OnLoseFocus(field, [this] { SaveDataDimModulo(); });
     }

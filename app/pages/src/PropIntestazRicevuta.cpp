@@ -1,8 +1,7 @@
 #include "pages/PropIntestazRicevuta.h"
 
-#include <QCoreApplication>
-
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -18,7 +17,8 @@
 
 CPropIntestazRicevuta::CPropIntestazRicevuta(HeadingLines* pIntestazione,
                                              tm_pages::PageContext& doc, QWidget* parent)
-    : CPropertyPage(IDD, QCoreApplication::translate("PropIntestazRicevuta", "Receipt heading"), doc, parent),
+    : CPropertyPage(IDD, QCoreApplication::translate("PropIntestazRicevuta", "Receipt heading"),
+                    doc, parent),
       m_pIntestazione(pIntestazione) {
     m_pLines = Make<QListWidget>(1072);
     m_pLines->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -36,8 +36,10 @@ CPropIntestazRicevuta::CPropIntestazRicevuta(HeadingLines* pIntestazione,
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(12, 12, 12, 12);
     grid->addWidget(m_pLines, 0, 0, 1, 3);
-    grid->addWidget(new QLabel(QCoreApplication::translate("PropIntestazRicevuta", "Double click to select the text."), this), 1, 0, 1,
-                    3);
+    grid->addWidget(new QLabel(QCoreApplication::translate("PropIntestazRicevuta",
+                                                           "Double click to select the text."),
+                               this),
+                    1, 0, 1, 3);
     grid->addWidget(m_pEdit, 2, 0, 1, 3);
     grid->addWidget(m_pDoubleWidth, 3, 0);
     grid->addWidget(m_pSetIt, 3, 2);

@@ -1,7 +1,6 @@
 #include "pages/PropMessaggi.h"
 
 #include <QCoreApplication>
-
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,11 +52,15 @@ CPropMessaggi::CPropMessaggi(CKx400GestMessaggi* pGestMessaggi, int* pbMessaggiP
     editing->addWidget(m_pText, 1);
     editing->addWidget(m_pSetIt);
     grid->addLayout(editing, 1, 0, 1, 3);
-    grid->addWidget(MakeLabel(QCoreApplication::translate("PropMessaggi", "Max. number of messages:")), 2, 0);
+    grid->addWidget(
+        MakeLabel(QCoreApplication::translate("PropMessaggi", "Max. number of messages:")), 2, 0);
     grid->addWidget(m_pMaxMessages, 2, 1);
-    grid->addWidget(MakeLabel(QCoreApplication::translate("PropMessaggi", "Message number:")), 3, 0);
+    grid->addWidget(MakeLabel(QCoreApplication::translate("PropMessaggi", "Message number:")), 3,
+                    0);
     grid->addWidget(m_pNumber, 3, 1);
-    grid->addWidget(MakeLabel(QCoreApplication::translate("PropMessaggi", "Max. number of chars for this message:")), 4, 0);
+    grid->addWidget(MakeLabel(QCoreApplication::translate(
+                        "PropMessaggi", "Max. number of chars for this message:")),
+                    4, 0);
     grid->addWidget(m_pMaxCharsEdit, 4, 1);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(0, 1);
@@ -132,8 +135,7 @@ void CPropMessaggi::OnButtonApplica() {
             k, std::span<unsigned char>(image.GetpBuf(), image.GetSize()));
         // The same text set again changes nothing.
         const MessaggioEntry* set = m_pGestMessaggi->GetMessaggio(k);
-        if ((set != nullptr && set->Text() != textBefore) || !(image == imageBefore))
-            SetModified();
+        if ((set != nullptr && set->Text() != textBefore) || !(image == imageBefore)) SetModified();
         return;
     }
     // The length shown is not the chosen message's: the table stays as it is, and so does

@@ -1,9 +1,8 @@
 #include "pages/PropOpzioni.h"
 
-#include <QCoreApplication>
-
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,7 +43,8 @@ QGroupBox* Column(QGroupBox* group, std::initializer_list<QWidget*> controls) {
 }  // namespace
 
 CPropOpzioni::CPropOpzioni(RecOpzioni* pOpzioni, tm_pages::PageContext& doc, QWidget* parent)
-    : CPropertyPage(IDD, QCoreApplication::translate("PropOpzioni", "Options A"), doc, parent), m_pOpzioni(pOpzioni) {
+    : CPropertyPage(IDD, QCoreApplication::translate("PropOpzioni", "Options A"), doc, parent),
+      m_pOpzioni(pOpzioni) {
     auto radio = [this](int id, const char* text) {
         auto* button = Make<QRadioButton>(id);
         button->setText(QCoreApplication::translate("PropOpzioni", text));
@@ -88,22 +88,27 @@ CPropOpzioni::CPropOpzioni(RecOpzioni* pOpzioni, tm_pages::PageContext& doc, QWi
     m_pMachineNumber->setMaximumWidth(80);
     DdxInt(m_pMachineNumber, &m_nMachineNumber, 1, 999);
 
-    auto* serialNote = new QLabel(
-        QCoreApplication::translate("PropOpzioni", "During the comunication data transfert operation this flag must be set "
+    auto* serialNote =
+        new QLabel(QCoreApplication::translate(
+                       "PropOpzioni",
+                       "During the comunication data transfert operation this flag must be set "
                        "on your KX400 device on Pc Serilal Com."),
-        this);
+                   this);
     serialNote->setWordWrap(true);
 
     // Left column: password, rounding, heading, copies.
     auto* left = new QVBoxLayout;
-    left->addWidget(tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropOpzioni", "Password")), m_pPassword));
-    left->addWidget(tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropOpzioni", "Rounding")), m_pRounding));
+    left->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Password")), m_pPassword));
+    left->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Rounding")), m_pRounding));
     left->addWidget(Column(MakeGroup(QString()),
                            {m_pTextMode, m_pGraphicsMode, m_pNoHeading, m_pGraphicsAndText}));
     auto* copies = MakeGroup(QString());
     auto* copiesLayout = new QGridLayout(copies);
     copiesLayout->addWidget(m_pAlignment, 0, 0, 1, 2);
-    copiesLayout->addWidget(new QLabel(QCoreApplication::translate("PropOpzioni", "Number of copy"), copies), 1, 0);
+    copiesLayout->addWidget(
+        new QLabel(QCoreApplication::translate("PropOpzioni", "Number of copy"), copies), 1, 0);
     copiesLayout->addWidget(m_pCopies, 1, 1);
     left->addWidget(copies);
     left->addWidget(Column(MakeGroup(QString()), {m_pReceipt, m_pInvoice, m_pTicket}));
@@ -112,36 +117,46 @@ CPropOpzioni::CPropOpzioni(RecOpzioni* pOpzioni, tm_pages::PageContext& doc, QWi
     // Middle column: printing and operator settings.
     auto* middle = new QVBoxLayout;
     middle->addWidget(Column(MakeGroup(QString()), {m_pPrintDate, m_pPrintTime}));
-    middle->addWidget(tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropOpzioni", "Beep keys")), m_pBeepKeys));
-    middle->addWidget(tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropOpzioni", "Operator settings")), m_pOperator));
+    middle->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Beep keys")), m_pBeepKeys));
+    middle->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Operator settings")), m_pOperator));
     middle->addWidget(
-        Column(MakeGroup(QCoreApplication::translate("PropOpzioni", "Conf. Serial Two")), {m_pPcPort, serialNote}));
-    middle->addWidget(tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropOpzioni", "Ticket Copy")), m_pTicketCopy));
-    middle->addWidget(
-        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropOpzioni", "Caption and Price 2")), m_pCaptionPrice2));
+        Column(MakeGroup(QCoreApplication::translate("PropOpzioni", "Conf. Serial Two")),
+               {m_pPcPort, serialNote}));
+    middle->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Ticket Copy")), m_pTicketCopy));
+    middle->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Caption and Price 2")),
+        m_pCaptionPrice2));
     auto* decimals = MakeGroup(QString());
     auto* decimalsLayout = new QHBoxLayout(decimals);
-    decimalsLayout->addWidget(new QLabel(QCoreApplication::translate("PropOpzioni", "Number of decimal"), decimals));
+    decimalsLayout->addWidget(
+        new QLabel(QCoreApplication::translate("PropOpzioni", "Number of decimal"), decimals));
     decimalsLayout->addWidget(m_pDecimals);
     middle->addWidget(decimals);
     middle->addStretch(1);
 
     // Right column: the remaining switches and the machine number.
     auto* right = new QVBoxLayout;
+    right->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Secondary read")), m_pSecondaryRead));
+    right->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Differential invoice")),
+        m_pDifferentialInvoice));
+    right->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Optional ticket print")),
+        m_pOptionalTicket));
+    right->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Protected menu")), m_pProtectedMenu));
     right->addWidget(
-        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropOpzioni", "Secondary read")), m_pSecondaryRead));
-    right->addWidget(
-        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropOpzioni", "Differential invoice")), m_pDifferentialInvoice));
-    right->addWidget(
-        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropOpzioni", "Optional ticket print")), m_pOptionalTicket));
-    right->addWidget(
-        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropOpzioni", "Protected menu")), m_pProtectedMenu));
-    right->addWidget(
-        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropOpzioni", "Show only change")), m_pShowOnlyChange));
-    right->addWidget(
-        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropOpzioni", "Departement in stub mode")), m_pStubMode));
-    right->addWidget(
-        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropOpzioni", "Machine number")), m_pMachineNumber));
+        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropOpzioni", "Show only change")),
+                        m_pShowOnlyChange));
+    right->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Departement in stub mode")),
+        m_pStubMode));
+    right->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Machine number")), m_pMachineNumber));
     right->addStretch(1);
 
     auto* page = new QHBoxLayout(this);
@@ -197,8 +212,7 @@ void CPropOpzioni::InitComboBox() {
         opt.decimalPrice != 0 ? tm_pages::kStrRounding001 : tm_pages::kStrRounding1;
     if (m_bComboFilled && m_nRoundingTexts != first) {
         for (unsigned id = first; id < first + 5; ++id)
-            m_pRounding->setItemText(static_cast<int>(id - first),
-                                     tm_pages::ShownPageString(id));
+            m_pRounding->setItemText(static_cast<int>(id - first), tm_pages::ShownPageString(id));
         m_nRoundingTexts = first;
     }
     if (!m_bComboFilled) {

@@ -1,10 +1,9 @@
 #include "pages/PropReparti.h"
 
-#include <QCoreApplication>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,8 +24,11 @@ using tm_pages::SetFieldText;
 
 namespace {
 
-const CRecordPage::NavIds kNav{1021, 1020, 1076, 1077, 1078, QStringLiteral(QT_TRANSLATE_NOOP("RecordPage", "Departement selected")),
-                               true, 1,    20,   1,    20};
+const CRecordPage::NavIds kNav{
+    1021, 1020, 1076,
+    1077, 1078, QStringLiteral(QT_TRANSLATE_NOOP("RecordPage", "Departement selected")),
+    true, 1,    20,
+    1,    20};
 
 }  // namespace
 
@@ -34,7 +36,8 @@ CPropReparti::CPropReparti(std::vector<RecReparto>* pReparti,
                            std::vector<RecAliquotaIva>* pAliquoteIva,
                            const unsigned char* pDecimali, tm_pages::PageContext& doc,
                            QWidget* parent)
-    : CRecordPage(IDD, QCoreApplication::translate("PropReparti", "Departements"), doc, kNav, parent),
+    : CRecordPage(IDD, QCoreApplication::translate("PropReparti", "Departements"), doc, kNav,
+                  parent),
       m_pReparti(pReparti),
       m_pAliquoteIva(pAliquoteIva),
       m_pDecimali(pDecimali) {
@@ -61,19 +64,34 @@ CPropReparti::CPropReparti(std::vector<RecReparto>* pReparti,
     tm_pages::FitWidth(m_pMaxAmount, 12);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    tm_pages::AddRow(grid, 0, MakeLabel(QCoreApplication::translate("PropReparti", "Description 1:")), m_pDescr1);
-    tm_pages::AddRow(grid, 1, MakeLabel(QCoreApplication::translate("PropReparti", "Description 2:")), m_pDescr2);
-    tm_pages::AddRow(grid, 2, MakeLabel(QCoreApplication::translate("PropReparti", "Price 1:")), m_pPrezzo1);
-    tm_pages::AddRow(grid, 3, MakeLabel(QCoreApplication::translate("PropReparti", "Price 2:")), m_pPrezzo2);
-    tm_pages::AddRow(grid, 4, MakeLabel(QCoreApplication::translate("PropReparti", "Max amount:")), m_pMaxAmount);
+    tm_pages::AddRow(grid, 0,
+                     MakeLabel(QCoreApplication::translate("PropReparti", "Description 1:")),
+                     m_pDescr1);
+    tm_pages::AddRow(grid, 1,
+                     MakeLabel(QCoreApplication::translate("PropReparti", "Description 2:")),
+                     m_pDescr2);
+    tm_pages::AddRow(grid, 2, MakeLabel(QCoreApplication::translate("PropReparti", "Price 1:")),
+                     m_pPrezzo1);
+    tm_pages::AddRow(grid, 3, MakeLabel(QCoreApplication::translate("PropReparti", "Price 2:")),
+                     m_pPrezzo2);
+    tm_pages::AddRow(grid, 4, MakeLabel(QCoreApplication::translate("PropReparti", "Max amount:")),
+                     m_pMaxAmount);
     grid->addWidget(m_pSingleBeat, 5, 1);
     auto* vat = new QGridLayout;
-    vat->addWidget(tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropReparti", "VAT 1")), m_pVat1), 0, 0);
-    vat->addWidget(tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropReparti", "Description VAT 1")), m_pVatDescr1), 0,
-                   1);
-    vat->addWidget(tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropReparti", "VAT 2")), m_pVat2), 1, 0);
-    vat->addWidget(tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropReparti", "Description VAT 2")), m_pVatDescr2), 1,
-                   1);
+    vat->addWidget(
+        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropReparti", "VAT 1")), m_pVat1), 0,
+        0);
+    vat->addWidget(
+        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropReparti", "Description VAT 1")),
+                        m_pVatDescr1),
+        0, 1);
+    vat->addWidget(
+        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropReparti", "VAT 2")), m_pVat2), 1,
+        0);
+    vat->addWidget(
+        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropReparti", "Description VAT 2")),
+                        m_pVatDescr2),
+        1, 1);
     vat->setColumnStretch(1, 1);
     grid->addLayout(vat, 6, 0, 1, 2);
     grid->setColumnStretch(1, 1);

@@ -1,7 +1,6 @@
 #include "pages/RecordPage.h"
 
 #include <QCoreApplication>
-
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,7 +18,8 @@ CRecordPage::CRecordPage(int templateId, const QString& caption, tm_pages::PageC
                          const NavIds& ids, QWidget* parent)
     : CPropertyPage(templateId, caption, doc, parent) {
     // The pages name their navigation group in the table of all pages, translated here.
-    m_pNavGroup = MakeGroup(QCoreApplication::translate("RecordPage", ids.title.toUtf8().constData()));
+    m_pNavGroup =
+        MakeGroup(QCoreApplication::translate("RecordPage", ids.title.toUtf8().constData()));
     m_pCurrent = Make<QLineEdit>(ids.current);
     m_pCurrent->setReadOnly(true);
     m_pCurrent->setAlignment(Qt::AlignRight);
@@ -40,7 +40,8 @@ CRecordPage::CRecordPage(int templateId, const QString& caption, tm_pages::PageC
     m_pNext->setAutoDefault(false);
 
     auto* layout = new QHBoxLayout(m_pNavGroup);
-    layout->addWidget(new QLabel(QCoreApplication::translate("RecordPage", "Number:"), m_pNavGroup));
+    layout->addWidget(
+        new QLabel(QCoreApplication::translate("RecordPage", "Number:"), m_pNavGroup));
     layout->addWidget(m_pCurrent);
     layout->addSpacing(16);
     layout->addWidget(m_pPrev);

@@ -1,7 +1,6 @@
 #include "pages/TableGrid.h"
 
 #include <QCoreApplication>
-
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -67,7 +66,8 @@ CTableGrid::CTableGrid(const tm_tables::RecordTableIo& table, tm_pages::PageCont
             chars = info.maxChars + 1;
         }
         const int label = m_pView->horizontalHeader()->fontMetrics().horizontalAdvance(
-                              m_pModel->ColumnLabel(column)) + 28;
+                              m_pModel->ColumnLabel(column)) +
+                          28;
         m_pView->setColumnWidth(column, std::max(chars * unit + 16, label));
     }
     m_pView->horizontalHeader()->setStretchLastSection(false);
@@ -86,8 +86,10 @@ void CTableGrid::SetFilter(const QString& text) {
 void CTableGrid::UpdateCount() {
     const int all = m_pModel->rowCount();
     const int shown = m_pProxy->rowCount();
-    m_pCount->setText(shown == all ? QCoreApplication::translate("TableGrid", "%1 records").arg(all)
-                                   : QCoreApplication::translate("TableGrid", "%1 of %2 records").arg(shown).arg(all));
+    m_pCount->setText(
+        shown == all
+            ? QCoreApplication::translate("TableGrid", "%1 records").arg(all)
+            : QCoreApplication::translate("TableGrid", "%1 of %2 records").arg(shown).arg(all));
 }
 
 void CTableGrid::ShowRecord(int record) {

@@ -1,7 +1,6 @@
 #include "pages/TableGridModel.h"
 
 #include <QCoreApplication>
-
 #include <QTimer>
 #include <QUndoStack>
 #include <algorithm>
@@ -99,8 +98,8 @@ QVariant CTableGridModel::data(const QModelIndex& index, int role) const {
             const QString text = Text(index.row(), index.column());
             if (!IsNumeric(kind)) return text.toCaseFolded();
             bool ok = false;
-            const double number = QString(text).replace(QLatin1Char(','), QLatin1Char('.'))
-                                      .toDouble(&ok);
+            const double number =
+                QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
             return ok ? QVariant(number) : QVariant(0.0);
         }
         default:
@@ -139,8 +138,8 @@ bool CTableGridModel::setData(const QModelIndex& index, const QVariant& value, i
     else
         return false;
     std::vector<CellRefusal> refused;
-    const QString what = QCoreApplication::translate("TableGridModel", "Edit %1, %2").arg(RecordLabel(index.row()),
-                                                          ColumnLabel(index.column()));
+    const QString what = QCoreApplication::translate("TableGridModel", "Edit %1, %2")
+                             .arg(RecordLabel(index.row()), ColumnLabel(index.column()));
     if (SetCells({{index.row(), index.column(), text}}, what, &refused)) return true;
     // Told once the editor has closed: a box that opened while it closes would take its focus.
     QTimer::singleShot(0, this, [this, refused] { ShowRefusals(refused); });
@@ -152,8 +151,9 @@ bool CTableGridModel::SetCells(const std::vector<CellValue>& values, const QStri
     std::vector<CellRefusal> problems;
     if (m_bFrozen) {
         for (const CellValue& value : values)
-            problems.push_back(
-                {value.row, value.column, QCoreApplication::translate("TableGridModel", "the register is being read or written")});
+            problems.push_back({value.row, value.column,
+                                QCoreApplication::translate(
+                                    "TableGridModel", "the register is being read or written")});
     }
     // One input row per record, its cells placed where they stand in the grid.
     std::map<int, tm_tables::InputRow> rows;
@@ -161,13 +161,16 @@ bool CTableGridModel::SetCells(const std::vector<CellValue>& values, const QStri
         if (m_bFrozen) break;
         if (value.row < 0 || value.row >= m_nRows || value.column < 0 ||
             value.column >= static_cast<int>(m_columns.size())) {
-            problems.push_back({value.row, value.column, QCoreApplication::translate("TableGridModel", "outside the table")});
+            problems.push_back(
+                {value.row, value.column,
+                 QCoreApplication::translate("TableGridModel", "outside the table")});
             continue;
         }
         if (value.column == 0) {
             if (value.text.trimmed() != QString::number(value.row + 1))
-                problems.push_back({value.row, value.column,
-                                    QCoreApplication::translate("TableGridModel", "a record keeps its number")});
+                problems.push_back(
+                    {value.row, value.column,
+                     QCoreApplication::translate("TableGridModel", "a record keeps its number")});
             continue;
         }
         tm_tables::InputRow& row = rows[value.row];
@@ -223,14 +226,15 @@ void CTableGridModel::ShowRefusals(const std::vector<CellRefusal>& refused,
     }
     QString text;
     if (!heading.isEmpty())
-        text = heading + QStringLiteral(": the table refused %1 %2.")
-                             .arg(refused.size())
-                             .arg(refused.size() == 1 ? QStringLiteral("cell")
-                                                      : QStringLiteral("cells"));
+        text = heading +
+               QStringLiteral(": the table refused %1 %2.")
+                   .arg(refused.size())
+                   .arg(refused.size() == 1 ? QStringLiteral("cell") : QStringLiteral("cells"));
     std::size_t listed = 0;
     for (const CellRefusal& cell : refused) {
         if (listed == kListedRefusals) {
-            text += QCoreApplication::translate("TableGridModel", "\n... and %1 more.").arg(refused.size() - listed);
+            text += QCoreApplication::translate("TableGridModel", "\n... and %1 more.")
+                        .arg(refused.size() - listed);
             break;
         }
         if (!text.isEmpty()) text += QLatin1Char('\n');
@@ -242,10 +246,9 @@ void CTableGridModel::ShowRefusals(const std::vector<CellRefusal>& refused,
                     QLatin1Char(')');
         ++listed;
     }
-    tm_platform::ShowMessage(tm_pages::ToSys(text),
-                             tm_pages::PageString(tm_pages::kStrTillmateCaption),
-                             tm_platform::PromptIcon::Warning, tm_platform::PromptButtons::Ok,
-                             m_doc.Owner());
+    tm_platform::ShowMessage(
+        tm_pages::ToSys(text), tm_pages::PageString(tm_pages::kStrTillmateCaption),
+        tm_platform::PromptIcon::Warning, tm_platform::PromptButtons::Ok, m_doc.Owner());
 }
 
 void CTableGridModel::Changed(const std::vector<RecordChange>& changes) {
@@ -256,21 +259,23 @@ void CTableGridModel::Changed(const std::vector<RecordChange>& changes) {
         first = std::min(first, change.record);
         last = std::max(last, change.record);
     }
-    if (last >= 0)
-        emit dataChanged(index(first, 0), index(last, columnCount() - 1));
+    if (last >= 0) emit dataChanged(index(first, 0), index(last, columnCount() - 1));
     emit recordsEdited();
 }
 
 bool CTableGridModel::RestoreRecords(const std::vector<RecordChange>& changes, bool forward) {
     CTillmateDocData& data = m_doc.Data();
-    const bool intact = !m_bFrozen && std::all_of(changes.begin(), changes.end(), [&](const auto& c) {
-        return m_table.RecordBytes(data, c.record) == (forward ? c.before : c.after);
-    });
+    const bool intact =
+        !m_bFrozen && std::all_of(changes.begin(), changes.end(), [&](const auto& c) {
+            return m_table.RecordBytes(data, c.record) == (forward ? c.before : c.after);
+        });
     if (!intact) {
         tm_platform::ShowMessage(
-            tm_pages::ToSys(QCoreApplication::translate("TableGridModel", "This step cannot be %1: its records have been changed "
-                                           "since, by a page, a load, a paste or an import.")
-                                .arg(forward ? QStringLiteral("redone") : QStringLiteral("undone"))),
+            tm_pages::ToSys(
+                QCoreApplication::translate("TableGridModel",
+                                            "This step cannot be %1: its records have been changed "
+                                            "since, by a page, a load, a paste or an import.")
+                    .arg(forward ? QStringLiteral("redone") : QStringLiteral("undone"))),
             tm_pages::PageString(tm_pages::kStrTillmateCaption), tm_platform::PromptIcon::Warning,
             tm_platform::PromptButtons::Ok, m_doc.Owner());
         return false;

@@ -1,8 +1,7 @@
 #include "pages/TableGridPanel.h"
 
-#include <QCoreApplication>
-
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QTabWidget>
 #include <QToolButton>
@@ -40,8 +39,12 @@ CTableGridPanel::CTableGridPanel(tm_pages::PageContext& doc, QWidget* parent) : 
     auto* corner = new QWidget(m_pTabs);
     auto* cornerRow = new QHBoxLayout(corner);
     cornerRow->setContentsMargins(0, 0, 4, 0);
-    cornerRow->addWidget(button(m_pUndo->createUndoAction(this, QCoreApplication::translate("TableGridPanel", "Undo")), "gridUndo"));
-    cornerRow->addWidget(button(m_pUndo->createRedoAction(this, QCoreApplication::translate("TableGridPanel", "Redo")), "gridRedo"));
+    cornerRow->addWidget(button(
+        m_pUndo->createUndoAction(this, QCoreApplication::translate("TableGridPanel", "Undo")),
+        "gridUndo"));
+    cornerRow->addWidget(button(
+        m_pUndo->createRedoAction(this, QCoreApplication::translate("TableGridPanel", "Redo")),
+        "gridRedo"));
     m_pTabs->setCornerWidget(corner, Qt::TopRightCorner);
 
     auto* layout = new QVBoxLayout(this);

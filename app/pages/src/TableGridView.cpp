@@ -1,10 +1,9 @@
 #include "pages/TableGridView.h"
 
-#include <QCoreApplication>
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSortFilterProxyModel>
@@ -48,13 +47,12 @@ CTableGridView::CTableGridView(CTableGridModel* model, QSortFilterProxyModel* pr
     setSortingEnabled(true);
 
     const std::pair<const char*, QKeySequence> menu[] = {
-        {"Copy", QKeySequence::Copy},   {"Paste", QKeySequence::Paste},
-        {"Clear", Qt::Key_Delete},      {"Undo", QKeySequence::Undo},
-        {"Redo", Qt::CTRL | Qt::Key_Y},
+        {"Copy", QKeySequence::Copy}, {"Paste", QKeySequence::Paste}, {"Clear", Qt::Key_Delete},
+        {"Undo", QKeySequence::Undo}, {"Redo", Qt::CTRL | Qt::Key_Y},
     };
-    const std::function<void()> run[] = {
-        [this] { CopySelection(); }, [this] { PasteClipboard(); },
-        [this] { ClearSelectedCells(); }, [this] { Undo(); }, [this] { Redo(); }};
+    const std::function<void()> run[] = {[this] { CopySelection(); }, [this] { PasteClipboard(); },
+                                         [this] { ClearSelectedCells(); }, [this] { Undo(); },
+                                         [this] { Redo(); }};
     for (std::size_t k = 0; k < std::size(menu); ++k) {
         auto* action = new QAction(QString::fromLatin1(menu[k].first), this);
         // The keys are the view's own (see event()); the menu only shows them.
@@ -181,11 +179,12 @@ bool CTableGridView::PasteText(const QString& text) {
     } else {
         const int rowsLeft = m_pProxy->rowCount() - top;
         const int columnsLeft = m_pProxy->columnCount() - left;
-        if (static_cast<int>(block.size()) > rowsLeft ||
-            static_cast<int>(width) > columnsLeft) {
+        if (static_cast<int>(block.size()) > rowsLeft || static_cast<int>(width) > columnsLeft) {
             const QModelIndex from = m_pProxy->mapToSource(m_pProxy->index(top, left));
-            Refuse(QCoreApplication::translate("TableGridView", "Nothing was pasted: a block of %1 x %2 cells does not fit "
-                                  "from %3, %4, where the grid has %5 x %6 cells left.")
+            Refuse(QCoreApplication::translate(
+                       "TableGridView",
+                       "Nothing was pasted: a block of %1 x %2 cells does not fit "
+                       "from %3, %4, where the grid has %5 x %6 cells left.")
                        .arg(block.size())
                        .arg(width)
                        .arg(m_pModel->RecordLabel(from.row()), m_pModel->ColumnLabel(from.column()))
@@ -198,9 +197,11 @@ bool CTableGridView::PasteText(const QString& text) {
                 place(top + static_cast<int>(i), left + static_cast<int>(j), block[i][j]);
     }
     std::vector<CTableGridModel::CellRefusal> refused;
-    const QString what = QCoreApplication::translate("TableGridView", "Paste %1 cells").arg(values.size());
+    const QString what =
+        QCoreApplication::translate("TableGridView", "Paste %1 cells").arg(values.size());
     if (!m_pModel->SetCells(values, what, &refused)) {
-        m_pModel->ShowRefusals(refused, QCoreApplication::translate("TableGridView", "Nothing was pasted"));
+        m_pModel->ShowRefusals(refused,
+                               QCoreApplication::translate("TableGridView", "Nothing was pasted"));
         return false;
     }
     if (!(block.size() == 1 && width == 1 && selected.size() > 1)) {
@@ -222,9 +223,12 @@ bool CTableGridView::ClearSelectedCells() {
     }
     if (values.empty()) return false;
     std::vector<CTableGridModel::CellRefusal> refused;
-    if (!m_pModel->SetCells(values, QCoreApplication::translate("TableGridView", "Clear %1 cells").arg(values.size()),
-                            &refused)) {
-        m_pModel->ShowRefusals(refused, QCoreApplication::translate("TableGridView", "Nothing was cleared"));
+    if (!m_pModel->SetCells(
+            values,
+            QCoreApplication::translate("TableGridView", "Clear %1 cells").arg(values.size()),
+            &refused)) {
+        m_pModel->ShowRefusals(refused,
+                               QCoreApplication::translate("TableGridView", "Nothing was cleared"));
         return false;
     }
     return true;

@@ -1,7 +1,6 @@
 #include "shell/AboutDlg.h"
 
 #include <QCoreApplication>
-
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QIcon>
@@ -47,11 +46,12 @@ CAboutDlg::CAboutDlg(QWidget* parent, const std::string& applicationName,
     versionEdit->setObjectName(IdName(1043));
     versionEdit->setReadOnly(true);
 
-    auto* maker =
-        new QLabel(QCoreApplication::translate("AboutDlg", "Programming tool for the Velmar Kx400 fiscal cash register.\n"
-                                  "Loads, edits, saves and sends the register's programming over "
-                                  "RS-232.\nVelmar"),
-                   this);
+    auto* maker = new QLabel(
+        QCoreApplication::translate("AboutDlg",
+                                    "Programming tool for the Velmar Kx400 fiscal cash register.\n"
+                                    "Loads, edits, saves and sends the register's programming over "
+                                    "RS-232.\nVelmar"),
+        this);
     maker->setObjectName(QStringLiteral("maker"));
 
     auto* buttons = tm_dialog::DialogButtons(this, tm_dialog::CancelButton::None);

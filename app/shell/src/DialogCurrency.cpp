@@ -1,7 +1,6 @@
 #include "shell/DialogCurrency.h"
 
 #include <QCoreApplication>
-
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,8 +33,10 @@ CDialogCurrency::CDialogCurrency(QWidget* parent, int nCodNazionalita) : QDialog
             break;
     }
 
-    auto* type = new QGroupBox(QCoreApplication::translate("DialogCurrency", "Currency type"), this);
-    m_national = new QRadioButton(QCoreApplication::translate("DialogCurrency", "National currency"), type);
+    auto* type =
+        new QGroupBox(QCoreApplication::translate("DialogCurrency", "Currency type"), this);
+    m_national =
+        new QRadioButton(QCoreApplication::translate("DialogCurrency", "National currency"), type);
     m_national->setObjectName(IdName(1070));
     m_euro = new QRadioButton(QCoreApplication::translate("DialogCurrency", "Euro"), type);
     m_euro->setObjectName(IdName(1074));
@@ -43,7 +44,8 @@ CDialogCurrency::CDialogCurrency(QWidget* parent, int nCodNazionalita) : QDialog
     typeLayout->addWidget(m_national);
     typeLayout->addWidget(m_euro);
 
-    auto* amounts = new QGroupBox(QCoreApplication::translate("DialogCurrency", "Integer/Decimal currency tipe"), this);
+    auto* amounts = new QGroupBox(
+        QCoreApplication::translate("DialogCurrency", "Integer/Decimal currency tipe"), this);
     m_decimal = new QRadioButton(QCoreApplication::translate("DialogCurrency", "Decimal"), amounts);
     m_decimal->setObjectName(IdName(1064));
     m_integer = new QRadioButton(QCoreApplication::translate("DialogCurrency", "Integer"), amounts);
@@ -63,7 +65,8 @@ CDialogCurrency::CDialogCurrency(QWidget* parent, int nCodNazionalita) : QDialog
     groups->addWidget(type);
     groups->addWidget(amounts);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QCoreApplication::translate("DialogCurrency", "Set the right currency value."), this));
+    layout->addWidget(new QLabel(
+        QCoreApplication::translate("DialogCurrency", "Set the right currency value."), this));
     layout->addLayout(groups);
     layout->addWidget(buttons);
     setWindowFlag(Qt::WindowCloseButtonHint, false);

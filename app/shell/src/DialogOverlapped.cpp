@@ -1,8 +1,7 @@
 #include "shell/DialogOverlapped.h"
 
-#include <QCoreApplication>
-
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,10 +17,12 @@ CDialogOverlapped::CDialogOverlapped(QWidget* parent, int* overlap)
     setWindowTitle(QCoreApplication::translate("DialogOverlapped", "Overlapped data option"));
     setModal(true);
 
-    m_checkBox = new QCheckBox(
-        QCoreApplication::translate("DialogOverlapped", "Check it if you want to overlapp the document data on the Kx400 data.\n"
-                       "Not check it if you want display the Kx400 data."),
-        this);
+    m_checkBox =
+        new QCheckBox(QCoreApplication::translate(
+                          "DialogOverlapped",
+                          "Check it if you want to overlapp the document data on the Kx400 data.\n"
+                          "Not check it if you want display the Kx400 data."),
+                      this);
     m_checkBox->setObjectName(IdName(1026));
     m_checkBox->setChecked(m_pOverlap && *m_pOverlap);
 

@@ -1,7 +1,6 @@
 #include "shell/DialogPassword.h"
 
 #include <QCoreApplication>
-
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -23,7 +22,8 @@ CDialogPassword::CDialogPassword(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QCoreApplication::translate("DialogPassword", "Password "));
     setModal(true);
 
-    auto* group = new QGroupBox(QCoreApplication::translate("DialogPassword", "Insert password"), this);
+    auto* group =
+        new QGroupBox(QCoreApplication::translate("DialogPassword", "Insert password"), this);
     m_edit = new QLineEdit(group);
     m_edit->setObjectName(IdName(1023));
     m_edit->setEchoMode(QLineEdit::Password);

@@ -1,9 +1,8 @@
 #include "shell/DialogTableChoice.h"
 
-#include <QCoreApplication>
-
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QVBoxLayout>
@@ -16,7 +15,8 @@ namespace {
 // The table as the program names it: its page's caption, and the name the files use.
 QString Shown(const std::string& table) {
     QString caption = tm_pages::GridCaption(table);
-    if (table == "heading") caption = QCoreApplication::translate("DialogTableChoice", "Receipt heading");
+    if (table == "heading")
+        caption = QCoreApplication::translate("DialogTableChoice", "Receipt heading");
     if (table == "options") caption = QCoreApplication::translate("DialogTableChoice", "Options");
     if (table == "messages") caption = QCoreApplication::translate("DialogTableChoice", "Messages");
     return caption + QStringLiteral(" (") + QString::fromStdString(table) + QLatin1Char(')');
@@ -24,8 +24,7 @@ QString Shown(const std::string& table) {
 
 }  // namespace
 
-CDialogTableChoice::CDialogTableChoice(const QString& title,
-                                       const std::vector<std::string>& tables,
+CDialogTableChoice::CDialogTableChoice(const QString& title, const std::vector<std::string>& tables,
                                        const std::string& chosen, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("tableChoice"));
@@ -55,14 +54,22 @@ void CDialogTableChoice::ShowCsvStyle(const tm_tables::CsvStyle& style) {
     if (m_pSeparator == nullptr) {
         m_pSeparator = new QComboBox(this);
         m_pSeparator->setObjectName(QStringLiteral("csvSeparator"));
-        m_pSeparator->addItem(QCoreApplication::translate("DialogTableChoice", "Comma (,)"), QStringLiteral(","));
+        m_pSeparator->addItem(QCoreApplication::translate("DialogTableChoice", "Comma (,)"),
+                              QStringLiteral(","));
         m_pSeparator->addItem(
-            QCoreApplication::translate("DialogTableChoice", "Semicolon (;), as Italian, Spanish and French spreadsheets write it"),
+            QCoreApplication::translate(
+                "DialogTableChoice",
+                "Semicolon (;), as Italian, Spanish and French spreadsheets write it"),
             QStringLiteral(";"));
-        m_pTitles = new QCheckBox(QCoreApplication::translate("DialogTableChoice", "Column &titles beside the names"), this);
+        m_pTitles = new QCheckBox(
+            QCoreApplication::translate("DialogTableChoice", "Column &titles beside the names"),
+            this);
         m_pTitles->setObjectName(QStringLiteral("csvTitles"));
-        m_pTitles->setToolTip(QCoreApplication::translate("DialogTableChoice", "The header reads \"Depart Number (department)\"; an import reads it too"));
-        form->addRow(QCoreApplication::translate("DialogTableChoice", "CSV &separator:"), m_pSeparator);
+        m_pTitles->setToolTip(QCoreApplication::translate(
+            "DialogTableChoice",
+            "The header reads \"Depart Number (department)\"; an import reads it too"));
+        form->addRow(QCoreApplication::translate("DialogTableChoice", "CSV &separator:"),
+                     m_pSeparator);
         form->addRow(QString(), m_pTitles);
     }
     m_pSeparator->setCurrentIndex(style.separator == ';' ? 1 : 0);

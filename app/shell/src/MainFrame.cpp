@@ -1,11 +1,10 @@
 #include "shell/MainFrame.h"
 
-#include <QCoreApplication>
-
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -34,8 +33,8 @@
 #include "shell/CommandIds.h"
 #include "shell/DocumentHandle.h"
 #include "shell/KeyStateTracker.h"
-#include "shell/ProgramLanguage.h"
 #include "shell/LanguageMenu.h"
+#include "shell/ProgramLanguage.h"
 #include "shell/ProgramResources.h"
 #include "shell/TillmateApp.h"
 #include "shell/TillmateView.h"
@@ -68,12 +67,18 @@ const CommandText kCommands[] = {
     {ID_FILE_PRINT_SETUP, QT_TRANSLATE_NOOP("MainFrame", "P&rint Setup..."), nullptr},
     {ID_FILE_MRU_FILE1, QT_TRANSLATE_NOOP("MainFrame", "Recent File"), nullptr},
     {ID_APP_EXIT, QT_TRANSLATE_NOOP("MainFrame", "E&xit"), nullptr},
-    {ID_EDIT_COPY_ALL_DOC, QT_TRANSLATE_NOOP("MainFrame", "Copy all document sheet data\tCtrl+F5"), "copy-all"},
-    {ID_EDIT_PASTE_ALL_DOC, QT_TRANSLATE_NOOP("MainFrame", "Paste all document sheet data\tCtrl+F6"), "paste-all"},
-    {ID_EDIT_COPY_SHEET, QT_TRANSLATE_NOOP("MainFrame", "Copy all selected sheet type\tCtrl+F3"), "copy-sheet"},
-    {ID_EDIT_PASTE_SHEET, QT_TRANSLATE_NOOP("MainFrame", "Paste all selected sheet type\tCtrl+F4"), "paste-sheet"},
-    {ID_KX400_CLOCK_LOAD, QT_TRANSLATE_NOOP("MainFrame", "Load data and time from Kx400"), "clock-read"},
-    {ID_KX400_CLOCK_SET, QT_TRANSLATE_NOOP("MainFrame", "Set system data and time into Kx400"), "clock-set"},
+    {ID_EDIT_COPY_ALL_DOC, QT_TRANSLATE_NOOP("MainFrame", "Copy all document sheet data\tCtrl+F5"),
+     "copy-all"},
+    {ID_EDIT_PASTE_ALL_DOC,
+     QT_TRANSLATE_NOOP("MainFrame", "Paste all document sheet data\tCtrl+F6"), "paste-all"},
+    {ID_EDIT_COPY_SHEET, QT_TRANSLATE_NOOP("MainFrame", "Copy all selected sheet type\tCtrl+F3"),
+     "copy-sheet"},
+    {ID_EDIT_PASTE_SHEET, QT_TRANSLATE_NOOP("MainFrame", "Paste all selected sheet type\tCtrl+F4"),
+     "paste-sheet"},
+    {ID_KX400_CLOCK_LOAD, QT_TRANSLATE_NOOP("MainFrame", "Load data and time from Kx400"),
+     "clock-read"},
+    {ID_KX400_CLOCK_SET, QT_TRANSLATE_NOOP("MainFrame", "Set system data and time into Kx400"),
+     "clock-set"},
     {ID_KX400_LOAD_NVRAM, QT_TRANSLATE_NOOP("MainFrame", "Load NVram from Kx400"), "load-nvram"},
     {ID_KX400_SEND_NVRAM, QT_TRANSLATE_NOOP("MainFrame", "Send NVram to Kx400"), "send-nvram"},
     {ID_KX400_UPGRADE, QT_TRANSLATE_NOOP("MainFrame", "Kx400 Upgrade"), "upgrade"},
@@ -334,24 +339,30 @@ void CMainFrame::BuildMenus(bool withDocument) {
     m_bDocumentMenus = withDocument;
     menuBar()->clear();
     if (!withDocument) {
-        AddPopup(QT_TRANSLATE_NOOP("MainFrame", "&File"), {ID_FILE_NEW, ID_FILE_OPEN, kSeparator, ID_FILE_PRINT_SETUP, kSeparator,
-                           ID_FILE_MRU_FILE1, kSeparator, ID_APP_EXIT});
-        AddLanguageMenu(AddPopup(QT_TRANSLATE_NOOP("MainFrame", "&View"), {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}));
+        AddPopup(QT_TRANSLATE_NOOP("MainFrame", "&File"),
+                 {ID_FILE_NEW, ID_FILE_OPEN, kSeparator, ID_FILE_PRINT_SETUP, kSeparator,
+                  ID_FILE_MRU_FILE1, kSeparator, ID_APP_EXIT});
+        AddLanguageMenu(AddPopup(QT_TRANSLATE_NOOP("MainFrame", "&View"),
+                                 {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}));
         AddPopup(QT_TRANSLATE_NOOP("MainFrame", "&Help"), {ID_APP_ABOUT, ID_HELP_HTML});
     } else {
-        AddPopup(QT_TRANSLATE_NOOP("MainFrame", "&File"), {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_OPEN_KXD, ID_FILE_CLOSE, ID_FILE_SAVE,
-                           ID_FILE_SAVE_AS, kSeparator, ID_FILE_IMPORT_TABLE, ID_FILE_EXPORT_TABLE,
-                           kSeparator, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP,
-                           kSeparator, ID_FILE_MRU_FILE1, kSeparator, ID_APP_EXIT});
-        AddPopup(QT_TRANSLATE_NOOP("MainFrame", "&Edit"), {ID_EDIT_COPY_ALL_DOC, ID_EDIT_PASTE_ALL_DOC, ID_EDIT_COPY_SHEET,
-                           ID_EDIT_PASTE_SHEET});
-        AddPopup(QT_TRANSLATE_NOOP("MainFrame", "Kx400"), {ID_KX400_CLOCK_LOAD, ID_KX400_CLOCK_SET, ID_KX400_LOAD_NVRAM,
-                           ID_KX400_SEND_NVRAM, ID_KX400_RESTORE, ID_KX400_UPGRADE, ID_KX400_STOP,
-                           kSeparator, ID_KX400_CHOOSE_PORT, ID_KX400_DUMP_NVRAM});
-        AddLanguageMenu(
-            AddPopup(QT_TRANSLATE_NOOP("MainFrame", "&View"), {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, kSeparator, ID_VIEW_GRID}));
-        QMenu* window = AddPopup(
-            QT_TRANSLATE_NOOP("MainFrame", "&Window"), {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE});
+        AddPopup(QT_TRANSLATE_NOOP("MainFrame", "&File"),
+                 {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_OPEN_KXD, ID_FILE_CLOSE, ID_FILE_SAVE,
+                  ID_FILE_SAVE_AS, kSeparator, ID_FILE_IMPORT_TABLE, ID_FILE_EXPORT_TABLE,
+                  kSeparator, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, kSeparator,
+                  ID_FILE_MRU_FILE1, kSeparator, ID_APP_EXIT});
+        AddPopup(
+            QT_TRANSLATE_NOOP("MainFrame", "&Edit"),
+            {ID_EDIT_COPY_ALL_DOC, ID_EDIT_PASTE_ALL_DOC, ID_EDIT_COPY_SHEET, ID_EDIT_PASTE_SHEET});
+        AddPopup(QT_TRANSLATE_NOOP("MainFrame", "Kx400"),
+                 {ID_KX400_CLOCK_LOAD, ID_KX400_CLOCK_SET, ID_KX400_LOAD_NVRAM, ID_KX400_SEND_NVRAM,
+                  ID_KX400_RESTORE, ID_KX400_UPGRADE, ID_KX400_STOP, kSeparator,
+                  ID_KX400_CHOOSE_PORT, ID_KX400_DUMP_NVRAM});
+        AddLanguageMenu(AddPopup(QT_TRANSLATE_NOOP("MainFrame", "&View"),
+                                 {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, kSeparator, ID_VIEW_GRID}));
+        QMenu* window =
+            AddPopup(QT_TRANSLATE_NOOP("MainFrame", "&Window"),
+                     {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE});
         connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowList(window); });
         AddPopup(QT_TRANSLATE_NOOP("MainFrame", "&Help"), {ID_APP_ABOUT, ID_HELP_HTML});
     }

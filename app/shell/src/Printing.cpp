@@ -1,7 +1,6 @@
 #include "shell/Printing.h"
 
 #include <QCoreApplication>
-
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -42,7 +41,8 @@ void PreviewDocument(DocumentHandle* document, QWidget* parent) {
     printer.setDocName(document->GetTitle());
     const ReportContent content = ContentOf(document);
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(document->GetTitle() + QCoreApplication::translate("Printing", " - Print Preview"));
+    preview.setWindowTitle(document->GetTitle() +
+                           QCoreApplication::translate("Printing", " - Print Preview"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                      [&content](QPrinter* target) { PrintReport(content, target); });
     preview.resize(900, 700);

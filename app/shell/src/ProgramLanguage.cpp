@@ -47,8 +47,8 @@ void Append(std::vector<tm_platform::SourceText>& texts, const char* context,
 
 const std::vector<ProgramLanguageChoice>& ProgramLanguages() {
     static const std::vector<ProgramLanguageChoice> languages{
-        {"en", "English"},   {"es", "Español"}, {"fr", "Français"},
-        {"it", "Italiano"},  {"pt", "Português"}, {"sv", "Svenska"},
+        {"en", "English"},  {"es", "Español"},   {"fr", "Français"},
+        {"it", "Italiano"}, {"pt", "Português"}, {"sv", "Svenska"},
     };
     return languages;
 }
@@ -70,9 +70,8 @@ QString ShownLanguage(const QString& chosen, const QStringList& systemLanguages)
     if (known(chosen)) return chosen;
     for (const QString& system : systemLanguages) {
         // "it-IT", "pt_BR", "sv": the language without its country.
-        const QString code = system.section(QLatin1Char('-'), 0, 0)
-                                 .section(QLatin1Char('_'), 0, 0)
-                                 .toLower();
+        const QString code =
+            system.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
         if (known(code)) return code;
     }
     return QString();
@@ -120,8 +119,8 @@ ProgramLanguage::ProgramLanguage(const QString& language) {
         QCoreApplication::installTranslator(&m_qt);
     if (!m_bLoaded) return;
     m_pTexts = std::make_unique<tm_platform::ShownTextTranslator>(ProgramSourceTexts(), LookUp);
-    m_pPrompt = std::make_unique<tm_platform::TranslatingPrompt>(tm_platform::CurrentPrompt(),
-                                                                 *m_pTexts);
+    m_pPrompt =
+        std::make_unique<tm_platform::TranslatingPrompt>(tm_platform::CurrentPrompt(), *m_pTexts);
     m_pPrevious = tm_platform::SetPrompt(m_pPrompt.get());
     g_pShownTexts.store(m_pTexts.get());
 }

@@ -1,7 +1,6 @@
 #include "shell/TableFileCommands.h"
 
 #include <QCoreApplication>
-
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -73,11 +72,12 @@ const tm_tables::TableIo* ChooseTable(CTillmateView& view, const QString& title,
 
 void ExportTableFile(CTillmateView& view) {
     tm_tables::CsvStyle style;
-    const tm_tables::TableIo* table = ChooseTable(view, QCoreApplication::translate("TableFileCommands", "Export table"), &style);
+    const tm_tables::TableIo* table =
+        ChooseTable(view, QCoreApplication::translate("TableFileCommands", "Export table"), &style);
     if (table == nullptr) return;
-    const QString path = AskFileName(&view, FileQuestion::ExportTable,
-                                     QString::fromStdString(table->Name()) +
-                                         QStringLiteral(".csv"));
+    const QString path =
+        AskFileName(&view, FileQuestion::ExportTable,
+                    QString::fromStdString(table->Name()) + QStringLiteral(".csv"));
     if (path.isEmpty()) return;
     const std::string file = path.toStdString();
     const std::string text = tm_tables::ExportTable(*table, DocOf(view).Data(),
@@ -93,7 +93,8 @@ void ExportTableFile(CTillmateView& view) {
 }
 
 void ImportTableFile(CTillmateView& view) {
-    const tm_tables::TableIo* table = ChooseTable(view, QCoreApplication::translate("TableFileCommands", "Import table"));
+    const tm_tables::TableIo* table =
+        ChooseTable(view, QCoreApplication::translate("TableFileCommands", "Import table"));
     if (table == nullptr) return;
     const QString path = AskFileName(&view, FileQuestion::ImportTable);
     if (path.isEmpty()) return;
@@ -106,9 +107,9 @@ void ImportTableFile(CTillmateView& view) {
     }
     CTillmateDoc& doc = DocOf(view);
     std::vector<tm_tables::Refusal> refusals;
-    const tm_tables::ImportSummary summary = tm_tables::ImportTableText(
-        *table, doc.Data(), std::string(bytes->begin(), bytes->end()),
-        tm_tables::ChooseFormat("", file), refusals);
+    const tm_tables::ImportSummary summary =
+        tm_tables::ImportTableText(*table, doc.Data(), std::string(bytes->begin(), bytes->end()),
+                                   tm_tables::ChooseFormat("", file), refusals);
     if (!refusals.empty()) {
         std::string text = "Nothing was imported: " + std::to_string(refusals.size()) +
                            (refusals.size() == 1 ? " problem." : " problems.");
@@ -127,7 +128,8 @@ void ImportTableFile(CTillmateView& view) {
     view.GetDocument()->SetModifiedFlag(true);
     // Every window of the document shows the imported records.
     view.GetDocument()->PostRefresh(0, 0);
-    Status(view, QCoreApplication::translate("TableFileCommands", "Imported %1 %2 into %3 (%4 changed) from %5")
+    Status(view, QCoreApplication::translate("TableFileCommands",
+                                             "Imported %1 %2 into %3 (%4 changed) from %5")
                      .arg(summary.rows)
                      .arg(table->IsSettings() ? (summary.rows == 1 ? "setting" : "settings")
                                               : (summary.rows == 1 ? "record" : "records"))

@@ -1,7 +1,5 @@
 #include "shell/TillmateApp.h"
 
-#include "shell/ProgramLanguage.h"
-
 #include <strings.h>
 
 #include <QApplication>
@@ -28,6 +26,7 @@
 #include "shell/InstallSettings.h"
 #include "shell/MainFrame.h"
 #include "shell/Printing.h"
+#include "shell/ProgramLanguage.h"
 #include "shell/SettingsStore.h"
 #include "shell/TillmateView.h"
 

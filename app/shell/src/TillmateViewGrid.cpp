@@ -2,14 +2,13 @@
 // part of the view, both on the document's records, each showing what the other changed.
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QToolButton>
 
 #include "dialog/PromptOwners.h"
-
-#include <QCoreApplication>
 #include "pages/GridPages.h"
 #include "pages/MyPropertySheet.h"
 #include "pages/RecordPage.h"
@@ -40,8 +39,12 @@ QWidget* CTillmateView::BuildViewSwitch(QWidget* parent) {
         row->addWidget(switchButton);
         return switchButton;
     };
-    m_pFormSwitch = button("formSwitch", QT_TRANSLATE_NOOP("TillmateViewGrid", "Form"), QT_TRANSLATE_NOOP("TillmateViewGrid", "One record at a time on the pages"));
-    m_pGridSwitch = button("gridSwitch", QT_TRANSLATE_NOOP("TillmateViewGrid", "Grid"), QT_TRANSLATE_NOOP("TillmateViewGrid", "The record tables as grids (Ctrl+G)"));
+    m_pFormSwitch =
+        button("formSwitch", QT_TRANSLATE_NOOP("TillmateViewGrid", "Form"),
+               QT_TRANSLATE_NOOP("TillmateViewGrid", "One record at a time on the pages"));
+    m_pGridSwitch =
+        button("gridSwitch", QT_TRANSLATE_NOOP("TillmateViewGrid", "Grid"),
+               QT_TRANSLATE_NOOP("TillmateViewGrid", "The record tables as grids (Ctrl+G)"));
     m_pFormSwitch->setChecked(true);
     row->addStretch(1);
     connect(m_pFormSwitch, &QToolButton::clicked, this, [this] { ShowGrid(false); });

@@ -1,7 +1,6 @@
 #include "dialog/DialogThreadStatus.h"
 
 #include <QCoreApplication>
-
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLineEdit>

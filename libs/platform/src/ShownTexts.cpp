@@ -85,8 +85,7 @@ bool Fits(char kind, std::string_view printed) {
     }
     if (std::strchr("ouxXp", kind) != nullptr) {
         for (char c : printed)
-            if (!std::isxdigit(static_cast<unsigned char>(c)) && c != ' ' && c != 'x' &&
-                c != 'X')
+            if (!std::isxdigit(static_cast<unsigned char>(c)) && c != ' ' && c != 'x' && c != 'X')
                 return false;
         return true;
     }

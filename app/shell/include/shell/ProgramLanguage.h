@@ -40,7 +40,7 @@ std::vector<tm_platform::SourceText> ProgramSourceTexts();
 // Loads the translations of language into the application and puts the translating prompt
 // in front of the installed one, for the life of this object.
 class ProgramLanguage {
-public:
+  public:
     explicit ProgramLanguage(const QString& language);
     ~ProgramLanguage();
     ProgramLanguage(const ProgramLanguage&) = delete;
@@ -49,7 +49,7 @@ public:
     // Whether the program's own translation was found and loaded.
     bool Loaded() const { return m_bLoaded; }
 
-private:
+  private:
     QTranslator m_program;
     QTranslator m_qt;
     bool m_bLoaded = false;

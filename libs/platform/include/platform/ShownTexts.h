@@ -30,7 +30,7 @@ bool IsReadableText(std::string_view text);
 std::vector<std::string> PrintfConversions(std::string_view format);
 
 class ShownTextTranslator {
-public:
+  public:
     // The translation of source in context, or nothing where there is none. Both texts are
     // 8-bit Windows-1252, as every text of the system.
     using Lookup = std::function<std::optional<std::string>(const std::string& context,
@@ -41,7 +41,7 @@ public:
     // The shown text in the translation's words; parts it cannot place stay as they are.
     std::string Translate(const std::string& shown) const;
 
-private:
+  private:
     std::optional<std::string> TranslateWhole(std::string_view text) const;
     std::optional<std::string> TranslateFormatted(const SourceText& source,
                                                   std::string_view text) const;

@@ -8,7 +8,7 @@
 namespace tm_platform {
 
 class TranslatingPrompt : public Prompt {
-public:
+  public:
     // Neither is owned; both outlive this prompt.
     TranslatingPrompt(Prompt& shower, const ShownTextTranslator& translator)
         : m_shower(shower), m_translator(translator) {}
@@ -16,7 +16,7 @@ public:
     PromptAnswer Show(const PromptRequest& request) override;
     void ShowAssertionReport(const AssertionReport& report) override;
 
-private:
+  private:
     Prompt& m_shower;
     const ShownTextTranslator& m_translator;
 };
