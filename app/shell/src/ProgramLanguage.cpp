@@ -83,7 +83,9 @@ std::vector<tm_platform::SourceText> ProgramSourceTexts() {
     Append(texts, "DialogStrings", tm_dialog::DialogStrings());
     Append(texts, "PageStrings", tm_pages::PageStrings());
     // A command's entry holds its status prompt and its tooltip, shown apart: one text each.
-    for (const auto& [id, entry] : tm_resources::ProgramStrings().Entries()) {
+    for (const tm_platform::SourceText& text :
+         tm_platform::ReadableTexts("ProgramStrings", tm_resources::ProgramStrings())) {
+        const std::string& entry = text.text;
         std::size_t from = 0;
         for (std::size_t cut; from <= entry.size(); from = cut + 1) {
             cut = entry.find('\n', from);

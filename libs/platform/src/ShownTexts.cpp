@@ -14,6 +14,7 @@ struct FormatPiece {
     char kind = 0;     // the conversion's letter
 };
 
+constexpr unsigned kLastStringId = 0xFFFF;
 constexpr const char* kConversionLetters = "diouxXcsfFeEgGaAp";
 
 // The length of the conversion that starts at format[at] ('%'), 0 where none does.
@@ -145,9 +146,13 @@ bool IsReadableText(std::string_view text) {
 }
 
 std::vector<SourceText> ReadableTexts(const std::string& context, const StringTable& table) {
+    // String resource ids are 16-bit: the table's texts are those it has below 0x10000.
     std::vector<SourceText> texts;
-    for (const auto& [id, text] : table.Entries())
-        if (IsReadableText(text)) texts.push_back({context, text});
+    for (unsigned id = 0; id <= kLastStringId; ++id) {
+        if (!table.Has(id)) continue;
+        std::string text = table.Get(id);
+        if (IsReadableText(text)) texts.push_back({context, std::move(text)});
+    }
     return texts;
 }
 

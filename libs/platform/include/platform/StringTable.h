@@ -16,15 +16,13 @@ namespace tm_platform {
 inline constexpr std::size_t kMessageBufferSize = 250;
 
 class StringTable {
-  public:
+public:
     StringTable(std::initializer_list<std::pair<const unsigned, const char*>> entries);
     // The text of id, or an empty string when the table has none.
     std::string Get(unsigned id) const;
     bool Has(unsigned id) const;
-    // Every text by its id (for the translations' source texts).
-    const std::map<unsigned, std::string>& Entries() const { return m_texts; }
 
-  private:
+private:
     std::map<unsigned, std::string> m_texts;
 };
 
