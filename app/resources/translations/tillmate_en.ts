@@ -208,7 +208,7 @@ Nothing was pasted.</translation>
     </message>
     <message>
         <source>Plu</source>
-        <translation>Plu</translation>
+        <translation>PLU</translation>
     </message>
     <message>
         <source>Description</source>
@@ -1196,7 +1196,7 @@ Please enter a smaller price.</translation>
     <name>PpPlu</name>
     <message>
         <source>Plu</source>
-        <translation>Plu</translation>
+        <translation>PLU</translation>
     </message>
     <message>
         <source>Single beat</source>
@@ -2574,7 +2574,7 @@ Do you want to continue?</translation>
     </message>
     <message>
         <source>Comunication selected port</source>
-        <translation>Communication selected port</translation>
+        <translation>Selected communication port</translation>
     </message>
     <message>
         <source>Nationality</source>

@@ -2510,19 +2510,19 @@ Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Load Nvram from Kx400</source>
-        <translation>Charger la NVram du Kx400</translation>
+        <translation>Charger NVram du Kx400</translation>
     </message>
     <message>
         <source>Send Nvram to Kx400</source>
-        <translation>Envoyer la NVram au Kx400</translation>
+        <translation>Envoyer NVram au Kx400</translation>
     </message>
     <message>
         <source>Stop Load/Send</source>
-        <translation>Arrêter chargement/envoi</translation>
+        <translation>Arrêter le transfert</translation>
     </message>
     <message>
         <source>Upgrade Kx400</source>
-        <translation>Mettre à jour le Kx400</translation>
+        <translation>Mettre à jour Kx400</translation>
     </message>
     <message>
         <source>Enable/Disable</source>

@@ -2514,7 +2514,7 @@ Quer continuar?</translation>
     </message>
     <message>
         <source>Send Nvram to Kx400</source>
-        <translation>Enviar NVram para o Kx400</translation>
+        <translation>Enviar NVram ao Kx400</translation>
     </message>
     <message>
         <source>Stop Load/Send</source>
