@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -11,9 +12,11 @@
 #include <QXmlStreamReader>
 #include <set>
 
+#include "ShellFixture.h"
 #include "platform/Prompt.h"
 #include "platform/ShownTexts.h"
 #include "platform/Windows1252.h"
+#include "shell/LanguageMenu.h"
 #include "shell/ProgramLanguage.h"
 #include "transfer/TransferStrings.h"
 
@@ -120,6 +123,7 @@ class TranslationsTest : public QObject {
     void everyTranslationLoads();
     void shownLanguageFollowsTheChoiceThenTheSystem();
     void messageBoxesShowTheChosenLanguage();
+    void theLanguageMenuKeepsTheChoiceForTheNextStart();
 };
 
 void TranslationsTest::plainTableTextsAreTheTablesTexts() {
@@ -229,6 +233,29 @@ void TranslationsTest::messageBoxesShowTheChosenLanguage() {
     tm_platform::ShowMessage(done, caption);
     QCOMPARE(recorder.Last().request.text, done);
     QCOMPARE(recorder.Last().request.caption, caption);
+}
+
+void TranslationsTest::theLanguageMenuKeepsTheChoiceForTheNextStart() {
+    tm_test::IsolatedSettings settings;
+    tm_platform::RecordingPrompt recorder;
+    tm_platform::ScopedPrompt installed(recorder);
+    QMenu view;
+    tm_shell::AddLanguageMenu(&view);
+    auto* system = view.findChild<QAction*>(QStringLiteral("language_system"));
+    auto* swedish = view.findChild<QAction*>(QStringLiteral("language_sv"));
+    QVERIFY(system && swedish);
+    QVERIFY(system->isChecked());  // nothing chosen yet: the system's language
+
+    swedish->trigger();
+    QCOMPARE(tm_shell::LanguageSetting(), QStringLiteral("sv"));
+    QCOMPARE(recorder.Texts(),
+             std::vector<std::string>{"The language will change at the next start of Tillmate."});
+    swedish->trigger();  // the same choice again says nothing
+    QCOMPARE(recorder.Entries().size(), std::size_t(1));
+
+    system->trigger();
+    QCOMPARE(tm_shell::LanguageSetting(), QString());
+    QCOMPARE(recorder.Entries().size(), std::size_t(2));
 }
 
 QTEST_MAIN(TranslationsTest)

@@ -3,21 +3,23 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QMenu>
-#include <QMessageBox>
 
+#include "dialog/SysText.h"
+#include "platform/Prompt.h"
 #include "shell/ProgramLanguage.h"
 
 namespace tm_shell {
 
 namespace {
 
-void Choose(QWidget* parent, const QString& code) {
+void Choose(const QString& code) {
     if (code == LanguageSetting()) return;
     SetLanguageSetting(code);
-    QMessageBox::information(
-        parent, QCoreApplication::translate("LanguageMenu", "Language"),
-        QCoreApplication::translate("LanguageMenu",
-                                    "The language will change at the next start of Tillmate."));
+    tm_platform::ShowMessage(
+        tm_dialog::ToSys(QCoreApplication::translate(
+            "LanguageMenu", "The language will change at the next start of Tillmate.")),
+        tm_dialog::ToSys(QCoreApplication::translate("LanguageMenu", "Language")),
+        tm_platform::PromptIcon::Information);
 }
 
 }  // namespace
@@ -35,8 +37,7 @@ void AddLanguageMenu(QMenu* view) {
         action->setCheckable(true);
         action->setChecked(code == chosen);
         group->addAction(action);
-        QObject::connect(action, &QAction::triggered, menu,
-                         [menu, code] { Choose(menu->parentWidget(), code); });
+        QObject::connect(action, &QAction::triggered, menu, [code] { Choose(code); });
     };
     add(QString(), QCoreApplication::translate("LanguageMenu", "System language"));
     menu->addSeparator();
