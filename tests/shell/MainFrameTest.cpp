@@ -165,7 +165,7 @@ void MainFrameTest::menusWithoutDocument() {
              (QStringList{"57600 &New\tCtrl+N", "57601 &Open...\tCtrl+O", "-",
                           "57606 P&rint Setup...", "-", "57616 Recent File", "-", "57665 E&xit"}));
     QCOMPARE(Describe(Popup(m_frame, "&View")),
-             (QStringList{"59392 &Toolbar", "59393 &Status Bar"}));
+             (QStringList{"59392 &Toolbar", "59393 &Status Bar", "-", "0 &Language"}));
     QCOMPARE(Describe(Popup(m_frame, "&Help")),
              (QStringList{"57664 &About Tillmate...", "32782 Html Help"}));
     QVERIFY(!m_frame->Action(57616)->isEnabled());  // the empty list's grayed entry
@@ -199,7 +199,8 @@ void MainFrameTest::menusWithDocument() {
                      "32796 Send to many registers...", "-", "32795 Choose &port...",
                      "32783 DumpNvram"}));
     QCOMPARE(Describe(Popup(m_frame, "&View")),
-             (QStringList{"59392 &Toolbar", "59393 &Status Bar", "-", "32791 &Grid\tCtrl+G"}));
+             (QStringList{"59392 &Toolbar", "59393 &Status Bar", "-", "32791 &Grid\tCtrl+G", "-",
+                          "0 &Language"}));
     QCOMPARE(Describe(Popup(m_frame, "&Window")).mid(0, 4),
              (QStringList{"57648 &New Window", "57650 &Cascade", "57651 &Tile",
                           "57649 &Arrange Icons"}));

@@ -1,5 +1,7 @@
 #include "pages/GridTables.h"
 
+#include <QCoreApplication>
+
 #include "tables/ColumnTitles.h"
 
 namespace tm_pages {
@@ -9,11 +11,13 @@ const std::vector<std::string>& GridTableNames() {
 }
 
 QString GridCaption(const std::string& table) {
-    return QString::fromStdString(tm_tables::TableTitle(table));
+    // The captions are the tables' own texts, translated from their table "ColumnTitles".
+    return QCoreApplication::translate("ColumnTitles", tm_tables::TableTitle(table).c_str());
 }
 
 QString GridColumnLabel(const std::string& table, const std::string& field) {
-    return QString::fromStdString(tm_tables::ColumnTitle(table, field));
+    return QCoreApplication::translate("ColumnTitles",
+                                       tm_tables::ColumnTitle(table, field).c_str());
 }
 
 }  // namespace tm_pages

@@ -1,5 +1,9 @@
 #include "pages/PageStrings.h"
 
+#include <QCoreApplication>
+
+#include "platform/Windows1252.h"
+
 namespace tm_pages {
 
 const tm_platform::StringTable& PageStrings() {
@@ -52,6 +56,11 @@ const tm_platform::StringTable& PageStrings() {
 
 std::string PageString(unsigned id) {
     return PageStrings().Get(id);
+}
+
+QString ShownPageString(unsigned id) {
+    const std::string text = tm_platform::Win1252ToUtf8(PageString(id));
+    return QCoreApplication::translate("PageStrings", text.c_str());
 }
 
 std::string IntegerExpectedText() {

@@ -1,5 +1,6 @@
 #include "pages/PpCopertina.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -18,7 +19,8 @@ std::string Text(const std::string* text) {
 }  // namespace
 
 CPpCopertina::CPpCopertina(tm_pages::PageContext& doc, QWidget* parent)
-    : CPropertyPage(IDD, QStringLiteral("Document note"), doc, parent), m_cover(doc.Cover()) {
+    : CPropertyPage(IDD, QCoreApplication::translate("PpCopertina", "Document note"), doc, parent),
+      m_cover(doc.Cover()) {
     m_strCopNazionalita = Text(m_cover.m_strCopNazionalita);
     auto readOnly = [this](int id) {
         auto* edit = Make<QLineEdit>(id);
@@ -38,16 +40,21 @@ CPpCopertina::CPpCopertina(tm_pages::PageContext& doc, QWidget* parent)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     auto group = [this](const char* title, QWidget* control) {
-        return tm_pages::Boxed(MakeGroup(QString::fromLatin1(title)), control);
+        return tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PpCopertina", title)),
+                               control);
     };
-    grid->addWidget(group("Version:", m_pVersione), 0, 0);
-    grid->addWidget(group("Nationality:", m_pNazionalita), 0, 1);
-    grid->addWidget(group("File name:", m_pFile), 1, 0, 1, 2);
-    grid->addWidget(group("Creation date:", m_pDataCreazione), 2, 0);
-    grid->addWidget(group("Creation time:", m_pOraCreazione), 2, 1);
-    grid->addWidget(group("Last data saved:", m_pDataSalvataggio), 3, 0);
-    grid->addWidget(group("Last time saved:", m_pOraSalvataggio), 3, 1);
-    grid->addWidget(group("Document Note:", m_pNota), 4, 0, 1, 2);
+    grid->addWidget(group(QT_TRANSLATE_NOOP("PpCopertina", "Version:"), m_pVersione), 0, 0);
+    grid->addWidget(group(QT_TRANSLATE_NOOP("PpCopertina", "Nationality:"), m_pNazionalita), 0, 1);
+    grid->addWidget(group(QT_TRANSLATE_NOOP("PpCopertina", "File name:"), m_pFile), 1, 0, 1, 2);
+    grid->addWidget(group(QT_TRANSLATE_NOOP("PpCopertina", "Creation date:"), m_pDataCreazione), 2,
+                    0);
+    grid->addWidget(group(QT_TRANSLATE_NOOP("PpCopertina", "Creation time:"), m_pOraCreazione), 2,
+                    1);
+    grid->addWidget(group(QT_TRANSLATE_NOOP("PpCopertina", "Last data saved:"), m_pDataSalvataggio),
+                    3, 0);
+    grid->addWidget(group(QT_TRANSLATE_NOOP("PpCopertina", "Last time saved:"), m_pOraSalvataggio),
+                    3, 1);
+    grid->addWidget(group(QT_TRANSLATE_NOOP("PpCopertina", "Document Note:"), m_pNota), 4, 0, 1, 2);
     grid->setRowStretch(4, 1);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(12, 12, 12, 12);

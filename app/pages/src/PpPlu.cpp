@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <cstring>
@@ -22,28 +23,32 @@ namespace {
 // Characters of a price field, decimals and comma included.
 constexpr int kPriceChars = 10;
 
-const CRecordPage::NavIds kNav{1013, 1016, 1100, 1101, 1099, QStringLiteral("Selected PLU"), false};
+const CRecordPage::NavIds kNav{
+    1013, 1016, 1100, 1101, 1099, QStringLiteral(QT_TRANSLATE_NOOP("RecordPage", "Selected PLU")),
+    false};
 
 }  // namespace
 
 CPpPlu::CPpPlu(std::vector<RecPlu>* pPlu, const unsigned char* pDecimali,
                tm_pages::PageContext& doc, QWidget* parent)
-    : CRecordPage(IDD, QStringLiteral("Plu"), doc, kNav, parent),
+    : CRecordPage(IDD, QCoreApplication::translate("PpPlu", "Plu"), doc, kNav, parent),
       m_pPlu(pPlu),
       m_pDecimali(pDecimali) {
     m_pDescr = Make<CTextEdit>(1005);
     m_pPrezzo = Make<CNumberEdit>(1023);
     m_pReparto = Make<QComboBox>(1028);
     m_pSingleBeat = Make<QCheckBox>(1098);
-    m_pSingleBeat->setText(QStringLiteral("Single beat"));
+    m_pSingleBeat->setText(QCoreApplication::translate("PpPlu", "Single beat"));
 
     tm_pages::FitWidth(m_pDescr, 20);
     tm_pages::FitWidth(m_pPrezzo, 12);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    tm_pages::AddRow(grid, 0, MakeLabel(QStringLiteral("Description:")), m_pDescr);
-    tm_pages::AddRow(grid, 1, MakeLabel(QStringLiteral("Price:")), m_pPrezzo);
-    tm_pages::AddRow(grid, 2, MakeLabel(QStringLiteral("Depart Number:")), m_pReparto);
+    tm_pages::AddRow(grid, 0, MakeLabel(QCoreApplication::translate("PpPlu", "Description:")),
+                     m_pDescr);
+    tm_pages::AddRow(grid, 1, MakeLabel(QCoreApplication::translate("PpPlu", "Price:")), m_pPrezzo);
+    tm_pages::AddRow(grid, 2, MakeLabel(QCoreApplication::translate("PpPlu", "Depart Number:")),
+                     m_pReparto);
     grid->addWidget(m_pSingleBeat, 3, 1);
     grid->setColumnStretch(1, 1);
     m_pReparto->setSizeAdjustPolicy(QComboBox::AdjustToContents);

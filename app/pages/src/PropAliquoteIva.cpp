@@ -1,5 +1,6 @@
 #include "pages/PropAliquoteIva.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <cstring>
 
@@ -12,8 +13,9 @@
 
 namespace {
 
-const CRecordPage::NavIds kNav{1030, 1031, 1102, 1103, 1104, QStringLiteral("Selected Rate"),
-                               true, 0,    5,    1,    5};
+const CRecordPage::NavIds kNav{
+    1030, 1031, 1102, 1103, 1104, QStringLiteral(QT_TRANSLATE_NOOP("RecordPage", "Selected Rate")),
+    true, 0,    5,    1,    5};
 
 constexpr int kDescriptionWidth = 20;
 constexpr int kRateWidth = 6;
@@ -22,7 +24,8 @@ constexpr int kRateWidth = 6;
 
 CPropAliquoteIva::CPropAliquoteIva(std::vector<RecAliquotaIva>* pAliquoteIva,
                                    tm_pages::PageContext& doc, QWidget* parent)
-    : CRecordPage(IDD, QStringLiteral("VAT Rate"), doc, kNav, parent),
+    : CRecordPage(IDD, QCoreApplication::translate("PropAliquoteIva", "VAT Rate"), doc, kNav,
+                  parent),
       m_pAliquoteIva(pAliquoteIva) {
     m_pDescr = Make<CTextEdit>(1092);
     m_pRate = Make<CNumberEdit>(1032);
@@ -30,8 +33,11 @@ CPropAliquoteIva::CPropAliquoteIva(std::vector<RecAliquotaIva>* pAliquoteIva,
     tm_pages::FitWidth(m_pRate, 8);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    tm_pages::AddRow(grid, 0, MakeLabel(QStringLiteral("Description:")), m_pDescr);
-    tm_pages::AddRow(grid, 1, MakeLabel(QStringLiteral("Rate [%]:")), m_pRate);
+    tm_pages::AddRow(grid, 0,
+                     MakeLabel(QCoreApplication::translate("PropAliquoteIva", "Description:")),
+                     m_pDescr);
+    tm_pages::AddRow(
+        grid, 1, MakeLabel(QCoreApplication::translate("PropAliquoteIva", "Rate [%]:")), m_pRate);
     grid->setColumnStretch(1, 1);
     LayoutPage(grid);
 

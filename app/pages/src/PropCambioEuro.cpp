@@ -1,6 +1,7 @@
 #include "pages/PropCambioEuro.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QVBoxLayout>
@@ -14,7 +15,9 @@
 
 CPropCambioEuro::CPropCambioEuro(RecCambioEuro* pCambioEuro, tm_pages::PageContext& doc,
                                  QWidget* parent)
-    : CPropertyPage(IDD, QStringLiteral("Euro exchange"), doc, parent), m_pCambioEuro(pCambioEuro) {
+    : CPropertyPage(IDD, QCoreApplication::translate("PropCambioEuro", "Euro exchange"), doc,
+                    parent),
+      m_pCambioEuro(pCambioEuro) {
     m_pCurrency = Make<QComboBox>(1089);
     m_pExchange = Make<CNumberEdit>(1090);
     m_pCurrency->setEnabled(false);
@@ -22,8 +25,14 @@ CPropCambioEuro::CPropCambioEuro(RecCambioEuro* pCambioEuro, tm_pages::PageConte
     m_pExchange->setMaximumWidth(160);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(tm_pages::Boxed(MakeGroup(QStringLiteral("Main currency")), m_pCurrency), 0, 0);
-    grid->addWidget(tm_pages::Boxed(MakeGroup(QStringLiteral("Exchange")), m_pExchange), 1, 0);
+    grid->addWidget(
+        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropCambioEuro", "Main currency")),
+                        m_pCurrency),
+        0, 0);
+    grid->addWidget(
+        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropCambioEuro", "Exchange")),
+                        m_pExchange),
+        1, 0);
     grid->setColumnStretch(1, 1);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(12, 12, 12, 12);
@@ -62,8 +71,8 @@ void CPropCambioEuro::ViewDataCambioEuro() {
     m_pCurrency->setEnabled(true);
     if (!m_bComboFilled) {
         m_bComboFilled = true;
-        m_pCurrency->addItem(tm_pages::FromSys(tm_pages::PageString(tm_pages::kStrNoEuro)));
-        m_pCurrency->addItem(tm_pages::FromSys(tm_pages::PageString(tm_pages::kStrEuro)));
+        m_pCurrency->addItem(tm_pages::ShownPageString(tm_pages::kStrNoEuro));
+        m_pCurrency->addItem(tm_pages::ShownPageString(tm_pages::kStrEuro));
     }
     m_pCurrency->setCurrentIndex(
         m_pCambioEuro->euroFlag < m_pCurrency->count() ? m_pCambioEuro->euroFlag : -1);

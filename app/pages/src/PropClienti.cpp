@@ -1,6 +1,7 @@
 #include "pages/PropClienti.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 
@@ -18,8 +19,11 @@ using tm_pages::SetFieldText;
 
 namespace {
 
-const CRecordPage::NavIds kNav{1044, 1045, 1105, 1106, 1107, QStringLiteral("Customer selected"),
-                               true, 1,    100,  1,    100};
+const CRecordPage::NavIds kNav{
+    1044, 1045, 1105,
+    1106, 1107, QStringLiteral(QT_TRANSLATE_NOOP("RecordPage", "Customer selected")),
+    true, 1,    100,
+    1,    100};
 
 }  // namespace
 
@@ -27,7 +31,7 @@ CPropClienti::CPropClienti(std::vector<RecCliente>* pClienti,
                            std::vector<RecAliquotaIva>* pAliquoteIva,
                            const unsigned char* pDecimali, tm_pages::PageContext& doc,
                            QWidget* parent)
-    : CRecordPage(IDD, QStringLiteral("Customer"), doc, kNav, parent),
+    : CRecordPage(IDD, QCoreApplication::translate("PropClienti", "Customer"), doc, kNav, parent),
       m_pClienti(pClienti),
       m_pAliquoteIva(pAliquoteIva),
       m_pDecimali(pDecimali) {
@@ -46,14 +50,24 @@ CPropClienti::CPropClienti(std::vector<RecCliente>* pClienti,
     tm_pages::FitWidth(m_pBalance, 12);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    tm_pages::AddRow(grid, 0, MakeLabel(QStringLiteral("Company head:")), m_pCompanyHead);
-    tm_pages::AddRow(grid, 1, MakeLabel(QStringLiteral("Address:")), m_pAddress);
-    tm_pages::AddRow(grid, 2, MakeLabel(QStringLiteral("C.F./P.VAT:")), m_pFiscalCode);
-    tm_pages::AddRow(grid, 3, MakeLabel(QStringLiteral("Balance:")), m_pBalance);
+    tm_pages::AddRow(grid, 0,
+                     MakeLabel(QCoreApplication::translate("PropClienti", "Company head:")),
+                     m_pCompanyHead);
+    tm_pages::AddRow(grid, 1, MakeLabel(QCoreApplication::translate("PropClienti", "Address:")),
+                     m_pAddress);
+    tm_pages::AddRow(grid, 2, MakeLabel(QCoreApplication::translate("PropClienti", "C.F./P.VAT:")),
+                     m_pFiscalCode);
+    tm_pages::AddRow(grid, 3, MakeLabel(QCoreApplication::translate("PropClienti", "Balance:")),
+                     m_pBalance);
     auto* vat = new QGridLayout;
-    vat->addWidget(tm_pages::Boxed(MakeGroup(QStringLiteral("VAT Code")), m_pVatCode), 0, 0);
-    vat->addWidget(tm_pages::Boxed(MakeGroup(QStringLiteral("VAT Description")), m_pVatDescr), 0,
-                   1);
+    vat->addWidget(
+        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropClienti", "VAT Code")),
+                        m_pVatCode),
+        0, 0);
+    vat->addWidget(
+        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropClienti", "VAT Description")),
+                        m_pVatDescr),
+        0, 1);
     vat->setColumnStretch(1, 1);
     grid->addLayout(vat, 4, 0, 1, 2);
     grid->setColumnStretch(1, 1);
@@ -88,7 +102,7 @@ void CPropClienti::FillCombos() {
     m_pVatCode->clear();
     // Entry k stands for VAT code k: no VAT, then the VAT rates by their own numbers, so that
     // the entry reads as the rate whose description it shows.
-    const QString noVat = tm_pages::FromSys(tm_pages::PageString(tm_pages::kStrNoVat));
+    const QString noVat = tm_pages::ShownPageString(tm_pages::kStrNoVat);
     for (int k = 0; k < static_cast<int>(m_pAliquoteIva->size()); ++k)
         m_pVatCode->addItem(tm_document::ClientVatIndex(k)
                                 ? QString::number(tm_document::ShownClientVat(k))
@@ -113,13 +127,13 @@ void CPropClienti::ViewDataCliente() {
     ShowNumbers();
     const int code = rec.vatCode;
     m_pVatCode->setCurrentIndex(code >= 1 && code <= 4 && code < m_pVatCode->count() ? code : 0);
-    m_pVatDescr->setText(code == 0 ? tm_pages::FromSys(tm_pages::PageString(tm_pages::kStrNoVat))
+    m_pVatDescr->setText(code == 0 ? tm_pages::ShownPageString(tm_pages::kStrNoVat)
                                    : VatDescription(code - 1));
 }
 
 void CPropClienti::OnVatChanged(int index) {
     if (IsNavigating()) return;
-    m_pVatDescr->setText(index == 0 ? tm_pages::FromSys(tm_pages::PageString(tm_pages::kStrNoVat))
+    m_pVatDescr->setText(index == 0 ? tm_pages::ShownPageString(tm_pages::kStrNoVat)
                                     : VatDescription(index < 0 ? 0 : index - 1));
 }
 

@@ -1,6 +1,7 @@
 #include "pages/PropConvenzioni.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -16,8 +17,11 @@ using tm_pages::SetFieldText;
 
 namespace {
 
-const CRecordPage::NavIds kNav{1049, 1050, 1108, 1109, 1110, QStringLiteral("Select convention"),
-                               true, 1,    30,   1,    30};
+const CRecordPage::NavIds kNav{
+    1049, 1050, 1108,
+    1109, 1110, QStringLiteral(QT_TRANSLATE_NOOP("RecordPage", "Select convention")),
+    true, 1,    30,
+    1,    30};
 
 }  // namespace
 
@@ -25,22 +29,25 @@ CPropConvenzioni::CPropConvenzioni(std::vector<RecConvenzione>* pConvenzioni,
                                    const unsigned char* pDecimali, int nVersione,
                                    std::vector<RecSocieta>* pSocieta, tm_pages::PageContext& doc,
                                    QWidget* parent)
-    : CRecordPage(IDD, QStringLiteral("Convention"), doc, kNav, parent),
+    : CRecordPage(IDD, QCoreApplication::translate("PropConvenzioni", "Convention"), doc, kNav,
+                  parent),
       m_pConvenzioni(pConvenzioni),
       m_pDecimali(pDecimali),
       m_nVersione(nVersione),
       m_pSocieta(pSocieta) {
     m_pDescr = Make<CTextEdit>(1093);
     m_pValue = Make<CNumberEdit>(1094);
-    m_pValueLabel = MakeLabel(QStringLiteral("Value:"), 1119);
+    m_pValueLabel = MakeLabel(QCoreApplication::translate("PropConvenzioni", "Value:"), 1119);
     m_pSociety = Make<QComboBox>(1133);
-    m_pSocietyLabel = MakeLabel(QStringLiteral("Society:"), 1120);
+    m_pSocietyLabel = MakeLabel(QCoreApplication::translate("PropConvenzioni", "Society:"), 1120);
 
     tm_pages::FitWidth(m_pDescr, 20);
     tm_pages::FitWidth(m_pValue, 12);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    tm_pages::AddRow(grid, 0, MakeLabel(QStringLiteral("Description:")), m_pDescr);
+    tm_pages::AddRow(grid, 0,
+                     MakeLabel(QCoreApplication::translate("PropConvenzioni", "Description:")),
+                     m_pDescr);
     tm_pages::AddRow(grid, 1, m_pValueLabel, m_pValue);
     tm_pages::AddRow(grid, 2, m_pSocietyLabel, m_pSociety);
     grid->setColumnStretch(1, 1);
@@ -84,7 +91,7 @@ void CPropConvenzioni::ViewDataConvenzione() {
         return;
     }
     m_pSociety->clear();
-    m_pSociety->addItem(QStringLiteral("No Thing"));
+    m_pSociety->addItem(QCoreApplication::translate("PropConvenzioni", "No Thing"));
     for (const RecSocieta& society : *m_pSocieta)
         m_pSociety->addItem(FieldText(society.societyHead, sizeof society.societyHead));
     // A society beyond the table selects nothing.

@@ -1,5 +1,6 @@
 #include "pages/PropDimModulo.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -17,13 +18,13 @@ struct FieldSpec {
     const char* label;
 };
 constexpr FieldSpec kSpecs[CPropDimModulo::kFields] = {
-    {1051, "Form Lenght [mm]:"},
-    {1007, "Header Lenght [mm]:"},
-    {1009, "Beat Lenght [mm]:"},
-    {1011, "Client Lenght [mm]:"},
-    {1014, "Notch Lenght [mm]:"},
-    {1017, "Header Slip Printer Lenght [mm]:"},
-    {1019, "Beat Slip Printer Lenght [mm]:"},
+    {1051, QT_TRANSLATE_NOOP("PropDimModulo", "Form Lenght [mm]:")},
+    {1007, QT_TRANSLATE_NOOP("PropDimModulo", "Header Lenght [mm]:")},
+    {1009, QT_TRANSLATE_NOOP("PropDimModulo", "Beat Lenght [mm]:")},
+    {1011, QT_TRANSLATE_NOOP("PropDimModulo", "Client Lenght [mm]:")},
+    {1014, QT_TRANSLATE_NOOP("PropDimModulo", "Notch Lenght [mm]:")},
+    {1017, QT_TRANSLATE_NOOP("PropDimModulo", "Header Slip Printer Lenght [mm]:")},
+    {1019, QT_TRANSLATE_NOOP("PropDimModulo", "Beat Slip Printer Lenght [mm]:")},
 };
 constexpr int kEighthsFields = 5;
 
@@ -43,14 +44,17 @@ std::uint16_t ClampLength(double value) {
 
 CPropDimModulo::CPropDimModulo(RecDimModulo* pDimModulo, tm_pages::PageContext& doc,
                                QWidget* parent)
-    : CPropertyPage(IDD, QStringLiteral("Form Size"), doc, parent), m_pDimModulo(pDimModulo) {
+    : CPropertyPage(IDD, QCoreApplication::translate("PropDimModulo", "Form Size"), doc, parent),
+      m_pDimModulo(pDimModulo) {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     for (int k = 0; k < kFields; ++k) {
         m_pFields[static_cast<std::size_t>(k)] = Make<CNumberEdit>(kSpecs[k].id);
         CNumberEdit* field = m_pFields[static_cast<std::size_t>(k)];
         field->setMaximumWidth(120);
-        tm_pages::AddRow(grid, k, MakeLabel(QString::fromLatin1(kSpecs[k].label)), field);
+        tm_pages::AddRow(grid, k,
+                         MakeLabel(QCoreApplication::translate("PropDimModulo", kSpecs[k].label)),
+                         field);
         if (k >= kEighthsFields) field->setEnabled(false);  // until the version allows them
         OnLoseFocus(field, [this] { SaveDataDimModulo(); });
     }

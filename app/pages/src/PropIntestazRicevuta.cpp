@@ -1,6 +1,7 @@
 #include "pages/PropIntestazRicevuta.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -16,26 +17,29 @@
 
 CPropIntestazRicevuta::CPropIntestazRicevuta(HeadingLines* pIntestazione,
                                              tm_pages::PageContext& doc, QWidget* parent)
-    : CPropertyPage(IDD, QStringLiteral("Receipt heading"), doc, parent),
+    : CPropertyPage(IDD, QCoreApplication::translate("PropIntestazRicevuta", "Receipt heading"),
+                    doc, parent),
       m_pIntestazione(pIntestazione) {
     m_pLines = Make<QListWidget>(1072);
     m_pLines->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    QFont fixed(QStringLiteral("Monospace"));
+    QFont fixed(QCoreApplication::translate("PropIntestazRicevuta", "Monospace"));
     fixed.setStyleHint(QFont::TypeWriter);
     m_pLines->setFont(fixed);
     m_pEdit = Make<CDoubleWidthEdit>(1076);
     m_pEdit->setFont(fixed);
     m_pDoubleWidth = Make<QCheckBox>(1082);
-    m_pDoubleWidth->setText(QStringLiteral("Double width"));
+    m_pDoubleWidth->setText(QCoreApplication::translate("PropIntestazRicevuta", "Double width"));
     m_pSetIt = Make<QPushButton>(1079);
-    m_pSetIt->setText(QStringLiteral("Set it"));
+    m_pSetIt->setText(QCoreApplication::translate("PropIntestazRicevuta", "Set it"));
     m_pSetIt->setAutoDefault(false);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(12, 12, 12, 12);
     grid->addWidget(m_pLines, 0, 0, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Double click to select the text."), this), 1, 0, 1,
-                    3);
+    grid->addWidget(new QLabel(QCoreApplication::translate("PropIntestazRicevuta",
+                                                           "Double click to select the text."),
+                               this),
+                    1, 0, 1, 3);
     grid->addWidget(m_pEdit, 2, 0, 1, 3);
     grid->addWidget(m_pDoubleWidth, 3, 0);
     grid->addWidget(m_pSetIt, 3, 2);

@@ -1,5 +1,6 @@
 #include "pages/PropMessaggi.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,18 +18,18 @@
 
 CPropMessaggi::CPropMessaggi(CKx400GestMessaggi* pGestMessaggi, int* pbMessaggiPresenti,
                              int* pbMessaggiModificati, tm_pages::PageContext& doc, QWidget* parent)
-    : CPropertyPage(IDD, QStringLiteral("Messages"), doc, parent),
+    : CPropertyPage(IDD, QCoreApplication::translate("PropMessaggi", "Messages"), doc, parent),
       m_pGestMessaggi(pGestMessaggi),
       m_pbMessaggiPresenti(pbMessaggiPresenti),
       m_pbMessaggiModificati(pbMessaggiModificati) {
     m_pList = Make<QListWidget>(1063);
-    QFont fixed(QStringLiteral("Monospace"));
+    QFont fixed(QCoreApplication::translate("PropMessaggi", "Monospace"));
     fixed.setStyleHint(QFont::TypeWriter);
     m_pList->setFont(fixed);
     m_pText = Make<QLineEdit>(1065);
     m_pText->setFont(fixed);
     m_pSetIt = Make<QPushButton>(1060);
-    m_pSetIt->setText(QStringLiteral("Set it"));
+    m_pSetIt->setText(QCoreApplication::translate("PropMessaggi", "Set it"));
     m_pSetIt->setAutoDefault(false);
     auto readOnly = [this](int id) {
         auto* edit = Make<QLineEdit>(id);
@@ -62,11 +63,15 @@ CPropMessaggi::CPropMessaggi(CKx400GestMessaggi* pGestMessaggi, int* pbMessaggiP
     editing->addWidget(m_pText, 1);
     editing->addWidget(m_pSetIt);
     grid->addLayout(editing, 2, 0, 1, 3);
-    grid->addWidget(MakeLabel(QStringLiteral("Max. number of messages:")), 3, 0);
+    grid->addWidget(
+        MakeLabel(QCoreApplication::translate("PropMessaggi", "Max. number of messages:")), 3, 0);
     grid->addWidget(m_pMaxMessages, 3, 1);
-    grid->addWidget(MakeLabel(QStringLiteral("Message number:")), 4, 0);
+    grid->addWidget(MakeLabel(QCoreApplication::translate("PropMessaggi", "Message number:")), 4,
+                    0);
     grid->addWidget(m_pNumber, 4, 1);
-    grid->addWidget(MakeLabel(QStringLiteral("Max. number of chars for this message:")), 5, 0);
+    grid->addWidget(MakeLabel(QCoreApplication::translate(
+                        "PropMessaggi", "Max. number of chars for this message:")),
+                    5, 0);
     grid->addWidget(m_pMaxCharsEdit, 5, 1);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(1, 1);
@@ -85,7 +90,7 @@ void CPropMessaggi::OnInitDialog() {
     m_pText->setEnabled(false);
     m_pSetIt->setEnabled(false);
     m_pList->clear();
-    m_pList->addItem(tm_pages::FromSys(tm_pages::PageString(tm_pages::kStrNotHandled)));
+    m_pList->addItem(tm_pages::ShownPageString(tm_pages::kStrNotHandled));
     m_pNoMessages->show();
 }
 

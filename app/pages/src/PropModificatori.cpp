@@ -1,5 +1,6 @@
 #include "pages/PropModificatori.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 
 #include "PageLayout.h"
@@ -12,14 +13,18 @@ using tm_pages::SetFieldText;
 
 namespace {
 
-const CRecordPage::NavIds kNav{1047, 1048, 1111, 1112, 1113, QStringLiteral("Selected Modified"),
-                               true, 1,    4,    1,    4};
+const CRecordPage::NavIds kNav{
+    1047, 1048, 1111,
+    1112, 1113, QStringLiteral(QT_TRANSLATE_NOOP("RecordPage", "Selected Modified")),
+    true, 1,    4,
+    1,    4};
 
 }  // namespace
 
 CPropModificatori::CPropModificatori(std::vector<RecModificatore>* pModificatori,
                                      tm_pages::PageContext& doc, QWidget* parent)
-    : CRecordPage(IDD, QStringLiteral("Modifier"), doc, kNav, parent),
+    : CRecordPage(IDD, QCoreApplication::translate("PropModificatori", "Modifier"), doc, kNav,
+                  parent),
       m_pModificatori(pModificatori) {
     m_pDescr = Make<CTextEdit>(1095);
     m_pValue = Make<CNumberEdit>(1046);
@@ -27,8 +32,12 @@ CPropModificatori::CPropModificatori(std::vector<RecModificatore>* pModificatori
     tm_pages::FitWidth(m_pValue, 9);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    tm_pages::AddRow(grid, 0, MakeLabel(QStringLiteral("Description:")), m_pDescr);
-    tm_pages::AddRow(grid, 1, MakeLabel(QStringLiteral("Value [%]:")), m_pValue);
+    tm_pages::AddRow(grid, 0,
+                     MakeLabel(QCoreApplication::translate("PropModificatori", "Description:")),
+                     m_pDescr);
+    tm_pages::AddRow(grid, 1,
+                     MakeLabel(QCoreApplication::translate("PropModificatori", "Value [%]:")),
+                     m_pValue);
     grid->setColumnStretch(1, 1);
     LayoutPage(grid);
 

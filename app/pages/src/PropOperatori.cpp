@@ -1,5 +1,6 @@
 #include "pages/PropOperatori.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 
 #include "PageLayout.h"
@@ -8,19 +9,25 @@
 
 namespace {
 
-const CRecordPage::NavIds kNav{1037, 1038, 1034, 1035, 1020, QStringLiteral("Selezione Operatore"),
-                               true, 1,    15,   1,    15};
+const CRecordPage::NavIds kNav{
+    1037, 1038, 1034,
+    1035, 1020, QStringLiteral(QT_TRANSLATE_NOOP("RecordPage", "Selezione Operatore")),
+    true, 1,    15,
+    1,    15};
 
 }  // namespace
 
 CPropOperatori::CPropOperatori(std::vector<RecOperatore>* pOperatori, tm_pages::PageContext& doc,
                                QWidget* parent)
-    : CRecordPage(IDD, QStringLiteral("Operator"), doc, kNav, parent), m_pOperatori(pOperatori) {
+    : CRecordPage(IDD, QCoreApplication::translate("PropOperatori", "Operator"), doc, kNav, parent),
+      m_pOperatori(pOperatori) {
     m_pName = Make<CTextEdit>(1097);
     tm_pages::FitWidth(m_pName, 20);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    tm_pages::AddRow(grid, 0, MakeLabel(QStringLiteral("Name and surname:")), m_pName);
+    tm_pages::AddRow(grid, 0,
+                     MakeLabel(QCoreApplication::translate("PropOperatori", "Name and surname:")),
+                     m_pName);
     grid->setColumnStretch(1, 1);
     LayoutPage(grid);
     OnLoseFocus(m_pName, [this] { SaveDataOperatore(); });

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,36 +43,37 @@ QGroupBox* Column(QGroupBox* group, std::initializer_list<QWidget*> controls) {
 }  // namespace
 
 CPropOpzioni::CPropOpzioni(RecOpzioni* pOpzioni, tm_pages::PageContext& doc, QWidget* parent)
-    : CPropertyPage(IDD, QStringLiteral("Options A"), doc, parent), m_pOpzioni(pOpzioni) {
+    : CPropertyPage(IDD, QCoreApplication::translate("PropOpzioni", "Options A"), doc, parent),
+      m_pOpzioni(pOpzioni) {
     auto radio = [this](int id, const char* text) {
         auto* button = Make<QRadioButton>(id);
-        button->setText(QString::fromLatin1(text));
+        button->setText(QCoreApplication::translate("PropOpzioni", text));
         button->setAutoExclusive(false);  // the page keeps each group itself
         return button;
     };
     auto check = [this](int id, const char* text = "") {
         auto* box = Make<QCheckBox>(id);
-        box->setText(QString::fromLatin1(text));
+        box->setText(QCoreApplication::translate("PropOpzioni", text));
         // A box whose group names it is only its square.
         if (*text == '\0') box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         return box;
     };
     m_pPassword = Make<CTextEdit>(1052);
     m_pRounding = Make<QComboBox>(1053);
-    m_pTextMode = radio(1054, "Text mode");
-    m_pGraphicsMode = radio(1055, "Graphics mode");
-    m_pNoHeading = radio(1056, "No heading");
-    m_pGraphicsAndText = radio(1064, "Graphics and Text mode");
-    m_pAlignment = check(1057, "Automatic alignement");
+    m_pTextMode = radio(1054, QT_TRANSLATE_NOOP("PropOpzioni", "Text mode"));
+    m_pGraphicsMode = radio(1055, QT_TRANSLATE_NOOP("PropOpzioni", "Graphics mode"));
+    m_pNoHeading = radio(1056, QT_TRANSLATE_NOOP("PropOpzioni", "No heading"));
+    m_pGraphicsAndText = radio(1064, QT_TRANSLATE_NOOP("PropOpzioni", "Graphics and Text mode"));
+    m_pAlignment = check(1057, QT_TRANSLATE_NOOP("PropOpzioni", "Automatic alignement"));
     m_pCopies = Make<QComboBox>(1058);
-    m_pReceipt = radio(1061, "Receipt");
-    m_pInvoice = radio(1062, "Invoice");
-    m_pTicket = radio(1091, "Ticket");
-    m_pPrintDate = check(1059, "Print data");
-    m_pPrintTime = check(1060, "Print time");
+    m_pReceipt = radio(1061, QT_TRANSLATE_NOOP("PropOpzioni", "Receipt"));
+    m_pInvoice = radio(1062, QT_TRANSLATE_NOOP("PropOpzioni", "Invoice"));
+    m_pTicket = radio(1091, QT_TRANSLATE_NOOP("PropOpzioni", "Ticket"));
+    m_pPrintDate = check(1059, QT_TRANSLATE_NOOP("PropOpzioni", "Print data"));
+    m_pPrintTime = check(1060, QT_TRANSLATE_NOOP("PropOpzioni", "Print time"));
     m_pBeepKeys = check(1063);
-    m_pOperator = check(1065, "Compulsori/Not Compulsori");
-    m_pPcPort = radio(1075, "Pc com. port");
+    m_pOperator = check(1065, QT_TRANSLATE_NOOP("PropOpzioni", "Compulsori/Not Compulsori"));
+    m_pPcPort = radio(1075, QT_TRANSLATE_NOOP("PropOpzioni", "Pc com. port"));
     m_pTicketCopy = check(1068);
     m_pCaptionPrice2 = check(1071);
     m_pSecondaryRead = check(1078);
@@ -86,22 +88,27 @@ CPropOpzioni::CPropOpzioni(RecOpzioni* pOpzioni, tm_pages::PageContext& doc, QWi
     m_pMachineNumber->setMaximumWidth(80);
     DdxInt(m_pMachineNumber, &m_nMachineNumber, 1, 999);
 
-    auto* serialNote = new QLabel(
-        QStringLiteral("During the comunication data transfert operation this flag must be set "
+    auto* serialNote =
+        new QLabel(QCoreApplication::translate(
+                       "PropOpzioni",
+                       "During the comunication data transfert operation this flag must be set "
                        "on your KX400 device on Pc Serilal Com."),
-        this);
+                   this);
     serialNote->setWordWrap(true);
 
     // Left column: password, rounding, heading, copies.
     auto* left = new QVBoxLayout;
-    left->addWidget(tm_pages::Boxed(MakeGroup(QStringLiteral("Password")), m_pPassword));
-    left->addWidget(tm_pages::Boxed(MakeGroup(QStringLiteral("Rounding")), m_pRounding));
+    left->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Password")), m_pPassword));
+    left->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Rounding")), m_pRounding));
     left->addWidget(Column(MakeGroup(QString()),
                            {m_pTextMode, m_pGraphicsMode, m_pNoHeading, m_pGraphicsAndText}));
     auto* copies = MakeGroup(QString());
     auto* copiesLayout = new QGridLayout(copies);
     copiesLayout->addWidget(m_pAlignment, 0, 0, 1, 2);
-    copiesLayout->addWidget(new QLabel(QStringLiteral("Number of copy"), copies), 1, 0);
+    copiesLayout->addWidget(
+        new QLabel(QCoreApplication::translate("PropOpzioni", "Number of copy"), copies), 1, 0);
     copiesLayout->addWidget(m_pCopies, 1, 1);
     left->addWidget(copies);
     left->addWidget(Column(MakeGroup(QString()), {m_pReceipt, m_pInvoice, m_pTicket}));
@@ -110,36 +117,46 @@ CPropOpzioni::CPropOpzioni(RecOpzioni* pOpzioni, tm_pages::PageContext& doc, QWi
     // Middle column: printing and operator settings.
     auto* middle = new QVBoxLayout;
     middle->addWidget(Column(MakeGroup(QString()), {m_pPrintDate, m_pPrintTime}));
-    middle->addWidget(tm_pages::Boxed(MakeGroup(QStringLiteral("Beep keys")), m_pBeepKeys));
-    middle->addWidget(tm_pages::Boxed(MakeGroup(QStringLiteral("Operator settings")), m_pOperator));
+    middle->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Beep keys")), m_pBeepKeys));
+    middle->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Operator settings")), m_pOperator));
     middle->addWidget(
-        Column(MakeGroup(QStringLiteral("Conf. Serial Two")), {m_pPcPort, serialNote}));
-    middle->addWidget(tm_pages::Boxed(MakeGroup(QStringLiteral("Ticket Copy")), m_pTicketCopy));
-    middle->addWidget(
-        tm_pages::Boxed(MakeGroup(QStringLiteral("Caption and Price 2")), m_pCaptionPrice2));
+        Column(MakeGroup(QCoreApplication::translate("PropOpzioni", "Conf. Serial Two")),
+               {m_pPcPort, serialNote}));
+    middle->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Ticket Copy")), m_pTicketCopy));
+    middle->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Caption and Price 2")),
+        m_pCaptionPrice2));
     auto* decimals = MakeGroup(QString());
     auto* decimalsLayout = new QHBoxLayout(decimals);
-    decimalsLayout->addWidget(new QLabel(QStringLiteral("Number of decimal"), decimals));
+    decimalsLayout->addWidget(
+        new QLabel(QCoreApplication::translate("PropOpzioni", "Number of decimal"), decimals));
     decimalsLayout->addWidget(m_pDecimals);
     middle->addWidget(decimals);
     middle->addStretch(1);
 
     // Right column: the remaining switches and the machine number.
     auto* right = new QVBoxLayout;
+    right->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Secondary read")), m_pSecondaryRead));
+    right->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Differential invoice")),
+        m_pDifferentialInvoice));
+    right->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Optional ticket print")),
+        m_pOptionalTicket));
+    right->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Protected menu")), m_pProtectedMenu));
     right->addWidget(
-        tm_pages::Boxed(MakeGroup(QStringLiteral("Secondary read")), m_pSecondaryRead));
-    right->addWidget(
-        tm_pages::Boxed(MakeGroup(QStringLiteral("Differential invoice")), m_pDifferentialInvoice));
-    right->addWidget(
-        tm_pages::Boxed(MakeGroup(QStringLiteral("Optional ticket print")), m_pOptionalTicket));
-    right->addWidget(
-        tm_pages::Boxed(MakeGroup(QStringLiteral("Protected menu")), m_pProtectedMenu));
-    right->addWidget(
-        tm_pages::Boxed(MakeGroup(QStringLiteral("Show only change")), m_pShowOnlyChange));
-    right->addWidget(
-        tm_pages::Boxed(MakeGroup(QStringLiteral("Departement in stub mode")), m_pStubMode));
-    right->addWidget(
-        tm_pages::Boxed(MakeGroup(QStringLiteral("Machine number")), m_pMachineNumber));
+        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropOpzioni", "Show only change")),
+                        m_pShowOnlyChange));
+    right->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Departement in stub mode")),
+        m_pStubMode));
+    right->addWidget(tm_pages::Boxed(
+        MakeGroup(QCoreApplication::translate("PropOpzioni", "Machine number")), m_pMachineNumber));
     right->addStretch(1);
 
     auto* page = new QHBoxLayout(this);
@@ -195,19 +212,18 @@ void CPropOpzioni::InitComboBox() {
         opt.decimalPrice != 0 ? tm_pages::kStrRounding001 : tm_pages::kStrRounding1;
     if (m_bComboFilled && m_nRoundingTexts != first) {
         for (unsigned id = first; id < first + 5; ++id)
-            m_pRounding->setItemText(static_cast<int>(id - first),
-                                     tm_pages::FromSys(PageString(id)));
+            m_pRounding->setItemText(static_cast<int>(id - first), tm_pages::ShownPageString(id));
         m_nRoundingTexts = first;
     }
     if (!m_bComboFilled) {
         m_bComboFilled = true;
         m_nRoundingTexts = first;
         for (unsigned id = first; id < first + 5; ++id)
-            m_pRounding->addItem(tm_pages::FromSys(PageString(id)));
+            m_pRounding->addItem(tm_pages::ShownPageString(id));
         for (unsigned id = tm_pages::kStrCopies1; id < tm_pages::kStrCopies1 + 2; ++id)
-            m_pCopies->addItem(tm_pages::FromSys(PageString(id)));
+            m_pCopies->addItem(tm_pages::ShownPageString(id));
         for (unsigned id = tm_pages::kStrDecimals0; id < tm_pages::kStrDecimals0 + 2; ++id)
-            m_pDecimals->addItem(tm_pages::FromSys(PageString(id)));
+            m_pDecimals->addItem(tm_pages::ShownPageString(id));
     }
     int rounding = 0;
     switch (opt.rounding) {

@@ -1,6 +1,7 @@
 #include "pages/PropOpzioniB.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QVBoxLayout>
@@ -15,7 +16,8 @@ constexpr int kMessageWidth = 40;
 }
 
 CPropOpzioniB::CPropOpzioniB(RecOpzioni* pOpzioni, tm_pages::PageContext& doc, QWidget* parent)
-    : CPropertyPage(IDD, QStringLiteral("Options B"), doc, parent), m_pOpzioni(pOpzioni) {
+    : CPropertyPage(IDD, QCoreApplication::translate("PropOpzioniB", "Options B"), doc, parent),
+      m_pOpzioni(pOpzioni) {
     m_pShowBalance = Make<QCheckBox>(1116);
     m_pScrolledMessage = Make<CTextEdit>(1120);
     m_pProgressiveGross = Make<QCheckBox>(1117);
@@ -25,16 +27,22 @@ CPropOpzioniB::CPropOpzioniB(RecOpzioni* pOpzioni, tm_pages::PageContext& doc, Q
         box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto* grid = new QGridLayout;
+    grid->addWidget(tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropOpzioniB",
+                                                                          "Show customer balance")),
+                                    m_pShowBalance),
+                    0, 0);
+    grid->addWidget(tm_pages::Boxed(MakeGroup(QCoreApplication::translate(
+                                        "PropOpzioniB", "Print progressive gross")),
+                                    m_pProgressiveGross),
+                    0, 1);
     grid->addWidget(
-        tm_pages::Boxed(MakeGroup(QStringLiteral("Show customer balance")), m_pShowBalance), 0, 0);
-    grid->addWidget(
-        tm_pages::Boxed(MakeGroup(QStringLiteral("Print progressive gross")), m_pProgressiveGross),
-        0, 1);
-    grid->addWidget(
-        tm_pages::Boxed(MakeGroup(QStringLiteral("Check fiscal code")), m_pCheckFiscalCode), 0, 2);
-    grid->addWidget(
-        tm_pages::Boxed(MakeGroup(QStringLiteral("Customer scrolled message")), m_pScrolledMessage),
-        1, 0, 1, 3);
+        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropOpzioniB", "Check fiscal code")),
+                        m_pCheckFiscalCode),
+        0, 2);
+    grid->addWidget(tm_pages::Boxed(MakeGroup(QCoreApplication::translate(
+                                        "PropOpzioniB", "Customer scrolled message")),
+                                    m_pScrolledMessage),
+                    1, 0, 1, 3);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(12, 12, 12, 12);
     page->addLayout(grid);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,8 +28,11 @@ namespace {
 // Characters of a price field, decimals and comma included.
 constexpr int kPriceChars = 10;
 
-const CRecordPage::NavIds kNav{1021, 1020, 1076, 1077, 1078, QStringLiteral("Departement selected"),
-                               true, 1,    20,   1,    20};
+const CRecordPage::NavIds kNav{
+    1021, 1020, 1076,
+    1077, 1078, QStringLiteral(QT_TRANSLATE_NOOP("RecordPage", "Departement selected")),
+    true, 1,    20,
+    1,    20};
 
 }  // namespace
 
@@ -36,7 +40,8 @@ CPropReparti::CPropReparti(std::vector<RecReparto>* pReparti,
                            std::vector<RecAliquotaIva>* pAliquoteIva,
                            const unsigned char* pDecimali, tm_pages::PageContext& doc,
                            QWidget* parent)
-    : CRecordPage(IDD, QStringLiteral("Departements"), doc, kNav, parent),
+    : CRecordPage(IDD, QCoreApplication::translate("PropReparti", "Departements"), doc, kNav,
+                  parent),
       m_pReparti(pReparti),
       m_pAliquoteIva(pAliquoteIva),
       m_pDecimali(pDecimali) {
@@ -46,7 +51,7 @@ CPropReparti::CPropReparti(std::vector<RecReparto>* pReparti,
     m_pPrezzo2 = Make<CNumberEdit>(1005);
     m_pMaxAmount = Make<CNumberEdit>(1006);
     m_pSingleBeat = Make<QCheckBox>(1001);
-    m_pSingleBeat->setText(QStringLiteral("Single beat"));
+    m_pSingleBeat->setText(QCoreApplication::translate("PropReparti", "Single beat"));
     m_pVat1 = Make<QComboBox>(1074);
     m_pVatDescr1 = Make<QLineEdit>(1075);
     m_pVat2 = Make<QComboBox>(1007);
@@ -63,19 +68,34 @@ CPropReparti::CPropReparti(std::vector<RecReparto>* pReparti,
     tm_pages::FitWidth(m_pMaxAmount, 12);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    tm_pages::AddRow(grid, 0, MakeLabel(QStringLiteral("Description 1:")), m_pDescr1);
-    tm_pages::AddRow(grid, 1, MakeLabel(QStringLiteral("Description 2:")), m_pDescr2);
-    tm_pages::AddRow(grid, 2, MakeLabel(QStringLiteral("Price 1:")), m_pPrezzo1);
-    tm_pages::AddRow(grid, 3, MakeLabel(QStringLiteral("Price 2:")), m_pPrezzo2);
-    tm_pages::AddRow(grid, 4, MakeLabel(QStringLiteral("Max amount:")), m_pMaxAmount);
+    tm_pages::AddRow(grid, 0,
+                     MakeLabel(QCoreApplication::translate("PropReparti", "Description 1:")),
+                     m_pDescr1);
+    tm_pages::AddRow(grid, 1,
+                     MakeLabel(QCoreApplication::translate("PropReparti", "Description 2:")),
+                     m_pDescr2);
+    tm_pages::AddRow(grid, 2, MakeLabel(QCoreApplication::translate("PropReparti", "Price 1:")),
+                     m_pPrezzo1);
+    tm_pages::AddRow(grid, 3, MakeLabel(QCoreApplication::translate("PropReparti", "Price 2:")),
+                     m_pPrezzo2);
+    tm_pages::AddRow(grid, 4, MakeLabel(QCoreApplication::translate("PropReparti", "Max amount:")),
+                     m_pMaxAmount);
     grid->addWidget(m_pSingleBeat, 5, 1);
     auto* vat = new QGridLayout;
-    vat->addWidget(tm_pages::Boxed(MakeGroup(QStringLiteral("VAT 1")), m_pVat1), 0, 0);
-    vat->addWidget(tm_pages::Boxed(MakeGroup(QStringLiteral("Description VAT 1")), m_pVatDescr1), 0,
-                   1);
-    vat->addWidget(tm_pages::Boxed(MakeGroup(QStringLiteral("VAT 2")), m_pVat2), 1, 0);
-    vat->addWidget(tm_pages::Boxed(MakeGroup(QStringLiteral("Description VAT 2")), m_pVatDescr2), 1,
-                   1);
+    vat->addWidget(
+        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropReparti", "VAT 1")), m_pVat1), 0,
+        0);
+    vat->addWidget(
+        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropReparti", "Description VAT 1")),
+                        m_pVatDescr1),
+        0, 1);
+    vat->addWidget(
+        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropReparti", "VAT 2")), m_pVat2), 1,
+        0);
+    vat->addWidget(
+        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropReparti", "Description VAT 2")),
+                        m_pVatDescr2),
+        1, 1);
     vat->setColumnStretch(1, 1);
     grid->addLayout(vat, 6, 0, 1, 2);
     grid->setColumnStretch(1, 1);

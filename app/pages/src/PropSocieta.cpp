@@ -1,5 +1,6 @@
 #include "pages/PropSocieta.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QPushButton>
 
@@ -14,14 +15,18 @@ using tm_pages::SetFieldText;
 
 namespace {
 
-const CRecordPage::NavIds kNav{1125, 1129, 1127, 1126, 1128, QStringLiteral("Society selected"),
-                               true, 0,    10,   0,    10};
+const CRecordPage::NavIds kNav{
+    1125, 1129, 1127,
+    1126, 1128, QStringLiteral(QT_TRANSLATE_NOOP("RecordPage", "Society selected")),
+    true, 0,    10,
+    0,    10};
 
 }  // namespace
 
 CPropSocieta::CPropSocieta(std::vector<RecSocieta>* pSocieta, tm_pages::PageContext& doc,
                            QWidget* parent)
-    : CRecordPage(IDD, QStringLiteral("Society"), doc, kNav, parent), m_pSocieta(pSocieta) {
+    : CRecordPage(IDD, QCoreApplication::translate("PropSocieta", "Society"), doc, kNav, parent),
+      m_pSocieta(pSocieta) {
     m_pHead = Make<CTextEdit>(1124);
     m_pAddress = Make<CTextEdit>(1123);
     m_pFiscalCode = Make<CTextEdit>(1122);
@@ -33,11 +38,16 @@ CPropSocieta::CPropSocieta(std::vector<RecSocieta>* pSocieta, tm_pages::PageCont
     tm_pages::FitWidth(m_pDiscount, 8);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    tm_pages::AddRow(grid, 0, MakeLabel(QStringLiteral("Society head:")), m_pHead);
-    tm_pages::AddRow(grid, 1, MakeLabel(QStringLiteral("Address:")), m_pAddress);
-    tm_pages::AddRow(grid, 2, MakeLabel(QStringLiteral("C.F./P.VAT:")), m_pFiscalCode);
-    tm_pages::AddRow(grid, 3, MakeLabel(QStringLiteral("Unconditional discound [%]:")),
-                     m_pDiscount);
+    tm_pages::AddRow(
+        grid, 0, MakeLabel(QCoreApplication::translate("PropSocieta", "Society head:")), m_pHead);
+    tm_pages::AddRow(grid, 1, MakeLabel(QCoreApplication::translate("PropSocieta", "Address:")),
+                     m_pAddress);
+    tm_pages::AddRow(grid, 2, MakeLabel(QCoreApplication::translate("PropSocieta", "C.F./P.VAT:")),
+                     m_pFiscalCode);
+    tm_pages::AddRow(
+        grid, 3,
+        MakeLabel(QCoreApplication::translate("PropSocieta", "Unconditional discound [%]:")),
+        m_pDiscount);
     grid->setColumnStretch(1, 1);
     LayoutPage(grid);
 

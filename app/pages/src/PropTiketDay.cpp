@@ -1,6 +1,7 @@
 #include "pages/PropTiketDay.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QVBoxLayout>
@@ -12,13 +13,18 @@
 #include "pages/PageText.h"
 
 CPropTiketDay::CPropTiketDay(RecTiketDay* pTiketDay, tm_pages::PageContext& doc, QWidget* parent)
-    : CPropertyPage(IDD, QStringLiteral("Ticket day"), doc, parent), m_pTiketDay(pTiketDay) {
+    : CPropertyPage(IDD, QCoreApplication::translate("PropTiketDay", "Ticket day"), doc, parent),
+      m_pTiketDay(pTiketDay) {
     m_pVat = Make<QComboBox>(1130);
     m_pParcelling = Make<CNumberEdit>(1131);
     m_pParcelling->setMaximumWidth(120);
     auto* grid = new QGridLayout;
-    grid->addWidget(tm_pages::Boxed(MakeGroup(QStringLiteral("Vat")), m_pVat), 0, 0);
-    grid->addWidget(tm_pages::Boxed(MakeGroup(QStringLiteral("Parcelling out [%]")), m_pParcelling),
+    grid->addWidget(
+        tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropTiketDay", "Vat")), m_pVat), 0,
+        0);
+    grid->addWidget(tm_pages::Boxed(MakeGroup(QCoreApplication::translate("PropTiketDay",
+                                                                          "Parcelling out [%]")),
+                                    m_pParcelling),
                     1, 0);
     grid->setColumnStretch(1, 1);
     auto* page = new QVBoxLayout(this);

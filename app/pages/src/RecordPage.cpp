@@ -1,5 +1,6 @@
 #include "pages/RecordPage.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,7 +17,9 @@
 CRecordPage::CRecordPage(int templateId, const QString& caption, tm_pages::PageContext& doc,
                          const NavIds& ids, QWidget* parent)
     : CPropertyPage(templateId, caption, doc, parent) {
-    m_pNavGroup = MakeGroup(ids.title);
+    // The pages name their navigation group in the table of all pages, translated here.
+    m_pNavGroup =
+        MakeGroup(QCoreApplication::translate("RecordPage", ids.title.toUtf8().constData()));
     m_pCurrent = Make<QLineEdit>(ids.current);
     m_pCurrent->setReadOnly(true);
     m_pCurrent->setAlignment(Qt::AlignRight);
@@ -30,14 +33,15 @@ CRecordPage::CRecordPage(int templateId, const QString& caption, tm_pages::PageC
     m_pNext = Make<QPushButton>(ids.next);
     m_pNext->setText(QStringLiteral(">"));
     m_pGoto = Make<QPushButton>(ids.goButton);
-    m_pGoto->setText(QStringLiteral("Go to"));
+    m_pGoto->setText(QCoreApplication::translate("RecordPage", "Go to"));
     for (QPushButton* button : {m_pPrev, m_pNext}) button->setFixedWidth(40);
     m_pGoto->setAutoDefault(false);
     m_pPrev->setAutoDefault(false);
     m_pNext->setAutoDefault(false);
 
     auto* layout = new QHBoxLayout(m_pNavGroup);
-    layout->addWidget(new QLabel(QStringLiteral("Number:"), m_pNavGroup));
+    layout->addWidget(
+        new QLabel(QCoreApplication::translate("RecordPage", "Number:"), m_pNavGroup));
     layout->addWidget(m_pCurrent);
     layout->addSpacing(16);
     layout->addWidget(m_pPrev);

@@ -1,5 +1,6 @@
 #include "pages/TableGrid.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,7 +29,7 @@ CTableGrid::CTableGrid(const tm_tables::RecordTableIo& table, tm_pages::PageCont
 
     m_pFilter = new QLineEdit(this);
     m_pFilter->setObjectName(QStringLiteral("gridFilter"));
-    m_pFilter->setPlaceholderText(QStringLiteral("Text in any column"));
+    m_pFilter->setPlaceholderText(QCoreApplication::translate("TableGrid", "Text in any column"));
     m_pFilter->setClearButtonEnabled(true);
     m_pFilter->setMaximumWidth(fontMetrics().horizontalAdvance(QLatin1Char('M')) * 24);
     m_pCount = new QLabel(this);
@@ -37,7 +38,7 @@ CTableGrid::CTableGrid(const tm_tables::RecordTableIo& table, tm_pages::PageCont
     m_pView->setObjectName(QStringLiteral("gridView"));
 
     auto* filterRow = new QHBoxLayout;
-    auto* filterLabel = new QLabel(QStringLiteral("&Filter:"), this);
+    auto* filterLabel = new QLabel(QCoreApplication::translate("TableGrid", "&Filter:"), this);
     filterLabel->setBuddy(m_pFilter);
     filterRow->addWidget(filterLabel);
     filterRow->addWidget(m_pFilter, 1);
@@ -85,8 +86,10 @@ void CTableGrid::SetFilter(const QString& text) {
 void CTableGrid::UpdateCount() {
     const int all = m_pModel->rowCount();
     const int shown = m_pProxy->rowCount();
-    m_pCount->setText(shown == all ? QStringLiteral("%1 records").arg(all)
-                                   : QStringLiteral("%1 of %2 records").arg(shown).arg(all));
+    m_pCount->setText(
+        shown == all
+            ? QCoreApplication::translate("TableGrid", "%1 records").arg(all)
+            : QCoreApplication::translate("TableGrid", "%1 of %2 records").arg(shown).arg(all));
 }
 
 void CTableGrid::ShowRecord(int record) {

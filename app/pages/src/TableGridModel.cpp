@@ -1,5 +1,6 @@
 #include "pages/TableGridModel.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
 #include <map>
@@ -140,8 +141,8 @@ bool CTableGridModel::setData(const QModelIndex& index, const QVariant& value, i
     else
         return false;
     std::vector<CellRefusal> refused;
-    const QString what =
-        QStringLiteral("Edit %1, %2").arg(RecordLabel(index.row()), ColumnLabel(index.column()));
+    const QString what = QCoreApplication::translate("TableGridModel", "Edit %1, %2")
+                             .arg(RecordLabel(index.row()), ColumnLabel(index.column()));
     if (SetCells({{index.row(), index.column(), text}}, what, &refused)) return true;
     // Told once the editor has closed: a box that opened while it closes would take its focus.
     QTimer::singleShot(0, this, [this, refused] { ShowRefusals(refused); });
@@ -153,8 +154,9 @@ bool CTableGridModel::SetCells(const std::vector<CellValue>& values, const QStri
     std::vector<CellRefusal> problems;
     if (m_bFrozen) {
         for (const CellValue& value : values)
-            problems.push_back(
-                {value.row, value.column, QStringLiteral("the register is being read or written")});
+            problems.push_back({value.row, value.column,
+                                QCoreApplication::translate(
+                                    "TableGridModel", "the register is being read or written")});
     }
     // One input row per record, its cells placed where they stand in the grid.
     std::map<int, tm_tables::InputRow> rows;
@@ -162,13 +164,16 @@ bool CTableGridModel::SetCells(const std::vector<CellValue>& values, const QStri
         if (m_bFrozen) break;
         if (value.row < 0 || value.row >= m_nRows || value.column < 0 ||
             value.column >= static_cast<int>(m_columns.size())) {
-            problems.push_back({value.row, value.column, QStringLiteral("outside the table")});
+            problems.push_back(
+                {value.row, value.column,
+                 QCoreApplication::translate("TableGridModel", "outside the table")});
             continue;
         }
         if (value.column == 0) {
             if (value.text.trimmed() != QString::number(value.row + 1))
                 problems.push_back(
-                    {value.row, value.column, QStringLiteral("a record keeps its number")});
+                    {value.row, value.column,
+                     QCoreApplication::translate("TableGridModel", "a record keeps its number")});
             continue;
         }
         tm_tables::InputRow& row = rows[value.row];
@@ -234,14 +239,15 @@ void CTableGridModel::ShowRefusals(const std::vector<CellRefusal>& refused,
     std::size_t listed = 0;
     for (const CellRefusal& cell : refused) {
         if (listed == kListedRefusals) {
-            text += QStringLiteral("\n... and %1 more.").arg(refused.size() - listed);
+            text += QCoreApplication::translate("TableGridModel", "\n... and %1 more.")
+                        .arg(refused.size() - listed);
             break;
         }
         if (!text.isEmpty()) text += QLatin1Char('\n');
         text += place(cell);
         if (cell.pageMessage != 0)
             text += QStringLiteral(" (") +
-                    tm_pages::FromSys(tm_pages::PageString(cell.pageMessage))
+                    tm_pages::ShownPageString(cell.pageMessage)
                         .replace(QLatin1Char('\n'), QLatin1Char(' ')) +
                     QLatin1Char(')');
         ++listed;

@@ -1,6 +1,7 @@
 #include "pages/TableGridPanel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QTabWidget>
 #include <QToolButton>

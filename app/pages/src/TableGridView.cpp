@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSortFilterProxyModel>
@@ -180,8 +181,10 @@ bool CTableGridView::PasteText(const QString& text) {
         const int columnsLeft = m_pProxy->columnCount() - left;
         if (static_cast<int>(block.size()) > rowsLeft || static_cast<int>(width) > columnsLeft) {
             const QModelIndex from = m_pProxy->mapToSource(m_pProxy->index(top, left));
-            Refuse(QStringLiteral("Nothing was pasted: a block of %1 x %2 cells does not fit "
-                                  "from %3, %4, where the grid has %5 x %6 cells left.")
+            Refuse(QCoreApplication::translate(
+                       "TableGridView",
+                       "Nothing was pasted: a block of %1 x %2 cells does not fit "
+                       "from %3, %4, where the grid has %5 x %6 cells left.")
                        .arg(block.size())
                        .arg(width)
                        .arg(m_pModel->RecordLabel(from.row()), m_pModel->ColumnLabel(from.column()))
@@ -194,9 +197,11 @@ bool CTableGridView::PasteText(const QString& text) {
                 place(top + static_cast<int>(i), left + static_cast<int>(j), block[i][j]);
     }
     std::vector<CTableGridModel::CellRefusal> refused;
-    const QString what = QStringLiteral("Paste %1 cells").arg(values.size());
+    const QString what =
+        QCoreApplication::translate("TableGridView", "Paste %1 cells").arg(values.size());
     if (!m_pModel->SetCells(values, what, &refused)) {
-        m_pModel->ShowRefusals(refused, QStringLiteral("Nothing was pasted"));
+        m_pModel->ShowRefusals(refused,
+                               QCoreApplication::translate("TableGridView", "Nothing was pasted"));
         return false;
     }
     if (!(block.size() == 1 && width == 1 && selected.size() > 1)) {
@@ -218,9 +223,12 @@ bool CTableGridView::ClearSelectedCells() {
     }
     if (values.empty()) return false;
     std::vector<CTableGridModel::CellRefusal> refused;
-    if (!m_pModel->SetCells(values, QStringLiteral("Clear %1 cells").arg(values.size()),
-                            &refused)) {
-        m_pModel->ShowRefusals(refused, QStringLiteral("Nothing was cleared"));
+    if (!m_pModel->SetCells(
+            values,
+            QCoreApplication::translate("TableGridView", "Clear %1 cells").arg(values.size()),
+            &refused)) {
+        m_pModel->ShowRefusals(refused,
+                               QCoreApplication::translate("TableGridView", "Nothing was cleared"));
         return false;
     }
     return true;

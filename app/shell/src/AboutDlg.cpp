@@ -1,5 +1,6 @@
 #include "shell/AboutDlg.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QIcon>
@@ -21,7 +22,7 @@ CAboutDlg::CAboutDlg(QWidget* parent, const std::string& applicationName,
     : QDialog(parent) {
     tm_shell::InitProgramResources();
     setObjectName(IdName(IDD));
-    setWindowTitle(QStringLiteral("About..."));
+    setWindowTitle(QCoreApplication::translate("AboutDlg", "About..."));
     setModal(true);
 
     auto* icon = new QLabel(this);
@@ -45,17 +46,18 @@ CAboutDlg::CAboutDlg(QWidget* parent, const std::string& applicationName,
     versionEdit->setObjectName(IdName(1043));
     versionEdit->setReadOnly(true);
 
-    auto* maker =
-        new QLabel(QStringLiteral("Programming tool for the Velmar Kx400 fiscal cash register.\n"
-                                  "Loads, edits, saves and sends the register's programming over "
-                                  "RS-232.\nVelmar"),
-                   this);
+    auto* maker = new QLabel(
+        QCoreApplication::translate("AboutDlg",
+                                    "Programming tool for the Velmar Kx400 fiscal cash register.\n"
+                                    "Loads, edits, saves and sends the register's programming over "
+                                    "RS-232.\nVelmar"),
+        this);
     maker->setObjectName(QStringLiteral("maker"));
 
     auto* buttons = tm_dialog::DialogButtons(this, tm_dialog::CancelButton::None);
 
     auto* versionRow = new QHBoxLayout;
-    versionRow->addWidget(new QLabel(QStringLiteral("Version:"), this));
+    versionRow->addWidget(new QLabel(QCoreApplication::translate("AboutDlg", "Version:"), this));
     versionRow->addWidget(versionEdit, 1);
 
     auto* texts = new QVBoxLayout;

@@ -1,5 +1,6 @@
 #include "shell/DialogCurrency.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,7 +16,7 @@ using tm_dialog::IdName;
 
 CDialogCurrency::CDialogCurrency(QWidget* parent, int nCodNazionalita) : QDialog(parent) {
     setObjectName(IdName(IDD));
-    setWindowTitle(QStringLiteral("Currency settings"));
+    setWindowTitle(QCoreApplication::translate("DialogCurrency", "Currency settings"));
     setModal(true);
 
     m_nValutaNazionale = 1;
@@ -32,19 +33,22 @@ CDialogCurrency::CDialogCurrency(QWidget* parent, int nCodNazionalita) : QDialog
             break;
     }
 
-    auto* type = new QGroupBox(QStringLiteral("Currency type"), this);
-    m_national = new QRadioButton(QStringLiteral("National currency"), type);
+    auto* type =
+        new QGroupBox(QCoreApplication::translate("DialogCurrency", "Currency type"), this);
+    m_national =
+        new QRadioButton(QCoreApplication::translate("DialogCurrency", "National currency"), type);
     m_national->setObjectName(IdName(1070));
-    m_euro = new QRadioButton(QStringLiteral("Euro"), type);
+    m_euro = new QRadioButton(QCoreApplication::translate("DialogCurrency", "Euro"), type);
     m_euro->setObjectName(IdName(1074));
     auto* typeLayout = new QVBoxLayout(type);
     typeLayout->addWidget(m_national);
     typeLayout->addWidget(m_euro);
 
-    auto* amounts = new QGroupBox(QStringLiteral("Integer/Decimal currency tipe"), this);
-    m_decimal = new QRadioButton(QStringLiteral("Decimal"), amounts);
+    auto* amounts = new QGroupBox(
+        QCoreApplication::translate("DialogCurrency", "Integer/Decimal currency tipe"), this);
+    m_decimal = new QRadioButton(QCoreApplication::translate("DialogCurrency", "Decimal"), amounts);
     m_decimal->setObjectName(IdName(1064));
-    m_integer = new QRadioButton(QStringLiteral("Integer"), amounts);
+    m_integer = new QRadioButton(QCoreApplication::translate("DialogCurrency", "Integer"), amounts);
     m_integer->setObjectName(IdName(1067));
     auto* amountsLayout = new QVBoxLayout(amounts);
     amountsLayout->addWidget(m_decimal);
@@ -61,7 +65,8 @@ CDialogCurrency::CDialogCurrency(QWidget* parent, int nCodNazionalita) : QDialog
     groups->addWidget(type);
     groups->addWidget(amounts);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Set the right currency value."), this));
+    layout->addWidget(new QLabel(
+        QCoreApplication::translate("DialogCurrency", "Set the right currency value."), this));
     layout->addLayout(groups);
     layout->addWidget(buttons);
     setWindowFlag(Qt::WindowCloseButtonHint, false);

@@ -1,5 +1,6 @@
 #include "shell/DialogNationality.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,10 +16,12 @@ using tm_dialog::IdName;
 
 CDialogNationality::CDialogNationality(QWidget* parent) : QDialog(parent) {
     setObjectName(IdName(IDD));
-    setWindowTitle(QStringLiteral("Select the Kx400 nationality version"));
+    setWindowTitle(
+        QCoreApplication::translate("DialogNationality", "Select the Kx400 nationality version"));
     setModal(true);
 
-    auto* models = new QGroupBox(QStringLiteral("Nationality model"), this);
+    auto* models =
+        new QGroupBox(QCoreApplication::translate("DialogNationality", "Nationality model"), this);
     m_list = new QListWidget(models);
     m_list->setObjectName(IdName(1022));
     m_list->setSortingEnabled(true);
@@ -29,7 +32,8 @@ CDialogNationality::CDialogNationality(QWidget* parent) : QDialog(parent) {
     auto* modelsLayout = new QVBoxLayout(models);
     modelsLayout->addWidget(m_list);
 
-    auto* chosen = new QGroupBox(QStringLiteral("Nationality Selected"), this);
+    auto* chosen = new QGroupBox(
+        QCoreApplication::translate("DialogNationality", "Nationality Selected"), this);
     m_edit = new QLineEdit(tm_dialog::FromSys(m_strNazionalita), chosen);
     m_edit->setObjectName(IdName(1024));
     m_edit->setReadOnly(true);

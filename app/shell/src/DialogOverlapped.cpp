@@ -1,6 +1,7 @@
 #include "shell/DialogOverlapped.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -13,13 +14,15 @@ using tm_dialog::IdName;
 CDialogOverlapped::CDialogOverlapped(QWidget* parent, int* overlap)
     : QDialog(parent), m_pOverlap(overlap) {
     setObjectName(IdName(IDD));
-    setWindowTitle(QStringLiteral("Overlapped data option"));
+    setWindowTitle(QCoreApplication::translate("DialogOverlapped", "Overlapped data option"));
     setModal(true);
 
-    m_checkBox = new QCheckBox(
-        QStringLiteral("Check it if you want to overlapp the document data on the Kx400 data.\n"
-                       "Not check it if you want display the Kx400 data."),
-        this);
+    m_checkBox =
+        new QCheckBox(QCoreApplication::translate(
+                          "DialogOverlapped",
+                          "Check it if you want to overlapp the document data on the Kx400 data.\n"
+                          "Not check it if you want display the Kx400 data."),
+                      this);
     m_checkBox->setObjectName(IdName(1026));
     m_checkBox->setChecked(m_pOverlap && *m_pOverlap);
 

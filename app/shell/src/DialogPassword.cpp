@@ -1,5 +1,6 @@
 #include "shell/DialogPassword.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -18,10 +19,11 @@ using tm_dialog::IdName;
 
 CDialogPassword::CDialogPassword(QWidget* parent) : QDialog(parent) {
     setObjectName(IdName(IDD));
-    setWindowTitle(QStringLiteral("Password "));
+    setWindowTitle(QCoreApplication::translate("DialogPassword", "Password "));
     setModal(true);
 
-    auto* group = new QGroupBox(QStringLiteral("Insert password"), this);
+    auto* group =
+        new QGroupBox(QCoreApplication::translate("DialogPassword", "Insert password"), this);
     m_edit = new QLineEdit(group);
     m_edit->setObjectName(IdName(1023));
     m_edit->setEchoMode(QLineEdit::Password);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QVBoxLayout>
@@ -14,16 +15,16 @@ namespace {
 // The table as the program names it: its page's caption, and the name the files use.
 QString Shown(const std::string& table) {
     QString caption = tm_pages::GridCaption(table);
-    if (table == "heading") caption = QStringLiteral("Receipt heading");
-    if (table == "options") caption = QStringLiteral("Options");
-    if (table == "messages") caption = QStringLiteral("Messages");
+    if (table == "heading")
+        caption = QCoreApplication::translate("DialogTableChoice", "Receipt heading");
+    if (table == "options") caption = QCoreApplication::translate("DialogTableChoice", "Options");
+    if (table == "messages") caption = QCoreApplication::translate("DialogTableChoice", "Messages");
     return caption + QStringLiteral(" (") + QString::fromStdString(table) + QLatin1Char(')');
 }
 
 }  // namespace
 
-CDialogTableChoice::CDialogTableChoice(const QString& title,
-                                       const std::vector<std::string>& tables,
+CDialogTableChoice::CDialogTableChoice(const QString& title, const std::vector<std::string>& tables,
                                        const std::string& chosen, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("tableChoice"));
@@ -38,7 +39,7 @@ CDialogTableChoice::CDialogTableChoice(const QString& title,
 
     auto* form = new QFormLayout;
     form->setObjectName(QStringLiteral("tableChoiceForm"));
-    form->addRow(QStringLiteral("&Table:"), m_pTables);
+    form->addRow(QCoreApplication::translate("DialogTableChoice", "&Table:"), m_pTables);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(tm_dialog::DialogButtons(this, tm_dialog::CancelButton::Shown));
@@ -53,15 +54,22 @@ void CDialogTableChoice::ShowCsvStyle(const tm_tables::CsvStyle& style) {
     if (m_pSeparator == nullptr) {
         m_pSeparator = new QComboBox(this);
         m_pSeparator->setObjectName(QStringLiteral("csvSeparator"));
-        m_pSeparator->addItem(QStringLiteral("Comma (,)"), QStringLiteral(","));
+        m_pSeparator->addItem(QCoreApplication::translate("DialogTableChoice", "Comma (,)"),
+                              QStringLiteral(","));
         m_pSeparator->addItem(
-            QStringLiteral("Semicolon (;), as Italian, Spanish and French spreadsheets write it"),
+            QCoreApplication::translate(
+                "DialogTableChoice",
+                "Semicolon (;), as Italian, Spanish and French spreadsheets write it"),
             QStringLiteral(";"));
-        m_pTitles = new QCheckBox(QStringLiteral("Column &titles beside the names"), this);
+        m_pTitles = new QCheckBox(
+            QCoreApplication::translate("DialogTableChoice", "Column &titles beside the names"),
+            this);
         m_pTitles->setObjectName(QStringLiteral("csvTitles"));
-        m_pTitles->setToolTip(QStringLiteral(
+        m_pTitles->setToolTip(QCoreApplication::translate(
+            "DialogTableChoice",
             "The header reads \"Depart Number (department)\"; an import reads it too"));
-        form->addRow(QStringLiteral("CSV &separator:"), m_pSeparator);
+        form->addRow(QCoreApplication::translate("DialogTableChoice", "CSV &separator:"),
+                     m_pSeparator);
         form->addRow(QString(), m_pTitles);
     }
     m_pSeparator->setCurrentIndex(style.separator == ';' ? 1 : 0);

@@ -1,5 +1,6 @@
 #include "shell/FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -91,8 +92,8 @@ QString AskWithDialog(QWidget* parent, FileQuestion question, const QString& sug
     QFileDialog dialog(parent);
     dialog.setDirectory(StartFolder());
     if (IsTableQuestion(question)) {
-        dialog.setNameFilter(
-            QStringLiteral("CSV files (*.csv);;JSON files (*.json);;All Files (*)"));
+        dialog.setNameFilter(QCoreApplication::translate(
+            "FileDialogs", "CSV files (*.csv);;JSON files (*.json);;All Files (*)"));
         dialog.setDefaultSuffix(QStringLiteral("csv"));
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                          [&dialog](const QString& filter) {
@@ -101,24 +102,27 @@ QString AskWithDialog(QWidget* parent, FileQuestion question, const QString& sug
                                                          : QStringLiteral("csv"));
                          });
     } else if (question == FileQuestion::ImportKxd) {
-        dialog.setNameFilter(QStringLiteral("Velmar Tillmate Files (*.kxd);;All Files (*)"));
+        dialog.setNameFilter(QCoreApplication::translate(
+            "FileDialogs", "Velmar Tillmate Files (*.kxd);;All Files (*)"));
         dialog.setDefaultSuffix(QStringLiteral("kxd"));
     } else {
-        dialog.setNameFilter(DocumentFilter() + QStringLiteral(";;All Files (*)"));
+        dialog.setNameFilter(DocumentFilter() +
+                             QCoreApplication::translate("FileDialogs", ";;All Files (*)"));
         dialog.setDefaultSuffix(DocumentExtension().mid(1));
     }
     if (question == FileQuestion::RestoreBackup) {
-        dialog.setWindowTitle(QStringLiteral("Restore register from backup"));
+        dialog.setWindowTitle(
+            QCoreApplication::translate("FileDialogs", "Restore register from backup"));
         dialog.setDirectory(suggested);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         ShowWholeNamesWithDates(dialog);
     } else if (question != FileQuestion::SaveDocument && question != FileQuestion::ExportTable) {
-        dialog.setWindowTitle(QStringLiteral("Open"));
+        dialog.setWindowTitle(QCoreApplication::translate("FileDialogs", "Open"));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     } else {
-        dialog.setWindowTitle(QStringLiteral("Save As"));
+        dialog.setWindowTitle(QCoreApplication::translate("FileDialogs", "Save As"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.selectFile(StartPath(suggested));

@@ -5,6 +5,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -35,6 +36,8 @@
 #include "shell/DocumentHandle.h"
 #include "shell/FleetDialog.h"
 #include "shell/KeyStateTracker.h"
+#include "shell/LanguageMenu.h"
+#include "shell/ProgramLanguage.h"
 #include "shell/ProgramResources.h"
 #include "shell/TillmateView.h"
 
@@ -53,50 +56,56 @@ struct CommandText {
 
 // Every command of the menus and the toolbar, with the text the menus show.
 const CommandText kCommands[] = {
-    {ID_FILE_NEW, "&New\tCtrl+N", "new"},
-    {ID_FILE_OPEN, "&Open...\tCtrl+O", "open"},
-    {ID_FILE_OPEN_KXD, "Open *.kxd", nullptr},
-    {ID_FILE_CLOSE, "&Close", nullptr},
-    {ID_FILE_SAVE, "&Save\tCtrl+S", "save"},
-    {ID_FILE_SAVE_AS, "Save &As...", nullptr},
-    {ID_FILE_IMPORT_TABLE, "&Import table...", nullptr},
-    {ID_FILE_EXPORT_TABLE, "&Export table...", nullptr},
-    {ID_FILE_PRINT, "&Print...\tCtrl+P", nullptr},
-    {ID_FILE_PRINT_PREVIEW, "Print Pre&view", nullptr},
-    {ID_FILE_PRINT_SETUP, "P&rint Setup...", nullptr},
-    {ID_FILE_MRU_FILE1, "Recent File", nullptr},
-    {ID_APP_EXIT, "E&xit", nullptr},
-    {ID_EDIT_UNDO, "&Undo\tCtrl+Z", nullptr},
-    {ID_EDIT_REDO, "&Redo\tCtrl+Y", nullptr},
-    {ID_EDIT_COPY_ALL_DOC, "Copy all document sheet data\tCtrl+F5", "copy-all"},
-    {ID_EDIT_PASTE_ALL_DOC, "Paste all document sheet data\tCtrl+F6", "paste-all"},
-    {ID_EDIT_COPY_SHEET, "Copy all selected sheet type\tCtrl+F3", "copy-sheet"},
-    {ID_EDIT_PASTE_SHEET, "Paste all selected sheet type\tCtrl+F4", "paste-sheet"},
-    {ID_KX400_CLOCK_LOAD, "Load data and time from Kx400", "clock-read"},
-    {ID_KX400_CLOCK_SET, "Set system data and time into Kx400", "clock-set"},
-    {ID_KX400_LOAD_NVRAM, "Load NVram from Kx400", "load-nvram"},
-    {ID_KX400_SEND_NVRAM, "Send NVram to Kx400", "send-nvram"},
-    {ID_KX400_UPGRADE, "Kx400 Upgrade", "upgrade"},
-    {ID_KX400_STOP, "Stop data transfert process", "stop"},
-    {ID_KX400_RESTORE, "Restore register from backup...", nullptr},
-    {ID_KX400_CHOOSE_PORT, "Choose &port...", nullptr},
-    {ID_KX400_SEND_MANY, "Send to many registers...", nullptr},
-    {ID_KX400_DUMP_NVRAM, "DumpNvram", nullptr},
-    {ID_VIEW_TOOLBAR, "&Toolbar", nullptr},
-    {ID_VIEW_STATUS_BAR, "&Status Bar", nullptr},
-    {ID_VIEW_GRID, "&Grid\tCtrl+G", nullptr},
-    {ID_WINDOW_NEW, "&New Window", nullptr},
-    {ID_WINDOW_CASCADE, "&Cascade", nullptr},
-    {ID_WINDOW_TILE_HORZ, "&Tile", nullptr},
-    {ID_WINDOW_ARRANGE, "&Arrange Icons", nullptr},
-    {ID_APP_ABOUT, "&About Tillmate...", "about"},
-    {ID_HELP_HTML, "Html Help", nullptr},
+    {ID_FILE_NEW, QT_TRANSLATE_NOOP("MainFrame", "&New\tCtrl+N"), "new"},
+    {ID_FILE_OPEN, QT_TRANSLATE_NOOP("MainFrame", "&Open...\tCtrl+O"), "open"},
+    {ID_FILE_OPEN_KXD, QT_TRANSLATE_NOOP("MainFrame", "Open *.kxd"), nullptr},
+    {ID_FILE_CLOSE, QT_TRANSLATE_NOOP("MainFrame", "&Close"), nullptr},
+    {ID_FILE_SAVE, QT_TRANSLATE_NOOP("MainFrame", "&Save\tCtrl+S"), "save"},
+    {ID_FILE_SAVE_AS, QT_TRANSLATE_NOOP("MainFrame", "Save &As..."), nullptr},
+    {ID_FILE_IMPORT_TABLE, QT_TRANSLATE_NOOP("MainFrame", "&Import table..."), nullptr},
+    {ID_FILE_EXPORT_TABLE, QT_TRANSLATE_NOOP("MainFrame", "&Export table..."), nullptr},
+    {ID_FILE_PRINT, QT_TRANSLATE_NOOP("MainFrame", "&Print...\tCtrl+P"), nullptr},
+    {ID_FILE_PRINT_PREVIEW, QT_TRANSLATE_NOOP("MainFrame", "Print Pre&view"), nullptr},
+    {ID_FILE_PRINT_SETUP, QT_TRANSLATE_NOOP("MainFrame", "P&rint Setup..."), nullptr},
+    {ID_FILE_MRU_FILE1, QT_TRANSLATE_NOOP("MainFrame", "Recent File"), nullptr},
+    {ID_APP_EXIT, QT_TRANSLATE_NOOP("MainFrame", "E&xit"), nullptr},
+    {ID_EDIT_UNDO, QT_TRANSLATE_NOOP("MainFrame", "&Undo\tCtrl+Z"), nullptr},
+    {ID_EDIT_REDO, QT_TRANSLATE_NOOP("MainFrame", "&Redo\tCtrl+Y"), nullptr},
+    {ID_EDIT_COPY_ALL_DOC, QT_TRANSLATE_NOOP("MainFrame", "Copy all document sheet data\tCtrl+F5"),
+     "copy-all"},
+    {ID_EDIT_PASTE_ALL_DOC,
+     QT_TRANSLATE_NOOP("MainFrame", "Paste all document sheet data\tCtrl+F6"), "paste-all"},
+    {ID_EDIT_COPY_SHEET, QT_TRANSLATE_NOOP("MainFrame", "Copy all selected sheet type\tCtrl+F3"),
+     "copy-sheet"},
+    {ID_EDIT_PASTE_SHEET, QT_TRANSLATE_NOOP("MainFrame", "Paste all selected sheet type\tCtrl+F4"),
+     "paste-sheet"},
+    {ID_KX400_CLOCK_LOAD, QT_TRANSLATE_NOOP("MainFrame", "Load data and time from Kx400"),
+     "clock-read"},
+    {ID_KX400_CLOCK_SET, QT_TRANSLATE_NOOP("MainFrame", "Set system data and time into Kx400"),
+     "clock-set"},
+    {ID_KX400_LOAD_NVRAM, QT_TRANSLATE_NOOP("MainFrame", "Load NVram from Kx400"), "load-nvram"},
+    {ID_KX400_SEND_NVRAM, QT_TRANSLATE_NOOP("MainFrame", "Send NVram to Kx400"), "send-nvram"},
+    {ID_KX400_UPGRADE, QT_TRANSLATE_NOOP("MainFrame", "Kx400 Upgrade"), "upgrade"},
+    {ID_KX400_STOP, QT_TRANSLATE_NOOP("MainFrame", "Stop data transfert process"), "stop"},
+    {ID_KX400_RESTORE, QT_TRANSLATE_NOOP("MainFrame", "Restore register from backup..."), nullptr},
+    {ID_KX400_CHOOSE_PORT, QT_TRANSLATE_NOOP("MainFrame", "Choose &port..."), nullptr},
+    {ID_KX400_SEND_MANY, QT_TRANSLATE_NOOP("MainFrame", "Send to many registers..."), nullptr},
+    {ID_KX400_DUMP_NVRAM, QT_TRANSLATE_NOOP("MainFrame", "DumpNvram"), nullptr},
+    {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("MainFrame", "&Toolbar"), nullptr},
+    {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("MainFrame", "&Status Bar"), nullptr},
+    {ID_VIEW_GRID, QT_TRANSLATE_NOOP("MainFrame", "&Grid\tCtrl+G"), nullptr},
+    {ID_WINDOW_NEW, QT_TRANSLATE_NOOP("MainFrame", "&New Window"), nullptr},
+    {ID_WINDOW_CASCADE, QT_TRANSLATE_NOOP("MainFrame", "&Cascade"), nullptr},
+    {ID_WINDOW_TILE_HORZ, QT_TRANSLATE_NOOP("MainFrame", "&Tile"), nullptr},
+    {ID_WINDOW_ARRANGE, QT_TRANSLATE_NOOP("MainFrame", "&Arrange Icons"), nullptr},
+    {ID_APP_ABOUT, QT_TRANSLATE_NOOP("MainFrame", "&About Tillmate..."), "about"},
+    {ID_HELP_HTML, QT_TRANSLATE_NOOP("MainFrame", "Html Help"), nullptr},
     // Commands of the accelerators only.
-    {ID_EDIT_COPY, "Copy", nullptr},
-    {ID_EDIT_CUT, "Cut", nullptr},
-    {ID_EDIT_PASTE, "Paste", nullptr},
-    {ID_NEXT_PANE, "Next Pane", nullptr},
-    {ID_PREV_PANE, "Previous Pane", nullptr},
+    {ID_EDIT_COPY, QT_TRANSLATE_NOOP("MainFrame", "Copy"), nullptr},
+    {ID_EDIT_CUT, QT_TRANSLATE_NOOP("MainFrame", "Cut"), nullptr},
+    {ID_EDIT_PASTE, QT_TRANSLATE_NOOP("MainFrame", "Paste"), nullptr},
+    {ID_NEXT_PANE, QT_TRANSLATE_NOOP("MainFrame", "Next Pane"), nullptr},
+    {ID_PREV_PANE, QT_TRANSLATE_NOOP("MainFrame", "Previous Pane"), nullptr},
 };
 
 struct Accelerator {
@@ -177,7 +186,7 @@ bool IsEditCommand(int id) {
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     tm_shell::InitProgramResources();
     setObjectName(QStringLiteral("mainFrame"));
-    setWindowTitle(FromSys(tm_resources::ProgramString(tm_resources::IDR_MAINFRAME)));
+    setWindowTitle(ShownText(tm_resources::ProgramString(tm_resources::IDR_MAINFRAME)));
     setWindowIcon(QIcon(QStringLiteral(":/tillmate/icons/tillmate.svg")));
 }
 
@@ -224,12 +233,12 @@ bool CMainFrame::OnCreate() {
 
 void CMainFrame::CreateActions() {
     for (const CommandText& command : kCommands) {
-        auto* action = new QAction(QString::fromLatin1(command.text), this);
+        auto* action = new QAction(QCoreApplication::translate("MainFrame", command.text), this);
         action->setObjectName(QStringLiteral("cmd%1").arg(command.id));
         action->setData(command.id);
-        action->setStatusTip(FromSys(tm_resources::CommandPrompt(command.id)));
+        action->setStatusTip(ShownText(tm_resources::CommandPrompt(command.id)));
         const std::string tip = tm_resources::CommandTooltip(command.id);
-        if (!tip.empty()) action->setToolTip(FromSys(tip));
+        if (!tip.empty()) action->setToolTip(ShownText(tip));
         if (command.icon)
             action->setIcon(QIcon(
                 QStringLiteral(":/tillmate/icons/%1.svg").arg(QString::fromLatin1(command.icon))));
@@ -261,7 +270,7 @@ void CMainFrame::CreateActions() {
 }
 
 void CMainFrame::CreateToolBar() {
-    m_pToolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_pToolBar = new QToolBar(QCoreApplication::translate("MainFrame", "Toolbar"), this);
     m_pToolBar->setObjectName(QStringLiteral("toolBar"));
     m_pToolBar->setIconSize(QSize(16, 15));
     m_pToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -278,7 +287,7 @@ void CMainFrame::CreateToolBar() {
 
 void CMainFrame::CreateDialogBar() {
     // Dialog 128: an empty bar of 330 x 16 dialog units, as the second band.
-    m_pDialogBar = new QToolBar(QStringLiteral("Dialog bar"), this);
+    m_pDialogBar = new QToolBar(QCoreApplication::translate("MainFrame", "Dialog bar"), this);
     m_pDialogBar->setObjectName(QStringLiteral("dialogBar"));
     m_pDialogBar->setMovable(true);
     m_pDialogBar->setFloatable(false);
@@ -293,7 +302,7 @@ void CMainFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("statusBar"));
     m_pMessagePane =
-        new QLabel(FromSys(tm_resources::ProgramString(tm_resources::AFX_IDS_IDLEMESSAGE)), bar);
+        new QLabel(ShownText(tm_resources::ProgramString(tm_resources::AFX_IDS_IDLEMESSAGE)), bar);
     m_pMessagePane->setObjectName(QStringLiteral("messagePane"));
     m_pMessagePane->setContentsMargins(4, 0, 4, 0);
     bar->addWidget(m_pMessagePane, 1);
@@ -302,7 +311,7 @@ void CMainFrame::CreateStatusBar() {
     const unsigned ids[3] = {tm_resources::ID_INDICATOR_CAPS, tm_resources::ID_INDICATOR_NUM,
                              tm_resources::ID_INDICATOR_SCRL};
     for (int i = 0; i < 3; ++i) {
-        const QString text = FromSys(tm_resources::ProgramString(ids[i]));
+        const QString text = ShownText(tm_resources::ProgramString(ids[i]));
         panes[i] = new QLabel(bar);
         panes[i]->setObjectName(QStringLiteral("pane%1").arg(ids[i]));
         panes[i]->setProperty("paneText", text);
@@ -316,7 +325,7 @@ void CMainFrame::CreateStatusBar() {
 }
 
 QMenu* CMainFrame::AddPopup(const char* title, std::initializer_list<int> items) {
-    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title));
+    QMenu* menu = menuBar()->addMenu(QCoreApplication::translate("MainFrame", title));
     for (int id : items) {
         if (id == kSeparator) {
             menu->addSeparator();
@@ -334,26 +343,33 @@ void CMainFrame::BuildMenus(bool withDocument) {
     m_bDocumentMenus = withDocument;
     menuBar()->clear();
     if (!withDocument) {
-        AddPopup("&File", {ID_FILE_NEW, ID_FILE_OPEN, kSeparator, ID_FILE_PRINT_SETUP, kSeparator,
-                           ID_FILE_MRU_FILE1, kSeparator, ID_APP_EXIT});
-        AddPopup("&View", {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR});
-        AddPopup("&Help", {ID_APP_ABOUT, ID_HELP_HTML});
+        AddPopup(QT_TRANSLATE_NOOP("MainFrame", "&File"),
+                 {ID_FILE_NEW, ID_FILE_OPEN, kSeparator, ID_FILE_PRINT_SETUP, kSeparator,
+                  ID_FILE_MRU_FILE1, kSeparator, ID_APP_EXIT});
+        AddLanguageMenu(AddPopup(QT_TRANSLATE_NOOP("MainFrame", "&View"),
+                                 {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}));
+        AddPopup(QT_TRANSLATE_NOOP("MainFrame", "&Help"), {ID_APP_ABOUT, ID_HELP_HTML});
     } else {
-        AddPopup("&File", {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_OPEN_KXD, ID_FILE_CLOSE, ID_FILE_SAVE,
-                           ID_FILE_SAVE_AS, kSeparator, ID_FILE_IMPORT_TABLE, ID_FILE_EXPORT_TABLE,
-                           kSeparator, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP,
-                           kSeparator, ID_FILE_MRU_FILE1, kSeparator, ID_APP_EXIT});
-        AddPopup("&Edit", {ID_EDIT_UNDO, ID_EDIT_REDO, kSeparator, ID_EDIT_COPY_ALL_DOC,
-                           ID_EDIT_PASTE_ALL_DOC, ID_EDIT_COPY_SHEET, ID_EDIT_PASTE_SHEET});
-        AddPopup("Kx400", {ID_KX400_CLOCK_LOAD, ID_KX400_CLOCK_SET, ID_KX400_LOAD_NVRAM,
-                           ID_KX400_SEND_NVRAM, ID_KX400_RESTORE, ID_KX400_UPGRADE, ID_KX400_STOP,
-                           kSeparator, ID_KX400_SEND_MANY, kSeparator, ID_KX400_CHOOSE_PORT,
-                           ID_KX400_DUMP_NVRAM});
-        AddPopup("&View", {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, kSeparator, ID_VIEW_GRID});
-        QMenu* window = AddPopup(
-            "&Window", {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE});
+        AddPopup(QT_TRANSLATE_NOOP("MainFrame", "&File"),
+                 {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_OPEN_KXD, ID_FILE_CLOSE, ID_FILE_SAVE,
+                  ID_FILE_SAVE_AS, kSeparator, ID_FILE_IMPORT_TABLE, ID_FILE_EXPORT_TABLE,
+                  kSeparator, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, kSeparator,
+                  ID_FILE_MRU_FILE1, kSeparator, ID_APP_EXIT});
+        AddPopup(
+            QT_TRANSLATE_NOOP("MainFrame", "&Edit"),
+            {ID_EDIT_UNDO, ID_EDIT_REDO, kSeparator, ID_EDIT_COPY_ALL_DOC, ID_EDIT_PASTE_ALL_DOC,
+             ID_EDIT_COPY_SHEET, ID_EDIT_PASTE_SHEET});
+        AddPopup(QT_TRANSLATE_NOOP("MainFrame", "Kx400"),
+                 {ID_KX400_CLOCK_LOAD, ID_KX400_CLOCK_SET, ID_KX400_LOAD_NVRAM, ID_KX400_SEND_NVRAM,
+                  ID_KX400_RESTORE, ID_KX400_UPGRADE, ID_KX400_STOP, kSeparator,
+                  ID_KX400_SEND_MANY, kSeparator, ID_KX400_CHOOSE_PORT, ID_KX400_DUMP_NVRAM});
+        AddLanguageMenu(AddPopup(QT_TRANSLATE_NOOP("MainFrame", "&View"),
+                                 {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, kSeparator, ID_VIEW_GRID}));
+        QMenu* window =
+            AddPopup(QT_TRANSLATE_NOOP("MainFrame", "&Window"),
+                     {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE});
         connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowList(window); });
-        AddPopup("&Help", {ID_APP_ABOUT, ID_HELP_HTML});
+        AddPopup(QT_TRANSLATE_NOOP("MainFrame", "&Help"), {ID_APP_ABOUT, ID_HELP_HTML});
     }
 }
 
@@ -377,7 +393,7 @@ void CMainFrame::FillRecentFiles(QMenu* menu) {
         QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
         entry->setObjectName(QStringLiteral("cmd%1").arg(ID_FILE_MRU_FILE1 + i));
         entry->setData(ID_FILE_MRU_FILE1 + i);
-        entry->setStatusTip(FromSys(tm_resources::CommandPrompt(ID_FILE_MRU_FILE1)));
+        entry->setStatusTip(ShownText(tm_resources::CommandPrompt(ID_FILE_MRU_FILE1)));
         connect(entry, &QAction::triggered, this, [this, i] { emit recentFileChosen(i); });
     }
 }
@@ -490,7 +506,7 @@ void CMainFrame::CascadeWithinTheWorkspace() {
 }
 
 void CMainFrame::UpdateFrameTitle() {
-    QString title = FromSys(tm_resources::ProgramString(tm_resources::IDR_MAINFRAME));
+    QString title = ShownText(tm_resources::ProgramString(tm_resources::IDR_MAINFRAME));
     bool modified = false;
     if (CChildFrame* child = ActiveChild()) {
         // The child's title carries its "[*]" placeholder, which becomes ours: the active

@@ -1,5 +1,6 @@
 #include "shell/Printing.h"
 
+#include <QCoreApplication>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -30,7 +31,7 @@ void PrintDocument(DocumentHandle* document, QWidget* parent) {
     QPrinter& printer = SharedPrinter();
     printer.setDocName(document->GetTitle());
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print"));
+    dialog.setWindowTitle(QCoreApplication::translate("Printing", "Print"));
     if (dialog.exec() != QDialog::Accepted) return;
     PrintReport(ContentOf(document), &printer);
 }
@@ -40,7 +41,8 @@ void PreviewDocument(DocumentHandle* document, QWidget* parent) {
     printer.setDocName(document->GetTitle());
     const ReportContent content = ContentOf(document);
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(document->GetTitle() + QStringLiteral(" - Print Preview"));
+    preview.setWindowTitle(document->GetTitle() +
+                           QCoreApplication::translate("Printing", " - Print Preview"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                      [&content](QPrinter* target) { PrintReport(content, target); });
     preview.resize(900, 700);

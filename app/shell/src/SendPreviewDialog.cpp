@@ -1,5 +1,6 @@
 #include "shell/SendPreviewDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -48,8 +49,10 @@ CSendPreviewDialog::CSendPreviewDialog(QWidget* parent, const SendPreview& previ
     m_pTree = new QTreeWidget(this);
     m_pTree->setObjectName(QStringLiteral("sendPreviewTree"));
     m_pTree->setColumnCount(3);
-    m_pTree->setHeaderLabels({QStringLiteral("Table, record and field"),
-                              QStringLiteral("In the register"), QStringLiteral("After the send")});
+    m_pTree->setHeaderLabels(
+        {QCoreApplication::translate("SendPreviewDialog", "Table, record and field"),
+         QCoreApplication::translate("SendPreviewDialog", "In the register"),
+         QCoreApplication::translate("SendPreviewDialog", "After the send")});
     m_pTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Fill(preview);
 
@@ -58,7 +61,8 @@ CSendPreviewDialog::CSendPreviewDialog(QWidget* parent, const SendPreview& previ
     blocks->setVisible(!preview.writeLine.empty());
     auto* question = new QLabel(tm_dialog::FromSys(SafeSendString(kStrPreviewAsk)), this);
     auto* buttons = tm_dialog::DialogButtons(this, tm_dialog::CancelButton::Shown);
-    buttons->findChild<QPushButton*>(tm_dialog::IdName(1))->setText(QStringLiteral("Send"));
+    buttons->findChild<QPushButton*>(tm_dialog::IdName(1))
+        ->setText(QCoreApplication::translate("SendPreviewDialog", "Send"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(header);

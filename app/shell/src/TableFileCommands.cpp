@@ -1,5 +1,6 @@
 #include "shell/TableFileCommands.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -73,7 +74,8 @@ const tm_tables::TableIo* ChooseTable(CTillmateView& view, const QString& title,
 
 void ExportTableFile(CTillmateView& view) {
     tm_tables::CsvStyle style;
-    const tm_tables::TableIo* table = ChooseTable(view, QStringLiteral("Export table"), &style);
+    const tm_tables::TableIo* table =
+        ChooseTable(view, QCoreApplication::translate("TableFileCommands", "Export table"), &style);
     if (table == nullptr) return;
     const QString path =
         AskFileName(&view, FileQuestion::ExportTable,
@@ -88,12 +90,13 @@ void ExportTableFile(CTillmateView& view) {
         Tell(view, tm_dialog::ToSys(path) + ": " + problem, tm_platform::PromptIcon::Error);
         return;
     }
-    Status(view,
-           QStringLiteral("Exported %1 to %2").arg(QString::fromStdString(table->Name()), path));
+    Status(view, QCoreApplication::translate("TableFileCommands", "Exported %1 to %2")
+                     .arg(QString::fromStdString(table->Name()), path));
 }
 
 void ImportTableFile(CTillmateView& view) {
-    const tm_tables::TableIo* table = ChooseTable(view, QStringLiteral("Import table"));
+    const tm_tables::TableIo* table =
+        ChooseTable(view, QCoreApplication::translate("TableFileCommands", "Import table"));
     if (table == nullptr) return;
     const QString path = AskFileName(&view, FileQuestion::ImportTable);
     if (path.isEmpty()) return;
@@ -132,7 +135,8 @@ void ImportTableFile(CTillmateView& view) {
     }
     // Every window of the document shows the imported records.
     view.GetDocument()->PostRefresh(0, 0);
-    Status(view, QStringLiteral("Imported %1 %2 into %3 (%4 changed) from %5")
+    Status(view, QCoreApplication::translate("TableFileCommands",
+                                             "Imported %1 %2 into %3 (%4 changed) from %5")
                      .arg(summary.rows)
                      .arg(table->IsSettings() ? (summary.rows == 1 ? "setting" : "settings")
                                               : (summary.rows == 1 ? "record" : "records"))

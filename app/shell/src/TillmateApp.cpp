@@ -26,6 +26,7 @@
 #include "shell/InstallSettings.h"
 #include "shell/MainFrame.h"
 #include "shell/Printing.h"
+#include "shell/ProgramLanguage.h"
 #include "shell/SettingsStore.h"
 #include "shell/TillmateView.h"
 
@@ -261,7 +262,7 @@ DocumentHandle* CTillmateApp::OnFileNew() {
     document->SetOwner(tm_dialog::OwnerOf(m_pMainFrame));
     if (!document->OnNewDocument()) return nullptr;
     DocumentHandle* handle = AddDocument(std::move(document));
-    handle->SetTitle(FromSys(ProgramString(tm_resources::AFX_IDS_APP_TITLE)) +
+    handle->SetTitle(ShownText(ProgramString(tm_resources::AFX_IDS_APP_TITLE)) +
                      QString::number(++m_nUntitledCount));
     CreateNewFrame(handle);
     return handle;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,6 +28,7 @@
 #include "pages/MyPropertySheet.h"
 #include "pages/SheetScrollWnd.h"
 #include "pages/TableGridPanel.h"
+#include "platform/Windows1252.h"
 #include "shell/ClipboardCommands.h"
 #include "shell/CommandIds.h"
 #include "shell/DocPageContext.h"
@@ -68,7 +70,7 @@ bool IsConsoleCollapsedSetting() {
 }
 
 QGroupBox* Group(QWidget* parent, const char* title, QWidget* content) {
-    auto* group = new QGroupBox(QString::fromLatin1(title), parent);
+    auto* group = new QGroupBox(QCoreApplication::translate("TillmateView", title), parent);
     auto* layout = new QHBoxLayout(group);
     layout->setContentsMargins(6, 4, 6, 6);
     content->setParent(group);
@@ -93,7 +95,7 @@ CTillmateView::CTillmateView(DocumentHandle* document, QWidget* parent)
     // The console can fold away under its bar, leaving its room to the pages.
     m_pConsoleToggle = new QToolButton(m_pSheetGroup);
     m_pConsoleToggle->setObjectName(QStringLiteral("consoleToggle"));
-    m_pConsoleToggle->setText(QStringLiteral("Register console"));
+    m_pConsoleToggle->setText(QCoreApplication::translate("TillmateView", "Register console"));
     m_pConsoleToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_pConsoleToggle->setAutoRaise(true);
     m_pConsoleToggle->setCheckable(true);
@@ -199,7 +201,7 @@ QWidget* CTillmateView::BuildSheetArea(QWidget* form) {
 }
 
 QPushButton* CTillmateView::ConsoleButton(QWidget* parent, int id, const char* text, int command) {
-    auto* button = new QPushButton(QString::fromLatin1(text), parent);
+    auto* button = new QPushButton(QCoreApplication::translate("TillmateView", text), parent);
     button->setObjectName(IdName(id));
     button->setAutoDefault(false);
     m_buttonCommands[button] = command;
@@ -219,15 +221,19 @@ QWidget* CTillmateView::BuildConsole(QWidget* form) {
     auto* transfers = new QWidget(m_pConsole);
     auto* transferRow = new QHBoxLayout(transfers);
     transferRow->setContentsMargins(0, 0, 0, 0);
-    transferRow->addWidget(
-        ConsoleButton(transfers, 1003, "Load Nvram from Kx400", ID_KX400_LOAD_NVRAM));
-    transferRow->addWidget(
-        ConsoleButton(transfers, 1006, "Send Nvram to Kx400", ID_KX400_SEND_NVRAM));
-    transferRow->addWidget(ConsoleButton(transfers, 1004, "Stop Load/Send", ID_KX400_STOP));
-    transferRow->addWidget(ConsoleButton(transfers, 1021, "Upgrade Kx400", ID_KX400_UPGRADE));
+    transferRow->addWidget(ConsoleButton(transfers, 1003,
+                                         QT_TRANSLATE_NOOP("TillmateView", "Load Nvram from Kx400"),
+                                         ID_KX400_LOAD_NVRAM));
+    transferRow->addWidget(ConsoleButton(transfers, 1006,
+                                         QT_TRANSLATE_NOOP("TillmateView", "Send Nvram to Kx400"),
+                                         ID_KX400_SEND_NVRAM));
+    transferRow->addWidget(ConsoleButton(
+        transfers, 1004, QT_TRANSLATE_NOOP("TillmateView", "Stop Load/Send"), ID_KX400_STOP));
+    transferRow->addWidget(ConsoleButton(
+        transfers, 1021, QT_TRANSLATE_NOOP("TillmateView", "Upgrade Kx400"), ID_KX400_UPGRADE));
     grid->addWidget(transfers, 0, 0, 1, 2);
 
-    m_p38400 = new QCheckBox(QStringLiteral("Enable/Disable"));
+    m_p38400 = new QCheckBox(QCoreApplication::translate("TillmateView", "Enable/Disable"));
     m_p38400->setObjectName(IdName(1117));
     m_p38400->setChecked(m_b38400 != 0);
     connect(m_p38400, &QCheckBox::clicked, this,
@@ -236,23 +242,28 @@ QWidget* CTillmateView::BuildConsole(QWidget* form) {
     auto* options = new QWidget(m_pConsole);
     auto* optionRow = new QHBoxLayout(options);
     optionRow->setContentsMargins(0, 0, 0, 0);
-    optionRow->addWidget(Group(options, "Autoset baud rate 38400 bps", m_p38400));
+    optionRow->addWidget(
+        Group(options, QT_TRANSLATE_NOOP("TillmateView", "Autoset baud rate 38400 bps"), m_p38400));
     auto* safety = new QWidget;
     auto* safetyColumn = new QVBoxLayout(safety);
     safetyColumn->setContentsMargins(0, 0, 0, 0);
-    m_pBackup = new QCheckBox(QStringLiteral("Backup before send"), safety);
+    m_pBackup =
+        new QCheckBox(QCoreApplication::translate("TillmateView", "Backup before send"), safety);
     m_pBackup->setObjectName(QStringLiteral("backupBeforeSend"));
     m_pBackup->setChecked(m_bBackup != 0);
     connect(m_pBackup, &QCheckBox::clicked, this,
             [this](bool checked) { m_bBackup = checked ? 1 : 0; });
-    m_pVerify = new QCheckBox(QStringLiteral("Verify after send"), safety);
+    m_pVerify =
+        new QCheckBox(QCoreApplication::translate("TillmateView", "Verify after send"), safety);
     m_pVerify->setObjectName(QStringLiteral("verifyAfterSend"));
     m_pVerify->setChecked(m_bVerify != 0);
     connect(m_pVerify, &QCheckBox::clicked, this,
             [this](bool checked) { m_bVerify = checked ? 1 : 0; });
-    m_pVerifyAll = new QCheckBox(QStringLiteral("Verify all memory"), safety);
+    m_pVerifyAll =
+        new QCheckBox(QCoreApplication::translate("TillmateView", "Verify all memory"), safety);
     m_pVerifyAll->setObjectName(QStringLiteral("verifyAllMemory"));
-    m_pVerifyAll->setToolTip(QStringLiteral(
+    m_pVerifyAll->setToolTip(QCoreApplication::translate(
+        "TillmateView",
         "Read the register's whole memory back after a send, not only the blocks written"));
     m_pVerifyAll->setChecked(m_bVerifyAll != 0);
     connect(m_pVerifyAll, &QCheckBox::clicked, this,
@@ -260,27 +271,38 @@ QWidget* CTillmateView::BuildConsole(QWidget* form) {
     safetyColumn->addWidget(m_pBackup);
     safetyColumn->addWidget(m_pVerify);
     safetyColumn->addWidget(m_pVerifyAll);
-    optionRow->addWidget(Group(options, "Safe send", safety));
+    optionRow->addWidget(Group(options, QT_TRANSLATE_NOOP("TillmateView", "Safe send"), safety));
     grid->addWidget(options, 0, 2);
 
     // The register's clock.
     auto* clock = new QWidget;
     auto* clockRow = new QHBoxLayout(clock);
     clockRow->setContentsMargins(0, 0, 0, 0);
-    m_pClock = ConsoleField(clock, 1000, QStringLiteral("No time read"));
+    m_pClock =
+        ConsoleField(clock, 1000, QCoreApplication::translate("TillmateView", "No time read"));
     clockRow->addWidget(m_pClock, 1);
-    clockRow->addWidget(ConsoleButton(clock, 1010, "Load", ID_KX400_CLOCK_LOAD));
-    clockRow->addWidget(ConsoleButton(clock, 1012, "Set", ID_KX400_CLOCK_SET));
-    grid->addWidget(Group(m_pConsole, "Data and time for Kx400", clock), 1, 0);
+    clockRow->addWidget(
+        ConsoleButton(clock, 1010, QT_TRANSLATE_NOOP("TillmateView", "Load"), ID_KX400_CLOCK_LOAD));
+    clockRow->addWidget(
+        ConsoleButton(clock, 1012, QT_TRANSLATE_NOOP("TillmateView", "Set"), ID_KX400_CLOCK_SET));
+    grid->addWidget(
+        Group(m_pConsole, QT_TRANSLATE_NOOP("TillmateView", "Data and time for Kx400"), clock), 1,
+        0);
 
-    m_pPort = ConsoleField(nullptr, 1018, QStringLiteral("Comunication port not init."));
-    grid->addWidget(Group(m_pConsole, "Comunication selected port", m_pPort), 1, 1);
+    m_pPort = ConsoleField(
+        nullptr, 1018, QCoreApplication::translate("TillmateView", "Comunication port not init."));
+    grid->addWidget(
+        Group(m_pConsole, QT_TRANSLATE_NOOP("TillmateView", "Comunication selected port"), m_pPort),
+        1, 1);
     m_pNationality = ConsoleField(nullptr, 1025, QString());
-    grid->addWidget(Group(m_pConsole, "Nationality", m_pNationality), 1, 2);
+    grid->addWidget(
+        Group(m_pConsole, QT_TRANSLATE_NOOP("TillmateView", "Nationality"), m_pNationality), 1, 2);
 
     // What runs, and how far it has come.
-    m_pJob = ConsoleField(nullptr, 1027, FromSys(JobText(0)));
-    grid->addWidget(Group(m_pConsole, "Active Thread...", m_pJob), 2, 0);
+    m_pJob = ConsoleField(nullptr, 1027,
+                          QCoreApplication::translate("TillmateView", JobText(0).c_str()));
+    grid->addWidget(
+        Group(m_pConsole, QT_TRANSLATE_NOOP("TillmateView", "Active Thread..."), m_pJob), 2, 0);
 
     auto* bars = new QWidget(m_pConsole);
     auto* barGrid = new QGridLayout(bars);
@@ -292,9 +314,11 @@ QWidget* CTillmateView::BuildConsole(QWidget* form) {
     m_pBlockBar->setTextVisible(false);
     m_pFloatingBar = new CFloatingBar(bars);
     m_pFloatingBar->setObjectName(IdName(1008));
-    barGrid->addWidget(new QLabel(QStringLiteral("Bank transfert"), bars), 0, 0);
+    barGrid->addWidget(
+        new QLabel(QCoreApplication::translate("TillmateView", "Bank transfert"), bars), 0, 0);
     barGrid->addWidget(m_pBlockBar, 0, 1);
-    barGrid->addWidget(new QLabel(QStringLiteral("Thread data flus"), bars), 1, 0);
+    barGrid->addWidget(
+        new QLabel(QCoreApplication::translate("TillmateView", "Thread data flus"), bars), 1, 0);
     barGrid->addWidget(m_pFloatingBar, 1, 1);
     barGrid->setColumnStretch(1, 1);
     grid->addWidget(bars, 2, 1, 1, 2);
@@ -450,13 +474,13 @@ void CTillmateView::UpdateConsole() {
 std::string CTillmateView::JobText(int job) {
     switch (job) {
         case 10:
-            return "Load Nvr from Kx400";
+            return QT_TRANSLATE_NOOP("TillmateView", "Load Nvr from Kx400");
         case 20:
-            return "Send Nvr to Kx400";
+            return QT_TRANSLATE_NOOP("TillmateView", "Send Nvr to Kx400");
         case 30:
-            return "Kx400 upgrade firmware";
+            return QT_TRANSLATE_NOOP("TillmateView", "Kx400 upgrade firmware");
         default:
-            return "No active thread...";
+            return QT_TRANSLATE_NOOP("TillmateView", "No active thread...");
     }
 }
 
@@ -465,18 +489,25 @@ void CTillmateView::SetClockText(const std::string& text) {
 }
 
 void CTillmateView::SetPortText(const std::string& text) {
-    QMetaObject::invokeMethod(this, [this, text] { m_pPort->setText(FromSys(text)); });
+    // A port's name stays as it is; the job's "not init." text is the console's own.
+    QMetaObject::invokeMethod(this, [this, text] {
+        m_pPort->setText(
+            QCoreApplication::translate("TillmateView", tm_platform::Win1252ToUtf8(text).c_str()));
+    });
 }
 
 void CTillmateView::SetJobText(int job) {
-    QMetaObject::invokeMethod(this, [this, job] { m_pJob->setText(FromSys(JobText(job))); });
+    QMetaObject::invokeMethod(this, [this, job] {
+        m_pJob->setText(QCoreApplication::translate("TillmateView", JobText(job).c_str()));
+    });
 }
 
 void CTillmateView::SetConsoleCollapsed(bool collapsed) {
     m_pConsoleToggle->setChecked(collapsed);
     m_pConsoleToggle->setArrowType(collapsed ? Qt::RightArrow : Qt::DownArrow);
-    m_pConsoleToggle->setToolTip(collapsed ? QStringLiteral("Show the register console")
-                                           : QStringLiteral("Fold the register console away"));
+    m_pConsoleToggle->setToolTip(
+        collapsed ? QCoreApplication::translate("TillmateView", "Show the register console")
+                  : QCoreApplication::translate("TillmateView", "Fold the register console away"));
     if (collapsed && m_pConsole->isAncestorOf(QApplication::focusWidget()))
         m_pSheetContainer->setFocus(Qt::OtherFocusReason);
     m_pConsole->setVisible(!collapsed);

@@ -2,6 +2,7 @@
 // part of the view, both on the document's records, each showing what the other changed.
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLayout>
@@ -30,16 +31,20 @@ QWidget* CTillmateView::BuildViewSwitch(QWidget* parent) {
     const auto button = [bar, row](const char* name, const char* text, const char* tip) {
         auto* switchButton = new QToolButton(bar);
         switchButton->setObjectName(QString::fromLatin1(name));
-        switchButton->setText(QString::fromLatin1(text));
-        switchButton->setToolTip(QString::fromLatin1(tip));
+        switchButton->setText(QCoreApplication::translate("TillmateViewGrid", text));
+        switchButton->setToolTip(QCoreApplication::translate("TillmateViewGrid", tip));
         switchButton->setCheckable(true);
         switchButton->setAutoExclusive(true);
         switchButton->setFocusPolicy(Qt::NoFocus);
         row->addWidget(switchButton);
         return switchButton;
     };
-    m_pFormSwitch = button("formSwitch", "Form", "One record at a time on the pages");
-    m_pGridSwitch = button("gridSwitch", "Grid", "The record tables as grids (Ctrl+G)");
+    m_pFormSwitch =
+        button("formSwitch", QT_TRANSLATE_NOOP("TillmateViewGrid", "Form"),
+               QT_TRANSLATE_NOOP("TillmateViewGrid", "One record at a time on the pages"));
+    m_pGridSwitch =
+        button("gridSwitch", QT_TRANSLATE_NOOP("TillmateViewGrid", "Grid"),
+               QT_TRANSLATE_NOOP("TillmateViewGrid", "The record tables as grids (Ctrl+G)"));
     m_pFormSwitch->setChecked(true);
     row->addStretch(1);
     connect(m_pFormSwitch, &QToolButton::clicked, this, [this] { ShowGrid(false); });

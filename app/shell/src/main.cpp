@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLocale>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -18,6 +19,7 @@
 #include "shell/DocumentFactory.h"
 #include "shell/DumpPassword.h"
 #include "shell/InstallSettings.h"
+#include "shell/ProgramLanguage.h"
 #include "shell/SettingsStore.h"
 #include "shell/TillmateApp.h"
 
@@ -103,6 +105,8 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("com.velmar.tillmate"));
 
     tm_dialog::ScopedQtPrompt prompt;
+    const tm_shell::ProgramLanguage language(
+        tm_shell::ShownLanguage(tm_shell::LanguageSetting(), QLocale::system().uiLanguages()));
 
     CTillmateApp theApp(tm_shell::ProgramDocumentFactory());
     if (!theApp.InitInstance(QApplication::arguments().mid(1))) return theApp.ExitInstance();

@@ -101,6 +101,15 @@ std::string ColumnTitle(const std::string& table, const std::string& column) {
     return column;
 }
 
+std::vector<std::string> TitleTexts() {
+    std::vector<std::string> texts{"Number"};
+    for (const TitledTable& table : Titles()) {
+        texts.emplace_back(table.caption);
+        for (const auto& [name, label] : table.labels) texts.emplace_back(label);
+    }
+    return texts;
+}
+
 std::string TitledColumnHeading(const std::string& table, const std::string& column) {
     const std::string title = ColumnTitle(table, column);
     return title == column ? column : title + " (" + column + ")";

@@ -1,5 +1,6 @@
 #include "dialog/DialogButtons.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -14,8 +15,8 @@ QDialogButtonBox* DialogButtons(QDialog* dialog, CancelButton cancel) {
     ok->setObjectName(IdName(1));
     ok->setDefault(true);
     if (cancel != CancelButton::None) {
-        QPushButton* button =
-            buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+        QPushButton* button = buttons->addButton(
+            QCoreApplication::translate("DialogButtons", "Cancel"), QDialogButtonBox::RejectRole);
         button->setObjectName(IdName(2));
         if (cancel == CancelButton::Hidden) {
             button->setVisible(false);

@@ -1,6 +1,7 @@
 #include "dialog/DialogInitDevice.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,7 +18,8 @@ using tm_dialog::IdName;
 CDialogInitDevice::CDialogInitDevice(QWidget* parent, int* dontShowAgain)
     : QDialog(parent), m_pDontShowAgain(dontShowAgain) {
     setObjectName(IdName(IDD));
-    setWindowTitle(QStringLiteral("Set the device comunication port."));
+    setWindowTitle(
+        QCoreApplication::translate("DialogInitDevice", "Set the device comunication port."));
     setModal(true);
     QFont dialogFont(QStringLiteral("Times New Roman"));
     dialogFont.setPointSize(10);
@@ -30,13 +32,18 @@ CDialogInitDevice::CDialogInitDevice(QWidget* parent, int* dontShowAgain)
     picture->setPixmap(QIcon(QStringLiteral(":/vldialog/icons/register.svg")).pixmap(64, 64));
     picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    auto* group = new QGroupBox(QStringLiteral("Remember to"), this);
+    auto* group =
+        new QGroupBox(QCoreApplication::translate("DialogInitDevice", "Remember to"), this);
     auto* groupLayout = new QVBoxLayout(group);
-    groupLayout->addWidget(new QLabel(QStringLiteral("1) Tour On the device."), group));
     groupLayout->addWidget(new QLabel(
-        QStringLiteral("2) Set the device comunication port option on serial pc port."), group));
+        QCoreApplication::translate("DialogInitDevice", "1) Tour On the device."), group));
+    groupLayout->addWidget(new QLabel(
+        QCoreApplication::translate(
+            "DialogInitDevice", "2) Set the device comunication port option on serial pc port."),
+        group));
 
-    m_checkBox = new QCheckBox(QStringLiteral("Do not show this message again."), this);
+    m_checkBox = new QCheckBox(
+        QCoreApplication::translate("DialogInitDevice", "Do not show this message again."), this);
     m_checkBox->setObjectName(IdName(10060));
     m_checkBox->setChecked(m_nCheck != 0);
 

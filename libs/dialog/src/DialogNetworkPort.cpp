@@ -1,6 +1,7 @@
 #include "dialog/DialogNetworkPort.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,13 +19,14 @@ namespace tm_dialog {
 QString NetworkPortProblem(const QString& text) {
     const std::string name = ToSys(text.trimmed());
     if (name.empty())
-        return QStringLiteral(
-            "Type the address of the serial server, such as "
-            "rfc2217://shop7.example:2000 or tcp://10.0.0.5:4001.");
+        return QCoreApplication::translate("DialogNetworkPort",
+                                           "Type the address of the serial server, such as "
+                                           "rfc2217://shop7.example:2000 or tcp://10.0.0.5:4001.");
     if (!tm_platform::IsNetworkPortName(name))
-        return FromSys(name) + QStringLiteral(
-                                   " is no network address: write rfc2217://HOST:PORT "
-                                   "or tcp://HOST:PORT.");
+        return FromSys(name) +
+               QCoreApplication::translate("DialogNetworkPort",
+                                           " is no network address: write rfc2217://HOST:PORT "
+                                           "or tcp://HOST:PORT.");
     tm_platform::NetworkPortAddress address;
     return FromSys(tm_platform::ParseNetworkPort(name, address));
 }
@@ -42,10 +44,11 @@ CDialogNetworkPort::CDialogNetworkPort(QWidget* parent, const QString& address,
                                        const QStringList& recent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("networkPortDialog"));
-    setWindowTitle(QStringLiteral("Network port"));
+    setWindowTitle(QCoreApplication::translate("DialogNetworkPort", "Network port"));
     setModal(true);
 
-    auto* label = new QLabel(QStringLiteral("&Address of the serial server:"), this);
+    auto* label = new QLabel(
+        QCoreApplication::translate("DialogNetworkPort", "&Address of the serial server:"), this);
     m_pAddress = new QComboBox(this);
     m_pAddress->setObjectName(QStringLiteral("networkAddress"));
     m_pAddress->setEditable(true);
@@ -55,11 +58,13 @@ CDialogNetworkPort::CDialogNetworkPort(QWidget* parent, const QString& address,
     m_pAddress->lineEdit()->setPlaceholderText(QStringLiteral("rfc2217://shop7.example:2000"));
     m_pAddress->setMinimumContentsLength(36);
     label->setBuddy(m_pAddress);
-    auto* hint = new QLabel(
-        QStringLiteral("rfc2217://HOST:PORT for ser2net or a device server that sets the "
+    auto* hint =
+        new QLabel(QCoreApplication::translate(
+                       "DialogNetworkPort",
+                       "rfc2217://HOST:PORT for ser2net or a device server that sets the "
                        "line;\ntcp://HOST:PORT for a raw server at its own speed (add ?baud=N).\n"
                        "Add ?cts=off for a server that reports no CTS."),
-        this);
+                   this);
     hint->setObjectName(QStringLiteral("networkHint"));
 
     auto* layout = new QVBoxLayout(this);

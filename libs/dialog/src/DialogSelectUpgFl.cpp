@@ -1,5 +1,6 @@
 #include "dialog/DialogSelectUpgFl.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -22,7 +23,8 @@ using tm_dialog::ToSys;
 CDialogSelectUpgFl::CDialogSelectUpgFl(QWidget* parent, std::string fileName)
     : QDialog(parent), m_strNomeFileUpgrade(std::move(fileName)) {
     setObjectName(IdName(IDD));
-    setWindowTitle(QStringLiteral("Select file for upgrade operation"));
+    setWindowTitle(
+        QCoreApplication::translate("DialogSelectUpgFl", "Select file for upgrade operation"));
     setModal(true);
 
     auto* icon = new QLabel(this);
@@ -30,11 +32,13 @@ CDialogSelectUpgFl::CDialogSelectUpgFl(QWidget* parent, std::string fileName)
     icon->setPixmap(QIcon(QStringLiteral(":/vldialog/icons/upgrade-file.svg")).pixmap(32, 32));
     icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    auto* group = new QGroupBox(QStringLiteral("Default file name"), this);
+    auto* group =
+        new QGroupBox(QCoreApplication::translate("DialogSelectUpgFl", "Default file name"), this);
     m_edit = new QLineEdit(FromSys(m_strNomeFileUpgrade), group);
     m_edit->setObjectName(IdName(2059));
     m_edit->setMinimumWidth(tm_dialog::DluToPixels(this, 200, 0).width());
-    auto* change = new QPushButton(QStringLiteral("Change file"), group);
+    auto* change =
+        new QPushButton(QCoreApplication::translate("DialogSelectUpgFl", "Change file"), group);
     change->setObjectName(IdName(2060));
     change->setAutoDefault(false);
     connect(change, &QPushButton::clicked, this, &CDialogSelectUpgFl::OnChangeFile);
@@ -57,7 +61,8 @@ QString CDialogSelectUpgFl::ChooseFile() {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix(QStringLiteral("psw"));
     dialog.setNameFilters(
-        {QStringLiteral("Velmar Printers Upgrade Files (*.psw)"), QStringLiteral("All Files (*)")});
+        {QCoreApplication::translate("DialogSelectUpgFl", "Velmar Printers Upgrade Files (*.psw)"),
+         QCoreApplication::translate("DialogSelectUpgFl", "All Files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().front();
 }

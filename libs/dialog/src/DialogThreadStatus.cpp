@@ -1,5 +1,6 @@
 #include "dialog/DialogThreadStatus.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -30,7 +31,7 @@ CDialogThreadStatus::CDialogThreadStatus(QWidget* parent, std::string caption, s
     m_ProgressCtrl->setValue(0);
     m_ProgressCtrl->setTextVisible(false);
 
-    auto* stop = new QPushButton(QStringLiteral("Stop"), this);
+    auto* stop = new QPushButton(QCoreApplication::translate("DialogThreadStatus", "Stop"), this);
     stop->setObjectName(IdName(2001));
     stop->setAutoDefault(false);
     connect(stop, &QPushButton::clicked, this, &CDialogThreadStatus::OnStop);

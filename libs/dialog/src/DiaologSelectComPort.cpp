@@ -1,5 +1,6 @@
 #include "dialog/DiaologSelectComPort.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -85,7 +86,8 @@ CDiaologSelectComPort::CDiaologSelectComPort(QWidget* parent, std::string port,
       m_bWithPrinterPorts(withPrinterPorts),
       m_lister(lister ? std::move(lister) : tm_dialog::DefaultPortLister()) {
     setObjectName(IdName(IDD));
-    setWindowTitle(QStringLiteral("Select the system comunication port"));
+    setWindowTitle(
+        QCoreApplication::translate("DiaologSelectComPort", "Select the system comunication port"));
     setModal(true);
 
     auto* icon = new QLabel(this);
@@ -93,28 +95,33 @@ CDiaologSelectComPort::CDiaologSelectComPort(QWidget* parent, std::string port,
     icon->setPixmap(QIcon(QStringLiteral(":/vldialog/icons/serial-port.svg")).pixmap(32, 32));
     icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    auto* available = new QGroupBox(QStringLiteral("Avaible port"), this);
+    auto* available =
+        new QGroupBox(QCoreApplication::translate("DiaologSelectComPort", "Avaible port"), this);
     m_list = new QListWidget(available);
     m_list->setObjectName(IdName(10001));
     m_list->setMinimumSize(tm_dialog::DluToPixels(this, 150, 60));
     auto* availableLayout = new QVBoxLayout(available);
     availableLayout->addWidget(m_list);
 
-    auto* selected = new QGroupBox(QStringLiteral("Selected port"), this);
+    auto* selected =
+        new QGroupBox(QCoreApplication::translate("DiaologSelectComPort", "Selected port"), this);
     m_edit = new QLineEdit(FromSys(m_strComPort), selected);
     m_edit->setObjectName(IdName(10002));
     m_edit->setMinimumWidth(m_edit->fontMetrics().horizontalAdvance(
         QStringLiteral("rfc2217://shop7.example:2000?cts=off")));
     m_edit->setPlaceholderText(QStringLiteral("/dev/pts/4, rfc2217://host:2000"));
-    m_edit->setToolTip(
-        QStringLiteral("The port to open: chosen above, or typed (a port no list shows, such as "
-                       "the /dev/pts path that kx400-sim prints, or a network address)"));
-    m_pNetwork = new QPushButton(QStringLiteral("&Network port..."), selected);
+    m_edit->setToolTip(QCoreApplication::translate(
+        "DiaologSelectComPort",
+        "The port to open: chosen above, or typed (a port no list shows, such as "
+        "the /dev/pts path that kx400-sim prints, or a network address)"));
+    m_pNetwork = new QPushButton(
+        QCoreApplication::translate("DiaologSelectComPort", "&Network port..."), selected);
     m_pNetwork->setObjectName(QStringLiteral("networkPort"));
     m_pNetwork->setAutoDefault(false);
     m_pNetwork->setToolTip(
-        QStringLiteral("A serial server on the network (ser2net, a device "
-                       "server): rfc2217://HOST:PORT or tcp://HOST:PORT"));
+        QCoreApplication::translate("DiaologSelectComPort",
+                                    "A serial server on the network (ser2net, a device "
+                                    "server): rfc2217://HOST:PORT or tcp://HOST:PORT"));
     auto* selectedLayout = new QHBoxLayout(selected);
     selectedLayout->addWidget(m_edit, 1);
     selectedLayout->addWidget(m_pNetwork);
@@ -220,7 +227,8 @@ void CDiaologSelectComPort::accept() {
     m_strComPort = tm_dialog::ToSys(m_edit->text().trimmed());
     QString problem;
     if (m_strComPort.empty())
-        problem = QStringLiteral("Choose a port from the list, or type its name.");
+        problem = QCoreApplication::translate("DiaologSelectComPort",
+                                              "Choose a port from the list, or type its name.");
     else if (tm_platform::IsNetworkPortName(m_strComPort))
         problem = tm_dialog::NetworkPortProblem(m_edit->text());
     if (!problem.isEmpty()) {

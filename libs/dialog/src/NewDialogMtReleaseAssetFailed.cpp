@@ -1,5 +1,6 @@
 #include "dialog/NewDialogMtReleaseAssetFailed.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QIcon>
@@ -35,7 +36,7 @@ CNewDialogMtReleaseAssetFailed::CNewDialogMtReleaseAssetFailed(QWidget* parent, 
       m_strClassName(std::move(className)),
       m_strFunction(std::move(function)) {
     setObjectName(IdName(IDD));
-    setWindowTitle(QStringLiteral("Error"));
+    setWindowTitle(QCoreApplication::translate("NewDialogMtReleaseAssetFailed", "Error"));
     setModal(true);
 
     auto* icon = new QLabel(this);
@@ -43,8 +44,13 @@ CNewDialogMtReleaseAssetFailed::CNewDialogMtReleaseAssetFailed(QWidget* parent, 
     icon->setPixmap(QIcon(QStringLiteral(":/vldialog/icons/assertion.svg")).pixmap(32, 32));
     icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    auto* heading = new QLabel(QStringLiteral("Runtime release assertion failed at:"), this);
-    auto* footer = new QLabel(QStringLiteral("The program could not be property running!"), this);
+    auto* heading = new QLabel(QCoreApplication::translate("NewDialogMtReleaseAssetFailed",
+                                                           "Runtime release assertion failed at:"),
+                               this);
+    auto* footer =
+        new QLabel(QCoreApplication::translate("NewDialogMtReleaseAssetFailed",
+                                               "The program could not be property running!"),
+                   this);
 
     auto* buttons = tm_dialog::DialogButtons(this, tm_dialog::CancelButton::Shown);
 

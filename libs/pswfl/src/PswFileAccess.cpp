@@ -12,9 +12,7 @@
 
 namespace pswfl {
 
-namespace {
-
-const tm_platform::StringTable& Strings() {
+const tm_platform::StringTable& PswStrings() {
     static const tm_platform::StringTable table{
         {kIdsCaption, "VlPswFl.dll Error"},
         {kIdsNotOpen, "File: %s not open. Veryfy if the path file is correct."},
@@ -32,14 +30,12 @@ const tm_platform::StringTable& Strings() {
     return table;
 }
 
-}  // namespace
-
 std::string PswStringText(unsigned id) {
-    return Strings().Get(id);
+    return PswStrings().Get(id);
 }
 
 std::string PswMessageText(unsigned id, const std::string& path) {
-    return tm_platform::FormatTableText(Strings().Get(id), path.c_str());
+    return tm_platform::FormatTableText(PswStrings().Get(id), path.c_str());
 }
 
 namespace detail {

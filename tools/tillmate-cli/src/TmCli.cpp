@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 
+#include "CliLanguage.h"
 #include "CommandReference.h"
 #include "Commands.h"
 #include "cli/CliSession.h"
@@ -47,6 +48,10 @@ int TmCli::Run(const std::vector<std::string>& args) {
         app.add_flag("-y,--yes", yes, "answer Yes (OK, Retry) to every question");
     CLI::Option* noFlag = app.add_flag("--no", no, "answer No (Cancel) to every question");
     yesFlag->excludes(noFlag);
+    std::string language;
+    app.add_option("--lang", language,
+                   "show the register's messages in this language (it, es, pt, fr, sv, en); "
+                   "the command's own output stays as it is");
     app.set_version_flag("--version", std::string("tillmate-cli ") + TILLMATE_VERSION,
                          "print the version and exit");
     // The build writes the manual page and the shell's completion from these (not listed).
@@ -99,7 +104,17 @@ int TmCli::Run(const std::vector<std::string>& args) {
 
     const AnswerPolicy policy = yes ? AnswerPolicy::Yes : no ? AnswerPolicy::No : AnswerPolicy::Ask;
     CliSession session(m_io, policy, installDir);
-    tm_platform::ScopedPrompt prompts(session.Prompt());
+    CliLanguage translated;
+    if (!language.empty()) {
+        std::string problem;
+        if (!translated.Load(language, TranslationFolders(session.InstallDir(false)), &problem)) {
+            m_io.err << "tillmate-cli: " << problem << "\n";
+            return kExitUsage;
+        }
+    }
+    tm_platform::ScopedPrompt prompts(language.empty()
+                                          ? static_cast<tm_platform::Prompt&>(session.Prompt())
+                                          : translated.Over(session.Prompt()));
     for (std::size_t i = 0; i < commands.size(); ++i) {
         if (!subcommands[i]->parsed()) continue;
         try {

@@ -2,6 +2,7 @@
 // The program's message texts that the pages show, with their ids in the program's string
 // table, and the texts of the range check that the page data exchange shows.
 
+#include <QString>
 #include <string>
 
 #include "platform/StringTable.h"
@@ -32,6 +33,8 @@ enum PageStringId : unsigned {
 const tm_platform::StringTable& PageStrings();
 // The text of id, or an empty string when the table has none.
 std::string PageString(unsigned id);
+// The text of id as the pages show it: in the user's language where it has a translation.
+QString ShownPageString(unsigned id);
 
 // The caption of the option-block messages 61509 to 61514.
 inline constexpr const char* kErrorCaption = "ERROR";

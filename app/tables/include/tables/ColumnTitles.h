@@ -16,6 +16,9 @@ std::string TableTitle(const std::string& table);
 // own name for a field no page shows.
 std::string ColumnTitle(const std::string& table, const std::string& column);
 
+// Every caption and label above, for their translations.
+std::vector<std::string> TitleTexts();
+
 // A header cell a person reads that still names the column: "Depart Number (department)"; the
 // name alone when the title is the name.
 std::string TitledColumnHeading(const std::string& table, const std::string& column);

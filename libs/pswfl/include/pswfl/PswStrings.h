@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/StringTable.h"
+
 namespace pswfl {
 
 enum PswStringId : unsigned {
@@ -17,6 +19,8 @@ enum PswStringId : unsigned {
     kIdsGsiRewrite = 63009,    // the scramble byte or the GSI byte could not be rewritten
 };
 
+// The library's table of texts.
+const tm_platform::StringTable& PswStrings();
 // The text of id from the library's table (empty for an unknown id).
 std::string PswStringText(unsigned id);
 
