@@ -262,6 +262,8 @@ static const char* const kPlainTableTexts[] = {
     QT_TRANSLATE_NOOP("ProgramStrings", "Paste"),
     QT_TRANSLATE_NOOP("ProgramStrings", "Undo the last action"),
     QT_TRANSLATE_NOOP("ProgramStrings", "Undo"),
+    QT_TRANSLATE_NOOP("ProgramStrings", "Redo the previously undone action"),
+    QT_TRANSLATE_NOOP("ProgramStrings", "Redo"),
     QT_TRANSLATE_NOOP("ProgramStrings", "Open another window for the active document"),
     QT_TRANSLATE_NOOP("ProgramStrings", "New Window"),
     QT_TRANSLATE_NOOP("ProgramStrings", "Arrange icons at the bottom of the window"),

@@ -1021,10 +1021,6 @@ DCB structure not set. Function aborted.</translation>
         <translation>Paste</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
         <source>Next Pane</source>
         <translation>Next Pane</translation>
     </message>
@@ -1063,6 +1059,18 @@ DCB structure not set. Function aborted.</translation>
     <message>
         <source>&amp;Window</source>
         <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Undo	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Redo	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Send to many registers...</source>
+        <translation>Send to many registers...</translation>
     </message>
 </context>
 <context>
@@ -1587,6 +1595,14 @@ Please enter a smaller price.</translation>
     <message>
         <source>Please enter no more than %d characters.</source>
         <translation>Please enter no more than %d characters.</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>Redo the previously undone action</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
     </message>
 </context>
 <context>
@@ -2462,21 +2478,6 @@ Do you want to continue?</translation>
 ... and %1 more.</source>
         <translation>
 ... and %1 more.</translation>
-    </message>
-    <message>
-        <source>This step cannot be %1: its records have been changed since, by a page, a load, a paste or an import.</source>
-        <translation>This step cannot be %1: its records have been changed since, by a page, a load, a paste or an import.</translation>
-    </message>
-</context>
-<context>
-    <name>TableGridPanel</name>
-    <message>
-        <source>Undo</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Redo</translation>
     </message>
 </context>
 <context>

@@ -1021,10 +1021,6 @@ Estructura DCB no ajustada. Función cancelada.</translation>
         <translation>Pegar</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
         <source>Next Pane</source>
         <translation>Panel siguiente</translation>
     </message>
@@ -1063,6 +1059,18 @@ Estructura DCB no ajustada. Función cancelada.</translation>
     <message>
         <source>&amp;Window</source>
         <translation>Ve&amp;ntana</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Deshacer	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Rehacer	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Send to many registers...</source>
+        <translation>Enviar a varias cajas...</translation>
     </message>
 </context>
 <context>
@@ -1587,6 +1595,14 @@ Introduzca un precio menor.</translation>
     <message>
         <source>Please enter no more than %d characters.</source>
         <translation>Introduzca como máximo %d caracteres.</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>Rehacer la última acción deshecha</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
     </message>
 </context>
 <context>
@@ -2462,21 +2478,6 @@ Do you want to continue?</source>
 ... and %1 more.</source>
         <translation>
 ... y %1 más.</translation>
-    </message>
-    <message>
-        <source>This step cannot be %1: its records have been changed since, by a page, a load, a paste or an import.</source>
-        <translation>Este paso no puede ser %1: sus registros han cambiado desde entonces por una página, una carga, un pegado o una importación.</translation>
-    </message>
-</context>
-<context>
-    <name>TableGridPanel</name>
-    <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rehacer</translation>
     </message>
 </context>
 <context>

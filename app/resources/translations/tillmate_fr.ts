@@ -1021,10 +1021,6 @@ Structure DCB non réglée. Fonction annulée.</translation>
         <translation>Coller</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Next Pane</source>
         <translation>Volet suivant</translation>
     </message>
@@ -1063,6 +1059,18 @@ Structure DCB non réglée. Fonction annulée.</translation>
     <message>
         <source>&amp;Window</source>
         <translation>Fe&amp;nêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Annuler	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Rétablir	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Send to many registers...</source>
+        <translation>Envoyer à plusieurs caisses...</translation>
     </message>
 </context>
 <context>
@@ -1587,6 +1595,14 @@ Saisissez un prix plus petit.</translation>
     <message>
         <source>Please enter no more than %d characters.</source>
         <translation>Saisissez %d caractères au plus.</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>Rétablir la dernière action annulée</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
     </message>
 </context>
 <context>
@@ -2462,21 +2478,6 @@ Voulez-vous continuer ?</translation>
 ... and %1 more.</source>
         <translation>
 ... et %1 de plus.</translation>
-    </message>
-    <message>
-        <source>This step cannot be %1: its records have been changed since, by a page, a load, a paste or an import.</source>
-        <translation>Cette étape ne peut pas être %1 : ses fiches ont été modifiées depuis par une page, un chargement, un collage ou une importation.</translation>
-    </message>
-</context>
-<context>
-    <name>TableGridPanel</name>
-    <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rétablir</translation>
     </message>
 </context>
 <context>

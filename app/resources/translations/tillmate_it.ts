@@ -1021,10 +1021,6 @@ Struttura DCB non impostata. Funzione annullata.</translation>
         <translation>Incolla</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
         <source>Next Pane</source>
         <translation>Riquadro successivo</translation>
     </message>
@@ -1063,6 +1059,18 @@ Struttura DCB non impostata. Funzione annullata.</translation>
     <message>
         <source>&amp;Window</source>
         <translation>F&amp;inestra</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Annulla	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Ripeti	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Send to many registers...</source>
+        <translation>Invia a più registratori di cassa...</translation>
     </message>
 </context>
 <context>
@@ -1587,6 +1595,14 @@ Inserire un prezzo più basso.</translation>
     <message>
         <source>Please enter no more than %d characters.</source>
         <translation>Inserire al massimo %d caratteri.</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>Ripete l&apos;ultima azione annullata</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
     </message>
 </context>
 <context>
@@ -2462,21 +2478,6 @@ Continuare?</translation>
 ... and %1 more.</source>
         <translation>
 ... e altri %1.</translation>
-    </message>
-    <message>
-        <source>This step cannot be %1: its records have been changed since, by a page, a load, a paste or an import.</source>
-        <translation>Questo passo non può essere %1: i suoi record sono stati modificati nel frattempo da una pagina, un caricamento, un incolla o un&apos;importazione.</translation>
-    </message>
-</context>
-<context>
-    <name>TableGridPanel</name>
-    <message>
-        <source>Undo</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Ripeti</translation>
     </message>
 </context>
 <context>

@@ -1021,10 +1021,6 @@ Estrutura DCB não definida. Função cancelada.</translation>
         <translation>Colar</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Anular</translation>
-    </message>
-    <message>
         <source>Next Pane</source>
         <translation>Painel seguinte</translation>
     </message>
@@ -1063,6 +1059,18 @@ Estrutura DCB não definida. Função cancelada.</translation>
     <message>
         <source>&amp;Window</source>
         <translation>&amp;Janela</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Anular	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Refazer	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Send to many registers...</source>
+        <translation>Enviar para várias caixas...</translation>
     </message>
 </context>
 <context>
@@ -1587,6 +1595,14 @@ Introduza um preço mais baixo.</translation>
     <message>
         <source>Please enter no more than %d characters.</source>
         <translation>Introduza no máximo %d caracteres.</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>Refazer a última ação anulada</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
     </message>
 </context>
 <context>
@@ -2462,21 +2478,6 @@ Quer continuar?</translation>
 ... and %1 more.</source>
         <translation>
 ... e mais %1.</translation>
-    </message>
-    <message>
-        <source>This step cannot be %1: its records have been changed since, by a page, a load, a paste or an import.</source>
-        <translation>Este passo não pode ser %1: os seus registos foram alterados entretanto por uma página, um carregamento, uma colagem ou uma importação.</translation>
-    </message>
-</context>
-<context>
-    <name>TableGridPanel</name>
-    <message>
-        <source>Undo</source>
-        <translation>Anular</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Refazer</translation>
     </message>
 </context>
 <context>

@@ -1021,10 +1021,6 @@ DCB-strukturen ställdes inte in. Funktionen avbröts.</translation>
         <translation>Klistra in</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Ångra</translation>
-    </message>
-    <message>
         <source>Next Pane</source>
         <translation>Nästa ruta</translation>
     </message>
@@ -1063,6 +1059,18 @@ DCB-strukturen ställdes inte in. Funktionen avbröts.</translation>
     <message>
         <source>&amp;Window</source>
         <translation>&amp;Fönster</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Ångra	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Gör om	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Send to many registers...</source>
+        <translation>Skicka till flera kassor...</translation>
     </message>
 </context>
 <context>
@@ -1587,6 +1595,14 @@ Ange ett lägre pris.</translation>
     <message>
         <source>Please enter no more than %d characters.</source>
         <translation>Ange högst %d tecken.</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>Gör om den senast ångrade åtgärden</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Gör om</translation>
     </message>
 </context>
 <context>
@@ -2462,21 +2478,6 @@ Vill du fortsätta?</translation>
 ... and %1 more.</source>
         <translation>
 ... och %1 till.</translation>
-    </message>
-    <message>
-        <source>This step cannot be %1: its records have been changed since, by a page, a load, a paste or an import.</source>
-        <translation>Steget kan inte %1: dess poster har ändrats sedan dess av en sida, en inläsning, en inklistring eller en import.</translation>
-    </message>
-</context>
-<context>
-    <name>TableGridPanel</name>
-    <message>
-        <source>Undo</source>
-        <translation>Ångra</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Gör om</translation>
     </message>
 </context>
 <context>
