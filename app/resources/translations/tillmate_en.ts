@@ -1072,6 +1072,14 @@ DCB structure not set. Function aborted.</translation>
         <source>Send to many registers...</source>
         <translation>Send to many registers...</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
 </context>
 <context>
     <name>NewDialogMtReleaseAssetFailed</name>

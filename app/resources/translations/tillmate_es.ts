@@ -1072,6 +1072,14 @@ Estructura DCB no ajustada. Función cancelada.</translation>
         <source>Send to many registers...</source>
         <translation>Enviar a varias cajas...</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
 </context>
 <context>
     <name>NewDialogMtReleaseAssetFailed</name>

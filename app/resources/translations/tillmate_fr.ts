@@ -1072,6 +1072,14 @@ Structure DCB non réglée. Fonction annulée.</translation>
         <source>Send to many registers...</source>
         <translation>Envoyer à plusieurs caisses...</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
 </context>
 <context>
     <name>NewDialogMtReleaseAssetFailed</name>

@@ -1072,6 +1072,14 @@ Struttura DCB non impostata. Funzione annullata.</translation>
         <source>Send to many registers...</source>
         <translation>Invia a più registratori di cassa...</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
 </context>
 <context>
     <name>NewDialogMtReleaseAssetFailed</name>

@@ -1072,6 +1072,14 @@ Estrutura DCB não definida. Função cancelada.</translation>
         <source>Send to many registers...</source>
         <translation>Enviar para várias caixas...</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Anular</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
 </context>
 <context>
     <name>NewDialogMtReleaseAssetFailed</name>

@@ -1072,6 +1072,14 @@ DCB-strukturen ställdes inte in. Funktionen avbröts.</translation>
         <source>Send to many registers...</source>
         <translation>Skicka till flera kassor...</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ångra</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Gör om</translation>
+    </message>
 </context>
 <context>
     <name>NewDialogMtReleaseAssetFailed</name>

@@ -688,11 +688,14 @@ void CMainFrame::UpdateUndoTexts() {
             if (CDocumentUndo* undo = ActiveUndo())
                 what = id == ID_EDIT_UNDO ? undo->UndoText() : undo->RedoText();
         what.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        return QString::fromLatin1(verb) + (what.isEmpty() ? QString() : QLatin1Char(' ') + what) +
+        return QCoreApplication::translate("MainFrame", verb) +
+               (what.isEmpty() ? QString() : QLatin1Char(' ') + what) +
                QLatin1Char('\t') + QString::fromLatin1(key);
     };
-    m_actions.at(ID_EDIT_UNDO)->setText(name(ID_EDIT_UNDO, "&Undo", "Ctrl+Z"));
-    m_actions.at(ID_EDIT_REDO)->setText(name(ID_EDIT_REDO, "&Redo", "Ctrl+Y"));
+    m_actions.at(ID_EDIT_UNDO)->setText(
+        name(ID_EDIT_UNDO, QT_TRANSLATE_NOOP("MainFrame", "&Undo"), "Ctrl+Z"));
+    m_actions.at(ID_EDIT_REDO)->setText(
+        name(ID_EDIT_REDO, QT_TRANSLATE_NOOP("MainFrame", "&Redo"), "Ctrl+Y"));
 }
 
 bool CMainFrame::IsEditCommandEnabled(int id) const {
