@@ -775,6 +775,147 @@ The nationalities are ITALY, ENGLISH, SWEDISH, ESPANA, PORTUGAL and FRANCE.</tra
     </message>
 </context>
 <context>
+    <name>FleetDialog</name>
+    <message>
+        <source>Fleet files (*.csv);;All files (*)</source>
+        <translation>Fleet files (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Send to many registers</source>
+        <translation>Send to many registers</translation>
+    </message>
+    <message>
+        <source>New fleet (not saved)</source>
+        <translation>New fleet (not saved)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Save &amp;as...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>A&amp;dd register</source>
+        <translation>A&amp;dd register</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>Choose &amp;port...</source>
+        <translation>Choose &amp;port...</translation>
+    </message>
+    <message>
+        <source>Choose do&amp;cument...</source>
+        <translation>Choose do&amp;cument...</translation>
+    </message>
+    <message>
+        <source>Autoset baud rate 38400 bps</source>
+        <translation>Autoset baud rate 38400 bps</translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>S&amp;tart</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>Sto&amp;p</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Document for the register</source>
+        <translation>Document for the register</translation>
+    </message>
+    <message>
+        <source>Tillmate documents (*.kxn)</source>
+        <translation>Tillmate documents (*.kxn)</translation>
+    </message>
+    <message>
+        <source>Open a fleet file</source>
+        <translation>Open a fleet file</translation>
+    </message>
+    <message>
+        <source>Save the fleet file</source>
+        <translation>Save the fleet file</translation>
+    </message>
+    <message>
+        <source>The fleet file was not saved: </source>
+        <translation>The fleet file was not saved: </translation>
+    </message>
+    <message>
+        <source>Send the changes below to the registers that have them?</source>
+        <translation>Send the changes below to the registers that have them?</translation>
+    </message>
+    <message>
+        <source>Row %1: </source>
+        <translation>Row %1: </translation>
+    </message>
+    <message>
+        <source>Row %1: the document &quot;%2&quot; does not exist
+</source>
+        <translation>Row %1: the document &quot;%2&quot; does not exist
+</translation>
+    </message>
+    <message>
+        <source>Nothing was sent:
+</source>
+        <translation>Nothing was sent:
+</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>waiting</translation>
+    </message>
+    <message>
+        <source>Sending to %1 registers...</source>
+        <translation>Sending to %1 registers...</translation>
+    </message>
+    <message>
+        <source>
+Backup: </source>
+        <translation>
+Backup: </translation>
+    </message>
+    <message>
+        <source>%1 of %2 registers succeeded. </source>
+        <translation>%1 of %2 registers succeeded. </translation>
+    </message>
+    <message>
+        <source>Report: </source>
+        <translation>Report: </translation>
+    </message>
+    <message>
+        <source>The report was not written: </source>
+        <translation>The report was not written: </translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>

@@ -775,6 +775,147 @@ Las nacionalidades son ITALY, ENGLISH, SWEDISH, ESPANA, PORTUGAL y FRANCE.</tran
     </message>
 </context>
 <context>
+    <name>FleetDialog</name>
+    <message>
+        <source>Fleet files (*.csv);;All files (*)</source>
+        <translation>Archivos de flota (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Send to many registers</source>
+        <translation>Enviar a varias cajas</translation>
+    </message>
+    <message>
+        <source>New fleet (not saved)</source>
+        <translation>Flota nueva (sin guardar)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>A&amp;dd register</source>
+        <translation>A&amp;ñadir caja</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Choose &amp;port...</source>
+        <translation>Elegir &amp;puerto...</translation>
+    </message>
+    <message>
+        <source>Choose do&amp;cument...</source>
+        <translation>Elegir do&amp;cumento...</translation>
+    </message>
+    <message>
+        <source>Autoset baud rate 38400 bps</source>
+        <translation>Ajustar automáticamente a 38400 bps</translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Document for the register</source>
+        <translation>Documento para la caja</translation>
+    </message>
+    <message>
+        <source>Tillmate documents (*.kxn)</source>
+        <translation>Documentos de Tillmate (*.kxn)</translation>
+    </message>
+    <message>
+        <source>Open a fleet file</source>
+        <translation>Abrir un archivo de flota</translation>
+    </message>
+    <message>
+        <source>Save the fleet file</source>
+        <translation>Guardar el archivo de flota</translation>
+    </message>
+    <message>
+        <source>The fleet file was not saved: </source>
+        <translation>El archivo de flota no se ha guardado: </translation>
+    </message>
+    <message>
+        <source>Send the changes below to the registers that have them?</source>
+        <translation>¿Enviar los cambios siguientes a las cajas que los tienen?</translation>
+    </message>
+    <message>
+        <source>Row %1: </source>
+        <translation>Fila %1: </translation>
+    </message>
+    <message>
+        <source>Row %1: the document &quot;%2&quot; does not exist
+</source>
+        <translation>Fila %1: el documento &quot;%2&quot; no existe
+</translation>
+    </message>
+    <message>
+        <source>Nothing was sent:
+</source>
+        <translation>No se ha enviado nada:
+</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>en espera</translation>
+    </message>
+    <message>
+        <source>Sending to %1 registers...</source>
+        <translation>Enviando a %1 cajas...</translation>
+    </message>
+    <message>
+        <source>
+Backup: </source>
+        <translation>
+Copia de seguridad: </translation>
+    </message>
+    <message>
+        <source>%1 of %2 registers succeeded. </source>
+        <translation>%1 de %2 cajas correctas. </translation>
+    </message>
+    <message>
+        <source>Report: </source>
+        <translation>Informe: </translation>
+    </message>
+    <message>
+        <source>The report was not written: </source>
+        <translation>El informe no se ha escrito: </translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>

@@ -775,6 +775,147 @@ Les nationalités sont ITALY, ENGLISH, SWEDISH, ESPANA, PORTUGAL et FRANCE.</tra
     </message>
 </context>
 <context>
+    <name>FleetDialog</name>
+    <message>
+        <source>Fleet files (*.csv);;All files (*)</source>
+        <translation>Fichiers de parc (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Send to many registers</source>
+        <translation>Envoyer à plusieurs caisses</translation>
+    </message>
+    <message>
+        <source>New fleet (not saved)</source>
+        <translation>Nouveau parc (non enregistré)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>A&amp;dd register</source>
+        <translation>A&amp;jouter une caisse</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Choose &amp;port...</source>
+        <translation>Choisir le &amp;port...</translation>
+    </message>
+    <message>
+        <source>Choose do&amp;cument...</source>
+        <translation>Choisir le do&amp;cument...</translation>
+    </message>
+    <message>
+        <source>Autoset baud rate 38400 bps</source>
+        <translation>Régler automatiquement à 38400 bps</translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Document for the register</source>
+        <translation>Document de la caisse</translation>
+    </message>
+    <message>
+        <source>Tillmate documents (*.kxn)</source>
+        <translation>Documents Tillmate (*.kxn)</translation>
+    </message>
+    <message>
+        <source>Open a fleet file</source>
+        <translation>Ouvrir un fichier de parc</translation>
+    </message>
+    <message>
+        <source>Save the fleet file</source>
+        <translation>Enregistrer le fichier de parc</translation>
+    </message>
+    <message>
+        <source>The fleet file was not saved: </source>
+        <translation>Le fichier de parc n&apos;a pas été enregistré : </translation>
+    </message>
+    <message>
+        <source>Send the changes below to the registers that have them?</source>
+        <translation>Envoyer les modifications ci-dessous aux caisses concernées ?</translation>
+    </message>
+    <message>
+        <source>Row %1: </source>
+        <translation>Ligne %1 : </translation>
+    </message>
+    <message>
+        <source>Row %1: the document &quot;%2&quot; does not exist
+</source>
+        <translation>Ligne %1 : le document &quot;%2&quot; n&apos;existe pas
+</translation>
+    </message>
+    <message>
+        <source>Nothing was sent:
+</source>
+        <translation>Rien n&apos;a été envoyé :
+</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>en attente</translation>
+    </message>
+    <message>
+        <source>Sending to %1 registers...</source>
+        <translation>Envoi vers %1 caisses...</translation>
+    </message>
+    <message>
+        <source>
+Backup: </source>
+        <translation>
+Sauvegarde : </translation>
+    </message>
+    <message>
+        <source>%1 of %2 registers succeeded. </source>
+        <translation>%1 caisses sur %2 réussies. </translation>
+    </message>
+    <message>
+        <source>Report: </source>
+        <translation>Rapport : </translation>
+    </message>
+    <message>
+        <source>The report was not written: </source>
+        <translation>Le rapport n&apos;a pas été écrit : </translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>

@@ -775,6 +775,147 @@ Le nazionalità sono ITALY, ENGLISH, SWEDISH, ESPANA, PORTUGAL e FRANCE.</transl
     </message>
 </context>
 <context>
+    <name>FleetDialog</name>
+    <message>
+        <source>Fleet files (*.csv);;All files (*)</source>
+        <translation>File di flotta (*.csv);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Send to many registers</source>
+        <translation>Invia a più registratori di cassa</translation>
+    </message>
+    <message>
+        <source>New fleet (not saved)</source>
+        <translation>Nuova flotta (non salvata)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Apri...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Salva &amp;con nome...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>A&amp;dd register</source>
+        <translation>A&amp;ggiungi cassa</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Choose &amp;port...</source>
+        <translation>Scegli la &amp;porta...</translation>
+    </message>
+    <message>
+        <source>Choose do&amp;cument...</source>
+        <translation>Scegli il do&amp;cumento...</translation>
+    </message>
+    <message>
+        <source>Autoset baud rate 38400 bps</source>
+        <translation>Imposta automaticamente 38400 bps</translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>A&amp;vvia</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Document for the register</source>
+        <translation>Documento per la cassa</translation>
+    </message>
+    <message>
+        <source>Tillmate documents (*.kxn)</source>
+        <translation>Documenti Tillmate (*.kxn)</translation>
+    </message>
+    <message>
+        <source>Open a fleet file</source>
+        <translation>Apri un file di flotta</translation>
+    </message>
+    <message>
+        <source>Save the fleet file</source>
+        <translation>Salva il file di flotta</translation>
+    </message>
+    <message>
+        <source>The fleet file was not saved: </source>
+        <translation>Il file di flotta non è stato salvato: </translation>
+    </message>
+    <message>
+        <source>Send the changes below to the registers that have them?</source>
+        <translation>Inviare le modifiche qui sotto alle casse che le hanno?</translation>
+    </message>
+    <message>
+        <source>Row %1: </source>
+        <translation>Riga %1: </translation>
+    </message>
+    <message>
+        <source>Row %1: the document &quot;%2&quot; does not exist
+</source>
+        <translation>Riga %1: il documento &quot;%2&quot; non esiste
+</translation>
+    </message>
+    <message>
+        <source>Nothing was sent:
+</source>
+        <translation>Nulla è stato inviato:
+</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>in attesa</translation>
+    </message>
+    <message>
+        <source>Sending to %1 registers...</source>
+        <translation>Invio a %1 casse in corso...</translation>
+    </message>
+    <message>
+        <source>
+Backup: </source>
+        <translation>
+Backup: </translation>
+    </message>
+    <message>
+        <source>%1 of %2 registers succeeded. </source>
+        <translation>%1 casse su %2 riuscite. </translation>
+    </message>
+    <message>
+        <source>Report: </source>
+        <translation>Rapporto: </translation>
+    </message>
+    <message>
+        <source>The report was not written: </source>
+        <translation>Il rapporto non è stato scritto: </translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>

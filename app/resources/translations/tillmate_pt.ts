@@ -775,6 +775,147 @@ As nacionalidades são ITALY, ENGLISH, SWEDISH, ESPANA, PORTUGAL e FRANCE.</tran
     </message>
 </context>
 <context>
+    <name>FleetDialog</name>
+    <message>
+        <source>Fleet files (*.csv);;All files (*)</source>
+        <translation>Ficheiros de frota (*.csv);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>Send to many registers</source>
+        <translation>Enviar para várias caixas</translation>
+    </message>
+    <message>
+        <source>New fleet (not saved)</source>
+        <translation>Nova frota (não guardada)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>A&amp;dd register</source>
+        <translation>A&amp;dicionar caixa</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remover</translation>
+    </message>
+    <message>
+        <source>Choose &amp;port...</source>
+        <translation>Escolher a &amp;porta...</translation>
+    </message>
+    <message>
+        <source>Choose do&amp;cument...</source>
+        <translation>Escolher o do&amp;cumento...</translation>
+    </message>
+    <message>
+        <source>Autoset baud rate 38400 bps</source>
+        <translation>Definir automaticamente 38400 bps</translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Document for the register</source>
+        <translation>Documento para a caixa</translation>
+    </message>
+    <message>
+        <source>Tillmate documents (*.kxn)</source>
+        <translation>Documentos Tillmate (*.kxn)</translation>
+    </message>
+    <message>
+        <source>Open a fleet file</source>
+        <translation>Abrir um ficheiro de frota</translation>
+    </message>
+    <message>
+        <source>Save the fleet file</source>
+        <translation>Guardar o ficheiro de frota</translation>
+    </message>
+    <message>
+        <source>The fleet file was not saved: </source>
+        <translation>O ficheiro de frota não foi guardado: </translation>
+    </message>
+    <message>
+        <source>Send the changes below to the registers that have them?</source>
+        <translation>Enviar as alterações abaixo às caixas que as têm?</translation>
+    </message>
+    <message>
+        <source>Row %1: </source>
+        <translation>Linha %1: </translation>
+    </message>
+    <message>
+        <source>Row %1: the document &quot;%2&quot; does not exist
+</source>
+        <translation>Linha %1: o documento &quot;%2&quot; não existe
+</translation>
+    </message>
+    <message>
+        <source>Nothing was sent:
+</source>
+        <translation>Nada foi enviado:
+</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>em espera</translation>
+    </message>
+    <message>
+        <source>Sending to %1 registers...</source>
+        <translation>A enviar para %1 caixas...</translation>
+    </message>
+    <message>
+        <source>
+Backup: </source>
+        <translation>
+Cópia de segurança: </translation>
+    </message>
+    <message>
+        <source>%1 of %2 registers succeeded. </source>
+        <translation>%1 de %2 caixas com êxito. </translation>
+    </message>
+    <message>
+        <source>Report: </source>
+        <translation>Relatório: </translation>
+    </message>
+    <message>
+        <source>The report was not written: </source>
+        <translation>O relatório não foi escrito: </translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>

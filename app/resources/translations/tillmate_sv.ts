@@ -775,6 +775,147 @@ Länderna är ITALY, ENGLISH, SWEDISH, ESPANA, PORTUGAL och FRANCE.</translation
     </message>
 </context>
 <context>
+    <name>FleetDialog</name>
+    <message>
+        <source>Fleet files (*.csv);;All files (*)</source>
+        <translation>Flottfiler (*.csv);;Alla filer (*)</translation>
+    </message>
+    <message>
+        <source>Send to many registers</source>
+        <translation>Skicka till flera kassor</translation>
+    </message>
+    <message>
+        <source>New fleet (not saved)</source>
+        <translation>Ny flotta (inte sparad)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Öppna...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Spara</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Spara s&amp;om...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultat</translation>
+    </message>
+    <message>
+        <source>A&amp;dd register</source>
+        <translation>&amp;Lägg till kassa</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Ta bort</translation>
+    </message>
+    <message>
+        <source>Choose &amp;port...</source>
+        <translation>Välj &amp;port...</translation>
+    </message>
+    <message>
+        <source>Choose do&amp;cument...</source>
+        <translation>Välj do&amp;kument...</translation>
+    </message>
+    <message>
+        <source>Autoset baud rate 38400 bps</source>
+        <translation>Ställ automatiskt in 38400 bps</translation>
+    </message>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>S&amp;tarta</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>Sto&amp;ppa</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;täng</translation>
+    </message>
+    <message>
+        <source>Document for the register</source>
+        <translation>Dokument för kassan</translation>
+    </message>
+    <message>
+        <source>Tillmate documents (*.kxn)</source>
+        <translation>Tillmate-dokument (*.kxn)</translation>
+    </message>
+    <message>
+        <source>Open a fleet file</source>
+        <translation>Öppna en flottfil</translation>
+    </message>
+    <message>
+        <source>Save the fleet file</source>
+        <translation>Spara flottfilen</translation>
+    </message>
+    <message>
+        <source>The fleet file was not saved: </source>
+        <translation>Flottfilen sparades inte: </translation>
+    </message>
+    <message>
+        <source>Send the changes below to the registers that have them?</source>
+        <translation>Skicka ändringarna nedan till de kassor som har dem?</translation>
+    </message>
+    <message>
+        <source>Row %1: </source>
+        <translation>Rad %1: </translation>
+    </message>
+    <message>
+        <source>Row %1: the document &quot;%2&quot; does not exist
+</source>
+        <translation>Rad %1: dokumentet &quot;%2&quot; finns inte
+</translation>
+    </message>
+    <message>
+        <source>Nothing was sent:
+</source>
+        <translation>Inget skickades:
+</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>väntar</translation>
+    </message>
+    <message>
+        <source>Sending to %1 registers...</source>
+        <translation>Skickar till %1 kassor...</translation>
+    </message>
+    <message>
+        <source>
+Backup: </source>
+        <translation>
+Säkerhetskopia: </translation>
+    </message>
+    <message>
+        <source>%1 of %2 registers succeeded. </source>
+        <translation>%1 av %2 kassor lyckades. </translation>
+    </message>
+    <message>
+        <source>Report: </source>
+        <translation>Rapport: </translation>
+    </message>
+    <message>
+        <source>The report was not written: </source>
+        <translation>Rapporten skrevs inte: </translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>

@@ -40,7 +40,8 @@ QString Utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const QString kFleetFilter = QStringLiteral("Fleet files (*.csv);;All files (*)");
+const char* const kFleetFilter =
+    QT_TRANSLATE_NOOP("FleetDialog", "Fleet files (*.csv);;All files (*)");
 
 }  // namespace
 
@@ -52,7 +53,8 @@ class FleetDialog::Observer : public tm_fleet::FleetObserver {
     void Progress(int index, const std::string& stage, int percent) override {
         const QString text = Utf8(stage);
         QMetaObject::invokeMethod(
-            &m_dialog, [this, index, text, percent] { m_dialog.ShowProgress(index, text, percent); },
+            &m_dialog,
+            [this, index, text, percent] { m_dialog.ShowProgress(index, text, percent); },
             Qt::QueuedConnection);
     }
     void Finished(int index, const tm_fleet::FleetResult& result) override {
@@ -71,30 +73,28 @@ class FleetDialog::Observer : public tm_fleet::FleetObserver {
 
 FleetDialog::FleetDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("fleetDialog"));
-    setWindowTitle(QStringLiteral("Send to many registers"));
+    setWindowTitle(tr("Send to many registers"));
     auto* layout = new QVBoxLayout(this);
 
     auto* fileRow = new QHBoxLayout;
-    m_pFileLabel = new QLabel(QStringLiteral("New fleet (not saved)"), this);
+    m_pFileLabel = new QLabel(tr("New fleet (not saved)"), this);
     m_pFileLabel->setObjectName(QStringLiteral("fleetFileLabel"));
     fileRow->addWidget(m_pFileLabel, 1);
     const auto button = [this](const char* text, const char* name) {
-        auto* pushButton = new QPushButton(QString::fromLatin1(text), this);
+        auto* pushButton = new QPushButton(tr(text), this);
         pushButton->setObjectName(QString::fromLatin1(name));
         pushButton->setAutoDefault(false);
         return pushButton;
     };
-    QPushButton* open = button("&Open...", "openButton");
-    QPushButton* save = button("&Save", "saveButton");
-    QPushButton* saveAs = button("Save &as...", "saveAsButton");
+    QPushButton* open = button(QT_TR_NOOP("&Open..."), "openButton");
+    QPushButton* save = button(QT_TR_NOOP("&Save"), "saveButton");
+    QPushButton* saveAs = button(QT_TR_NOOP("Save &as..."), "saveAsButton");
     for (QPushButton* b : {open, save, saveAs}) fileRow->addWidget(b);
     layout->addLayout(fileRow);
 
     m_pTable = new QTableWidget(0, kColumns, this);
     m_pTable->setObjectName(QStringLiteral("fleetTable"));
-    m_pTable->setHorizontalHeaderLabels(
-        {QStringLiteral("Name"), QStringLiteral("Port"), QStringLiteral("Document"),
-         QStringLiteral("Result")});
+    m_pTable->setHorizontalHeaderLabels({tr("Name"), tr("Port"), tr("Document"), tr("Result")});
     m_pTable->horizontalHeader()->setSectionResizeMode(kResult, QHeaderView::Stretch);
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTable->setColumnWidth(kName, 120);
@@ -103,13 +103,13 @@ FleetDialog::FleetDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(m_pTable, 1);
 
     auto* rowButtons = new QHBoxLayout;
-    QPushButton* add = button("A&dd register", "addRowButton");
-    QPushButton* remove = button("&Remove", "removeRowButton");
-    QPushButton* port = button("Choose &port...", "choosePortButton");
-    QPushButton* document = button("Choose do&cument...", "chooseDocumentButton");
+    QPushButton* add = button(QT_TR_NOOP("A&dd register"), "addRowButton");
+    QPushButton* remove = button(QT_TR_NOOP("&Remove"), "removeRowButton");
+    QPushButton* port = button(QT_TR_NOOP("Choose &port..."), "choosePortButton");
+    QPushButton* document = button(QT_TR_NOOP("Choose do&cument..."), "chooseDocumentButton");
     for (QPushButton* b : {add, remove, port, document}) rowButtons->addWidget(b);
     rowButtons->addStretch(1);
-    m_pFast = new QCheckBox(QStringLiteral("Autoset baud rate 38400 bps"), this);
+    m_pFast = new QCheckBox(tr("Autoset baud rate 38400 bps"), this);
     m_pFast->setObjectName(QStringLiteral("fastCheck"));
     rowButtons->addWidget(m_pFast);
     layout->addLayout(rowButtons);
@@ -126,9 +126,9 @@ FleetDialog::FleetDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(m_pStatus);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_pStart = button("S&tart", "startButton");
-    m_pStop = button("Sto&p", "stopButton");
-    QPushButton* close = button("&Close", "closeButton");
+    m_pStart = button(QT_TR_NOOP("S&tart"), "startButton");
+    m_pStop = button(QT_TR_NOOP("Sto&p"), "stopButton");
+    QPushButton* close = button(QT_TR_NOOP("&Close"), "closeButton");
     buttons->addButton(m_pStart, QDialogButtonBox::ActionRole);
     buttons->addButton(m_pStop, QDialogButtonBox::ActionRole);
     buttons->addButton(close, QDialogButtonBox::RejectRole);
@@ -191,8 +191,8 @@ void FleetDialog::OnRemoveRows() {
 void FleetDialog::OnChooseDocument() {
     const int row = m_pTable->currentRow();
     if (row < 0) return;
-    const QString chosen = ChooseFile(QStringLiteral("Document for the register"), false,
-                                      QStringLiteral("Tillmate documents (*.kxn)"));
+    const QString chosen =
+        ChooseFile(tr("Document for the register"), false, tr("Tillmate documents (*.kxn)"));
     if (chosen.isEmpty()) return;
     // Relative to the fleet file where it lies beneath it, so the folder can move.
     const QString text = m_fleetPath.isEmpty()
@@ -227,7 +227,7 @@ bool FleetDialog::OpenFleet(const QString& path) {
 }
 
 void FleetDialog::OnOpen() {
-    const QString path = ChooseFile(QStringLiteral("Open a fleet file"), false, kFleetFilter);
+    const QString path = ChooseFile(tr("Open a fleet file"), false, tr(kFleetFilter));
     if (!path.isEmpty()) OpenFleet(path);
 }
 
@@ -251,13 +251,13 @@ tm_fleet::FleetFile FleetDialog::TableFleet() const {
 bool FleetDialog::SaveFleet(bool askPath) {
     QString path = m_fleetPath;
     if (askPath || path.isEmpty()) {
-        path = ChooseFile(QStringLiteral("Save the fleet file"), true, kFleetFilter);
+        path = ChooseFile(tr("Save the fleet file"), true, tr(kFleetFilter));
         if (path.isEmpty()) return false;
     }
     std::string error;
     if (!tm_fleet::SaveFleetFile(PathOf(path), TableFleet(), &error)) {
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("The fleet file was not saved: ") + Utf8(error));
+                             tr("The fleet file was not saved: ") + Utf8(error));
         return false;
     }
     m_fleetPath = path;
@@ -271,8 +271,7 @@ void FleetDialog::SetRunning(bool running) {
 }
 
 bool FleetDialog::AskAll(const QString& previews) {
-    const QString question =
-        QStringLiteral("Send the changes below to the registers that have them?");
+    const QString question = tr("Send the changes below to the registers that have them?");
     if (confirm) return confirm(question, previews);
     QDialog box(this);
     box.setObjectName(QStringLiteral("fleetQuestion"));
@@ -298,22 +297,22 @@ void FleetDialog::Start() {
     auto fleet = tm_fleet::ReadFleetText(text, &problems);
     QString trouble;
     for (const tm_fleet::FleetProblem& problem : problems)
-        trouble += (problem.line > 1 ? QStringLiteral("Row %1: ").arg(problem.line - 1)
-                                     : QString()) +
+        trouble += (problem.line > 1 ? tr("Row %1: ").arg(problem.line - 1) : QString()) +
                    Utf8(problem.text) + "\n";
     if (fleet && !SaveFleet(false)) return;
     if (fleet) {
         for (std::size_t k = 0; k < fleet->registers.size(); ++k) {
-            const fs::path document = tm_fleet::DocumentPath(PathOf(m_fleetPath), fleet->registers[k]);
+            const fs::path document =
+                tm_fleet::DocumentPath(PathOf(m_fleetPath), fleet->registers[k]);
             std::error_code ignored;
             if (document.empty() || !fs::is_regular_file(document, ignored))
-                trouble += QStringLiteral("Row %1: the document \"%2\" does not exist\n")
+                trouble += tr("Row %1: the document \"%2\" does not exist\n")
                                .arg(k + 1)
                                .arg(TextOf(document));
         }
     }
     if (!trouble.isEmpty()) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("Nothing was sent:\n") + trouble);
+        QMessageBox::warning(this, windowTitle(), tr("Nothing was sent:\n") + trouble);
         return;
     }
 
@@ -328,12 +327,12 @@ void FleetDialog::Start() {
     plan.environment = ProgramDocumentEnvironment();
 
     for (int row = 0; row < m_pTable->rowCount(); ++row)
-        m_pTable->item(row, kResult)->setText(QStringLiteral("waiting"));
+        m_pTable->item(row, kResult)->setText(tr("waiting"));
     m_results.assign(plan.registers.size(), tm_fleet::FleetResult{});
     m_nFinished = 0;
     m_pProgress->setRange(0, static_cast<int>(plan.registers.size()) * 100);
     m_pProgress->setValue(0);
-    m_pStatus->setText(QStringLiteral("Sending to %1 registers...").arg(plan.registers.size()));
+    m_pStatus->setText(tr("Sending to %1 registers...").arg(plan.registers.size()));
     m_pObserver = std::make_unique<Observer>(*this);
     m_pRun = std::make_unique<tm_fleet::FleetRun>(std::move(plan), *m_pObserver);
     SetRunning(true);
@@ -355,8 +354,8 @@ void FleetDialog::Stop() {
 
 void FleetDialog::ShowProgress(int row, const QString& stage, int percent) {
     if (row >= m_pTable->rowCount() || !Running()) return;
-    m_pTable->item(row, kResult)->setText(percent >= 0 ? QStringLiteral("%1 %2%").arg(stage).arg(percent)
-                                                       : stage);
+    m_pTable->item(row, kResult)
+        ->setText(percent >= 0 ? QStringLiteral("%1 %2%").arg(stage).arg(percent) : stage);
     // The bar counts each register's way through its stages; a register at its end counts
     // whole (ShowResult).
     const int share = percent >= 0 ? percent : 0;
@@ -374,10 +373,9 @@ void FleetDialog::ShowResult(int row, const tm_fleet::FleetResult& result) {
     item->setText(QString::fromLatin1(tm_fleet::OutcomeText(result.result)) + ": " +
                   Utf8(result.message));
     item->setToolTip(Utf8(result.message) +
-                     (result.backup.empty() ? QString() : "\nBackup: " + Utf8(result.backup)));
+                     (result.backup.empty() ? QString() : tr("\nBackup: ") + Utf8(result.backup)));
     item->setData(Qt::UserRole + 1, true);
-    item->setForeground(tm_fleet::Succeeded(result.result) ? QColor(0, 110, 0)
-                                                           : QColor(170, 0, 0));
+    item->setForeground(tm_fleet::Succeeded(result.result) ? QColor(0, 110, 0) : QColor(170, 0, 0));
     ++m_nFinished;
     m_pProgress->setValue(std::min(m_nFinished * 100, m_pProgress->maximum()));
 }
@@ -389,14 +387,15 @@ void FleetDialog::OnRunEnded() {
     SetRunning(false);
     m_pProgress->setValue(m_pProgress->maximum());
     int good = 0;
-    for (const tm_fleet::FleetResult& result : m_results) good += tm_fleet::Succeeded(result.result);
+    for (const tm_fleet::FleetResult& result : m_results)
+        good += tm_fleet::Succeeded(result.result);
     const fs::path report = tm_fleet::ReportPathBeside(PathOf(m_fleetPath));
     std::string error;
-    QString status = QStringLiteral("%1 of %2 registers succeeded. ").arg(good).arg(m_results.size());
+    QString status = tr("%1 of %2 registers succeeded. ").arg(good).arg(m_results.size());
     if (tm_fleet::WriteFleetReport(report, m_results, &error))
-        status += QStringLiteral("Report: ") + TextOf(report);
+        status += tr("Report: ") + TextOf(report);
     else
-        status += QStringLiteral("The report was not written: ") + Utf8(error);
+        status += tr("The report was not written: ") + Utf8(error);
     m_pStatus->setText(status);
     emit finished();
 }

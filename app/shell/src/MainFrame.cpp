@@ -1,6 +1,5 @@
 #include "shell/MainFrame.h"
 
-
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -355,14 +354,13 @@ void CMainFrame::BuildMenus(bool withDocument) {
                   ID_FILE_SAVE_AS, kSeparator, ID_FILE_IMPORT_TABLE, ID_FILE_EXPORT_TABLE,
                   kSeparator, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, kSeparator,
                   ID_FILE_MRU_FILE1, kSeparator, ID_APP_EXIT});
-        AddPopup(
-            QT_TRANSLATE_NOOP("MainFrame", "&Edit"),
-            {ID_EDIT_UNDO, ID_EDIT_REDO, kSeparator, ID_EDIT_COPY_ALL_DOC, ID_EDIT_PASTE_ALL_DOC,
-             ID_EDIT_COPY_SHEET, ID_EDIT_PASTE_SHEET});
+        AddPopup(QT_TRANSLATE_NOOP("MainFrame", "&Edit"),
+                 {ID_EDIT_UNDO, ID_EDIT_REDO, kSeparator, ID_EDIT_COPY_ALL_DOC,
+                  ID_EDIT_PASTE_ALL_DOC, ID_EDIT_COPY_SHEET, ID_EDIT_PASTE_SHEET});
         AddPopup(QT_TRANSLATE_NOOP("MainFrame", "Kx400"),
                  {ID_KX400_CLOCK_LOAD, ID_KX400_CLOCK_SET, ID_KX400_LOAD_NVRAM, ID_KX400_SEND_NVRAM,
-                  ID_KX400_RESTORE, ID_KX400_UPGRADE, ID_KX400_STOP, kSeparator,
-                  ID_KX400_SEND_MANY, kSeparator, ID_KX400_CHOOSE_PORT, ID_KX400_DUMP_NVRAM});
+                  ID_KX400_RESTORE, ID_KX400_UPGRADE, ID_KX400_STOP, kSeparator, ID_KX400_SEND_MANY,
+                  kSeparator, ID_KX400_CHOOSE_PORT, ID_KX400_DUMP_NVRAM});
         AddLanguageMenu(AddPopup(QT_TRANSLATE_NOOP("MainFrame", "&View"),
                                  {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, kSeparator, ID_VIEW_GRID}));
         QMenu* window =
@@ -689,13 +687,13 @@ void CMainFrame::UpdateUndoTexts() {
                 what = id == ID_EDIT_UNDO ? undo->UndoText() : undo->RedoText();
         what.replace(QLatin1Char('&'), QStringLiteral("&&"));
         return QCoreApplication::translate("MainFrame", verb) +
-               (what.isEmpty() ? QString() : QLatin1Char(' ') + what) +
-               QLatin1Char('\t') + QString::fromLatin1(key);
+               (what.isEmpty() ? QString() : QLatin1Char(' ') + what) + QLatin1Char('\t') +
+               QString::fromLatin1(key);
     };
-    m_actions.at(ID_EDIT_UNDO)->setText(
-        name(ID_EDIT_UNDO, QT_TRANSLATE_NOOP("MainFrame", "&Undo"), "Ctrl+Z"));
-    m_actions.at(ID_EDIT_REDO)->setText(
-        name(ID_EDIT_REDO, QT_TRANSLATE_NOOP("MainFrame", "&Redo"), "Ctrl+Y"));
+    m_actions.at(ID_EDIT_UNDO)
+        ->setText(name(ID_EDIT_UNDO, QT_TRANSLATE_NOOP("MainFrame", "&Undo"), "Ctrl+Z"));
+    m_actions.at(ID_EDIT_REDO)
+        ->setText(name(ID_EDIT_REDO, QT_TRANSLATE_NOOP("MainFrame", "&Redo"), "Ctrl+Y"));
 }
 
 bool CMainFrame::IsEditCommandEnabled(int id) const {
