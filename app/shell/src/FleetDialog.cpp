@@ -1,6 +1,7 @@
 #include "shell/FleetDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -73,28 +74,32 @@ class FleetDialog::Observer : public tm_fleet::FleetObserver {
 
 FleetDialog::FleetDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("fleetDialog"));
-    setWindowTitle(tr("Send to many registers"));
+    setWindowTitle(QCoreApplication::translate("FleetDialog", "Send to many registers"));
     auto* layout = new QVBoxLayout(this);
 
     auto* fileRow = new QHBoxLayout;
-    m_pFileLabel = new QLabel(tr("New fleet (not saved)"), this);
+    m_pFileLabel =
+        new QLabel(QCoreApplication::translate("FleetDialog", "New fleet (not saved)"), this);
     m_pFileLabel->setObjectName(QStringLiteral("fleetFileLabel"));
     fileRow->addWidget(m_pFileLabel, 1);
     const auto button = [this](const char* text, const char* name) {
-        auto* pushButton = new QPushButton(tr(text), this);
+        auto* pushButton = new QPushButton(QCoreApplication::translate("FleetDialog", text), this);
         pushButton->setObjectName(QString::fromLatin1(name));
         pushButton->setAutoDefault(false);
         return pushButton;
     };
-    QPushButton* open = button(QT_TR_NOOP("&Open..."), "openButton");
-    QPushButton* save = button(QT_TR_NOOP("&Save"), "saveButton");
-    QPushButton* saveAs = button(QT_TR_NOOP("Save &as..."), "saveAsButton");
+    QPushButton* open = button(QT_TRANSLATE_NOOP("FleetDialog", "&Open..."), "openButton");
+    QPushButton* save = button(QT_TRANSLATE_NOOP("FleetDialog", "&Save"), "saveButton");
+    QPushButton* saveAs = button(QT_TRANSLATE_NOOP("FleetDialog", "Save &as..."), "saveAsButton");
     for (QPushButton* b : {open, save, saveAs}) fileRow->addWidget(b);
     layout->addLayout(fileRow);
 
     m_pTable = new QTableWidget(0, kColumns, this);
     m_pTable->setObjectName(QStringLiteral("fleetTable"));
-    m_pTable->setHorizontalHeaderLabels({tr("Name"), tr("Port"), tr("Document"), tr("Result")});
+    m_pTable->setHorizontalHeaderLabels({QCoreApplication::translate("FleetDialog", "Name"),
+                                         QCoreApplication::translate("FleetDialog", "Port"),
+                                         QCoreApplication::translate("FleetDialog", "Document"),
+                                         QCoreApplication::translate("FleetDialog", "Result")});
     m_pTable->horizontalHeader()->setSectionResizeMode(kResult, QHeaderView::Stretch);
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTable->setColumnWidth(kName, 120);
@@ -103,13 +108,16 @@ FleetDialog::FleetDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(m_pTable, 1);
 
     auto* rowButtons = new QHBoxLayout;
-    QPushButton* add = button(QT_TR_NOOP("A&dd register"), "addRowButton");
-    QPushButton* remove = button(QT_TR_NOOP("&Remove"), "removeRowButton");
-    QPushButton* port = button(QT_TR_NOOP("Choose &port..."), "choosePortButton");
-    QPushButton* document = button(QT_TR_NOOP("Choose do&cument..."), "chooseDocumentButton");
+    QPushButton* add = button(QT_TRANSLATE_NOOP("FleetDialog", "A&dd register"), "addRowButton");
+    QPushButton* remove = button(QT_TRANSLATE_NOOP("FleetDialog", "&Remove"), "removeRowButton");
+    QPushButton* port =
+        button(QT_TRANSLATE_NOOP("FleetDialog", "Choose &port..."), "choosePortButton");
+    QPushButton* document =
+        button(QT_TRANSLATE_NOOP("FleetDialog", "Choose do&cument..."), "chooseDocumentButton");
     for (QPushButton* b : {add, remove, port, document}) rowButtons->addWidget(b);
     rowButtons->addStretch(1);
-    m_pFast = new QCheckBox(tr("Autoset baud rate 38400 bps"), this);
+    m_pFast = new QCheckBox(
+        QCoreApplication::translate("FleetDialog", "Autoset baud rate 38400 bps"), this);
     m_pFast->setObjectName(QStringLiteral("fastCheck"));
     rowButtons->addWidget(m_pFast);
     layout->addLayout(rowButtons);
@@ -126,9 +134,9 @@ FleetDialog::FleetDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(m_pStatus);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_pStart = button(QT_TR_NOOP("S&tart"), "startButton");
-    m_pStop = button(QT_TR_NOOP("Sto&p"), "stopButton");
-    QPushButton* close = button(QT_TR_NOOP("&Close"), "closeButton");
+    m_pStart = button(QT_TRANSLATE_NOOP("FleetDialog", "S&tart"), "startButton");
+    m_pStop = button(QT_TRANSLATE_NOOP("FleetDialog", "Sto&p"), "stopButton");
+    QPushButton* close = button(QT_TRANSLATE_NOOP("FleetDialog", "&Close"), "closeButton");
     buttons->addButton(m_pStart, QDialogButtonBox::ActionRole);
     buttons->addButton(m_pStop, QDialogButtonBox::ActionRole);
     buttons->addButton(close, QDialogButtonBox::RejectRole);
@@ -192,7 +200,8 @@ void FleetDialog::OnChooseDocument() {
     const int row = m_pTable->currentRow();
     if (row < 0) return;
     const QString chosen =
-        ChooseFile(tr("Document for the register"), false, tr("Tillmate documents (*.kxn)"));
+        ChooseFile(QCoreApplication::translate("FleetDialog", "Document for the register"), false,
+                   QCoreApplication::translate("FleetDialog", "Tillmate documents (*.kxn)"));
     if (chosen.isEmpty()) return;
     // Relative to the fleet file where it lies beneath it, so the folder can move.
     const QString text = m_fleetPath.isEmpty()
@@ -227,7 +236,9 @@ bool FleetDialog::OpenFleet(const QString& path) {
 }
 
 void FleetDialog::OnOpen() {
-    const QString path = ChooseFile(tr("Open a fleet file"), false, tr(kFleetFilter));
+    const QString path =
+        ChooseFile(QCoreApplication::translate("FleetDialog", "Open a fleet file"), false,
+                   QCoreApplication::translate("FleetDialog", kFleetFilter));
     if (!path.isEmpty()) OpenFleet(path);
 }
 
@@ -251,13 +262,16 @@ tm_fleet::FleetFile FleetDialog::TableFleet() const {
 bool FleetDialog::SaveFleet(bool askPath) {
     QString path = m_fleetPath;
     if (askPath || path.isEmpty()) {
-        path = ChooseFile(tr("Save the fleet file"), true, tr(kFleetFilter));
+        path = ChooseFile(QCoreApplication::translate("FleetDialog", "Save the fleet file"), true,
+                          QCoreApplication::translate("FleetDialog", kFleetFilter));
         if (path.isEmpty()) return false;
     }
     std::string error;
     if (!tm_fleet::SaveFleetFile(PathOf(path), TableFleet(), &error)) {
-        QMessageBox::warning(this, windowTitle(),
-                             tr("The fleet file was not saved: ") + Utf8(error));
+        QMessageBox::warning(
+            this, windowTitle(),
+            QCoreApplication::translate("FleetDialog", "The fleet file was not saved: ") +
+                Utf8(error));
         return false;
     }
     m_fleetPath = path;
@@ -271,7 +285,8 @@ void FleetDialog::SetRunning(bool running) {
 }
 
 bool FleetDialog::AskAll(const QString& previews) {
-    const QString question = tr("Send the changes below to the registers that have them?");
+    const QString question = QCoreApplication::translate(
+        "FleetDialog", "Send the changes below to the registers that have them?");
     if (confirm) return confirm(question, previews);
     QDialog box(this);
     box.setObjectName(QStringLiteral("fleetQuestion"));
@@ -297,8 +312,11 @@ void FleetDialog::Start() {
     auto fleet = tm_fleet::ReadFleetText(text, &problems);
     QString trouble;
     for (const tm_fleet::FleetProblem& problem : problems)
-        trouble += (problem.line > 1 ? tr("Row %1: ").arg(problem.line - 1) : QString()) +
-                   Utf8(problem.text) + "\n";
+        trouble +=
+            (problem.line > 1
+                 ? QCoreApplication::translate("FleetDialog", "Row %1: ").arg(problem.line - 1)
+                 : QString()) +
+            Utf8(problem.text) + "\n";
     if (fleet && !SaveFleet(false)) return;
     if (fleet) {
         for (std::size_t k = 0; k < fleet->registers.size(); ++k) {
@@ -306,13 +324,16 @@ void FleetDialog::Start() {
                 tm_fleet::DocumentPath(PathOf(m_fleetPath), fleet->registers[k]);
             std::error_code ignored;
             if (document.empty() || !fs::is_regular_file(document, ignored))
-                trouble += tr("Row %1: the document \"%2\" does not exist\n")
+                trouble += QCoreApplication::translate(
+                               "FleetDialog", "Row %1: the document \"%2\" does not exist\n")
                                .arg(k + 1)
                                .arg(TextOf(document));
         }
     }
     if (!trouble.isEmpty()) {
-        QMessageBox::warning(this, windowTitle(), tr("Nothing was sent:\n") + trouble);
+        QMessageBox::warning(
+            this, windowTitle(),
+            QCoreApplication::translate("FleetDialog", "Nothing was sent:\n") + trouble);
         return;
     }
 
@@ -327,12 +348,14 @@ void FleetDialog::Start() {
     plan.environment = ProgramDocumentEnvironment();
 
     for (int row = 0; row < m_pTable->rowCount(); ++row)
-        m_pTable->item(row, kResult)->setText(tr("waiting"));
+        m_pTable->item(row, kResult)
+            ->setText(QCoreApplication::translate("FleetDialog", "waiting"));
     m_results.assign(plan.registers.size(), tm_fleet::FleetResult{});
     m_nFinished = 0;
     m_pProgress->setRange(0, static_cast<int>(plan.registers.size()) * 100);
     m_pProgress->setValue(0);
-    m_pStatus->setText(tr("Sending to %1 registers...").arg(plan.registers.size()));
+    m_pStatus->setText(QCoreApplication::translate("FleetDialog", "Sending to %1 registers...")
+                           .arg(plan.registers.size()));
     m_pObserver = std::make_unique<Observer>(*this);
     m_pRun = std::make_unique<tm_fleet::FleetRun>(std::move(plan), *m_pObserver);
     SetRunning(true);
@@ -372,8 +395,11 @@ void FleetDialog::ShowResult(int row, const tm_fleet::FleetResult& result) {
     QTableWidgetItem* item = m_pTable->item(row, kResult);
     item->setText(QString::fromLatin1(tm_fleet::OutcomeText(result.result)) + ": " +
                   Utf8(result.message));
-    item->setToolTip(Utf8(result.message) +
-                     (result.backup.empty() ? QString() : tr("\nBackup: ") + Utf8(result.backup)));
+    item->setToolTip(
+        Utf8(result.message) +
+        (result.backup.empty()
+             ? QString()
+             : QCoreApplication::translate("FleetDialog", "\nBackup: ") + Utf8(result.backup)));
     item->setData(Qt::UserRole + 1, true);
     item->setForeground(tm_fleet::Succeeded(result.result) ? QColor(0, 110, 0) : QColor(170, 0, 0));
     ++m_nFinished;
@@ -391,11 +417,14 @@ void FleetDialog::OnRunEnded() {
         good += tm_fleet::Succeeded(result.result);
     const fs::path report = tm_fleet::ReportPathBeside(PathOf(m_fleetPath));
     std::string error;
-    QString status = tr("%1 of %2 registers succeeded. ").arg(good).arg(m_results.size());
+    QString status = QCoreApplication::translate("FleetDialog", "%1 of %2 registers succeeded. ")
+                         .arg(good)
+                         .arg(m_results.size());
     if (tm_fleet::WriteFleetReport(report, m_results, &error))
-        status += tr("Report: ") + TextOf(report);
+        status += QCoreApplication::translate("FleetDialog", "Report: ") + TextOf(report);
     else
-        status += tr("The report was not written: ") + Utf8(error);
+        status += QCoreApplication::translate("FleetDialog", "The report was not written: ") +
+                  Utf8(error);
     m_pStatus->setText(status);
     emit finished();
 }
