@@ -29,6 +29,7 @@
 #include "document/DocumentBlocks.h"
 #include "document/DocumentRules.h"
 #include "document/TillmateDoc.h"
+#include "fleet/FleetFile.h"
 #include "platform/Archive.h"
 #include "platform/SerialDevice.h"
 #include "pswfl/PswFileBuilder.h"
@@ -38,7 +39,6 @@
 #include "tables/TabText.h"
 #include "tables/TableFormat.h"
 #include "tables/TableIo.h"
-#include "fleet/FleetFile.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
@@ -466,11 +466,13 @@ void TransferSeeds() {
 void SerialServerSeeds() {
     auto text = [](const std::string& name) { return Bytes(name.begin(), name.end()); };
     Seed("serial-server", "negotiation-and-speed",
-         {0xFF, 0xFD, 0x2C, 0xFF, 0xFB, 0x00, 0xFF, 0xFA, 0x2C, 0x65, 0x00, 0x00, 0x96, 0x00,
-          0xFF, 0xF0});
-    Seed("serial-server", "data-and-modem-state",
-         {0x0C, 0xFF, 0xFF, 0x41, 0xFF, 0xFA, 0x2C, 0x6B, 0x10, 0xFF, 0xF0, 0x32, 0x2E, 0x32, 0x30});
-    Seed("serial-server", "purge-answer", {0x01, 0x02, 0xFF, 0xFA, 0x2C, 0x70, 0x01, 0xFF, 0xF0, 0x42});
+         {0xFF, 0xFD, 0x2C, 0xFF, 0xFB, 0x00, 0xFF, 0xFA, 0x2C, 0x65, 0x00, 0x00, 0x96, 0x00, 0xFF,
+          0xF0});
+    Seed(
+        "serial-server", "data-and-modem-state",
+        {0x0C, 0xFF, 0xFF, 0x41, 0xFF, 0xFA, 0x2C, 0x6B, 0x10, 0xFF, 0xF0, 0x32, 0x2E, 0x32, 0x30});
+    Seed("serial-server", "purge-answer",
+         {0x01, 0x02, 0xFF, 0xFA, 0x2C, 0x70, 0x01, 0xFF, 0xF0, 0x42});
     Seed("serial-server", "port-name", text("rfc2217://[::1]:2000?cts=off"));
     Seed("serial-server", "raw-port-name", text("tcp://10.0.0.5:4001?baud=38400&cts=on"));
 }
@@ -483,11 +485,42 @@ void FleetSeeds() {
                        {"shop3", "SIM", "", 0}};
     Seed("fleet-file", "written.csv", TextBytes(tm_fleet::FleetFileText(fleet)));
     Seed("fleet-file", "spreadsheet-semicolon.csv",
-         TextBytes("\xEF\xBB\xBFDocument;Name;Notes;Port\r\nshop.kxn;shop1;\"a;b\";COM3\r\n"));
+         TextBytes("\xEF\xBB\xBF" "Document;Name;Notes;Port\r\nshop.kxn;shop1;\"a;b\";COM3\r\n"));
     Seed("fleet-file", "escaping-name.csv",
          TextBytes("name,port,document\n../../etc/x,/dev/ttyS0,a.kxn\n"));
     Seed("fleet-file", "duplicates.csv",
          TextBytes("name,port,document\nshop1,COM1,a.kxn\nSHOP1,COM1,b.kxn\n"));
+}
+
+// Translation files laid out as lrelease writes them: a language block, the hash table, the
+// messages (translation, comment, source text, context, end); one cut short, one of another kind.
+void QmSeeds() {
+    auto uint32 = [](std::uint32_t value) {
+        std::string out;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out += static_cast<char>((value >> shift) & 0xFF);
+        return out;
+    };
+    auto counted = [&](const std::string& bytes) { return uint32(bytes.size()) + bytes; };
+    auto utf16be = [](const std::string& ascii) {
+        std::string out;
+        for (char c : ascii) out += std::string(1, '\0') + c;
+        return out;
+    };
+    const std::string magic("\x3C\xB8\x64\x18\xCA\xEF\x9C\x95\xCD\x21\x1C\xBF\x60\xA1\xBD\xDD", 16);
+    auto message = [&](const std::string& context, const std::string& source,
+                       const std::string& translation) {
+        return '\x03' + counted(utf16be(translation)) + '\x08' + counted("") + '\x06' +
+               counted(source) + '\x07' + counted(context) + '\x01';
+    };
+    const std::string messages = message("TransferStrings", "Comunication port not init.",
+                                         "Porta di comunicazione non inizializzata.") +
+                                 message("TransferStrings", "%d bytes sent", "%d byte inviati");
+    const std::string file = magic + '\xA7' + counted("it") + '\x42' +
+                             counted(std::string(8, '\0')) + '\x69' + counted(messages);
+    Seed("qm-catalog", "two-messages.qm", TextBytes(file));
+    Seed("qm-catalog", "cut-short.qm", TextBytes(file.substr(0, file.size() / 2)));
+    Seed("qm-catalog", "no-translation-file", TextBytes("<?xml version=\"1.0\"?><TS/>"));
 }
 
 int main(int argc, char** argv) {
@@ -508,6 +541,7 @@ int main(int argc, char** argv) {
     TransferSeeds();
     SerialServerSeeds();
     FleetSeeds();
+    QmSeeds();
     std::printf("%d seeds written under %s\n", g_written, g_corpus.string().c_str());
     return 0;
 }
