@@ -129,10 +129,16 @@ TEST(FleetFile, DocumentsAreTakenFromTheFleetFilesFolder) {
     EXPECT_EQ(DocumentPath(fleet, {"a", "COM1", "docs/a.kxn"}), fs::path("/srv/fleets/docs/a.kxn"));
     EXPECT_EQ(DocumentPath(fleet, {"a", "COM1", "docs\\a.kxn"}),
               fs::path("/srv/fleets/docs/a.kxn"));
-    EXPECT_EQ(DocumentPath(fleet, {"a", "COM1", "/home/u/a.kxn"}), fs::path("/home/u/a.kxn"));
+    // A document elsewhere keeps its absolute path (one with a drive on Windows).
+#ifdef _WIN32
+    const std::string elsewhere = "C:/Users/u/a.kxn";
+#else
+    const std::string elsewhere = "/home/u/a.kxn";
+#endif
+    EXPECT_EQ(DocumentPath(fleet, {"a", "COM1", elsewhere}), fs::path(elsewhere));
     EXPECT_EQ(DocumentPath(fleet, {"a", "COM1", ""}), fs::path());
     EXPECT_EQ(DocumentText(fleet, "/srv/fleets/docs/a.kxn"), "docs/a.kxn");
-    EXPECT_EQ(DocumentText(fleet, "/home/u/a.kxn"), "/home/u/a.kxn");
+    EXPECT_EQ(fs::path(DocumentText(fleet, elsewhere)), fs::path(elsewhere));
 }
 
 TEST(FleetFile, SavedFileReadsBackTheSame) {

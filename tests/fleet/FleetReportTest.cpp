@@ -59,8 +59,10 @@ TEST(FleetReport, WrittenBesideTheFleetFile) {
         std::filesystem::temp_directory_path() / ("report-" + std::to_string(getpid()) + ".json");
     std::string error;
     ASSERT_TRUE(WriteFleetReport(path, {{"a", "p", FleetOutcome::Sent, "", "", 0}}, &error));
-    std::ifstream file(path);
-    EXPECT_EQ(nlohmann::json::parse(file)["registers"][0]["result"], "sent");
+    {
+        std::ifstream file(path);
+        EXPECT_EQ(nlohmann::json::parse(file)["registers"][0]["result"], "sent");
+    }  // closed first: Windows removes no file that is open
     std::filesystem::remove(path);
 }
 

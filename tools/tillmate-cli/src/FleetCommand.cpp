@@ -125,11 +125,13 @@ int FleetCommand::RunPlan(CliSession& session, tm_fleet::FleetPlan& plan) {
     CliFleetView view(session, plan);
     tm_fleet::FleetRun run(plan, view);
     InterruptGuard interrupt;
+    run.SetStopSource([] { return InterruptGuard::Requested(); });
 
     std::vector<tm_fleet::FleetResult> results;
     std::mutex lock;
     std::condition_variable ended;
     bool done = false;
+    bool stopped = false;
     std::thread runner([&] {
         results = run.Run();
         std::lock_guard guard(lock);
@@ -141,7 +143,10 @@ int FleetCommand::RunPlan(CliSession& session, tm_fleet::FleetPlan& plan) {
         std::unique_lock guard(lock);
         while (!ended.wait_for(guard, kRedrawEvery, [&] { return done; })) {
             guard.unlock();
-            if (InterruptGuard::Requested() && !run.StopRequested()) run.RequestStop();
+            if (InterruptGuard::Requested() && !stopped) {
+                run.RequestStop();  // also ends the wait at the one question
+                stopped = true;
+            }
             view.Redraw();
             guard.lock();
         }

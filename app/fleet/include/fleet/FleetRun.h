@@ -5,6 +5,7 @@
 // asks one question for all; a load or a clock setting asks it before any register starts.
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,7 +41,10 @@ class FleetRun {
     // Stops every register (any thread): those at work stop as their job allows, those not
     // started are skipped.
     void RequestStop();
-    bool StopRequested() const { return m_bStop.load(); }
+    bool StopRequested() const { return m_bStop.load() || (m_stopSource && m_stopSource()); }
+    // A stop request of the caller's own (Ctrl+C), read wherever a register's job looks for a
+    // stop, so that the job stops at once and not when the caller next looks. Set before Run.
+    void SetStopSource(std::function<bool()> source) { m_stopSource = std::move(source); }
 
     const FleetPlan& Plan() const { return m_plan; }
 
@@ -53,6 +57,7 @@ class FleetRun {
     FleetObserver& m_observer;
     std::unique_ptr<FleetGate> m_gate;
     std::atomic<bool> m_bStop{false};
+    std::function<bool()> m_stopSource;
     std::atomic<int> m_nNext{0};
     std::vector<FleetResult> m_results;
 };
