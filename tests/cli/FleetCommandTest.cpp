@@ -43,7 +43,10 @@ class FleetCommandTest : public ProgramFixture {
 
 TEST_F(FleetCommandTest, ADeadPortFailsItsRegisterAndTheOthersAreSent) {
     SimProcess first(m_install, m_root / "r1.nvr");
-    SimProcess third(m_install, m_root / "r3.nvr");
+    // The third reads its input in bursts and answers late, as a real register does, while the
+    // first answers at once: the registers of one run must not wait for or disturb each other.
+    SimProcess third(m_install, m_root / "r3.nvr",
+                     {"--read-pauses", "20-200", "--reply-delay", "30", "--seed", "7"});
     ASSERT_FALSE(first.Device().empty() || third.Device().empty());
     const std::string fleet = FleetFile(
         {{"shop1", first.Device()}, {"shop2", "/dev/no-such-register"}, {"shop3", third.Device()}});

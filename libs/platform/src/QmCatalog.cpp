@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/Windows1252.h"
+
 namespace tm_platform {
 
 namespace {
@@ -64,24 +66,6 @@ class Cursor {
     std::string_view m_bytes;
     std::size_t m_at = 0;
 };
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // UTF-16 big-endian to UTF-8; a lone surrogate becomes U+FFFD.
 std::string Utf16BeToUtf8(std::string_view bytes) {
