@@ -21,6 +21,11 @@ const std::vector<SourceText> kSources{
     {"Transfer", "Release %s of %s"},
     {"Conv", "Value 100%% of %d"},
     {"Dump", "Untranslated %s text"},
+    {"Transfer", "Expected duration: %s."},
+    {"Transfer", "Expected duration: %s (%s)."},
+    {"Transfer", "about %d seconds at %lu baud"},
+    {"Transfer", "backup included"},
+    {"Rules", "the price %s is above %s"},
 };
 
 const std::map<std::string, std::string> kItalian{
@@ -32,6 +37,11 @@ const std::map<std::string, std::string> kItalian{
     {"Open file %s failed", "Apertura del file %s fallita"},
     {"Release %s of %s", "Versione %d di %s"},  // asks for another value: cannot be filled
     {"Value 100%% of %d", "Valore 100%% di %d"},
+    {"Expected duration: %s.", "Durata prevista: %s."},
+    {"Expected duration: %s (%s).", "Durata prevista: %s (%s)."},
+    {"about %d seconds at %lu baud", "circa %d secondi a %lu baud"},
+    {"backup included", "backup compreso"},
+    {"the price %s is above %s", "il prezzo %s supera %s"},
 };
 
 ShownTextTranslator Italian() {
@@ -56,6 +66,14 @@ TEST(ShownTextsTest, TranslatesWholeFormattedAndComposedTexts) {
         // What a %s was filled with is carried over as it stands, newlines and percents too.
         {"Open file /tmp/a b%d\nc.kxn failed", "Apertura del file /tmp/a b%d\nc.kxn fallita"},
         {"Value 100% of 5", "Valore 100% di 5"},
+        // A %s filled with a text of the tables is translated too; of two formats that fit,
+        // the one that says more of the text is taken.
+        {"Expected duration: about 25 seconds at 9600 baud.",
+         "Durata prevista: circa 25 secondi a 9600 baud."},
+        {"Expected duration: about 25 seconds at 9600 baud (backup included).",
+         "Durata prevista: circa 25 secondi a 9600 baud (backup compreso)."},
+        // A text ended with a full stop by whoever composed the message.
+        {"Refused:\nthe price 5,00 is above 3,00.", "Refused:\nil prezzo 5,00 supera 3,00."},
         // A message built of two texts and a line of its own.
         {"Checksum error. Operation abort!\nport SIM\nLoad data from Kx400 succesfully completed.",
          "Errore di checksum. Operazione annullata!\nport SIM\nCaricamento dal Kx400 completato."},

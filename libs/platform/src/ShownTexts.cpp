@@ -1,5 +1,6 @@
 #include "platform/ShownTexts.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -70,6 +71,13 @@ bool HasConversion(const std::vector<FormatPiece>& pieces) {
     for (const FormatPiece& piece : pieces)
         if (piece.conversion) return true;
     return false;
+}
+
+std::size_t LiteralLength(const std::vector<FormatPiece>& pieces) {
+    std::size_t length = 0;
+    for (const FormatPiece& piece : pieces)
+        if (!piece.conversion) length += piece.text.size();
+    return length;
 }
 
 // What a conversion may have printed: numbers print no letters beyond their own.
@@ -162,6 +170,12 @@ ShownTextTranslator::ShownTextTranslator(std::vector<SourceText> sources, Lookup
         m_exact.emplace(m_sources[i].text, i);
         if (HasConversion(SplitFormat(m_sources[i].text))) m_formats.push_back(i);
     }
+    // "Expected duration: %s (%s)." before "Expected duration: %s.": where two formats fit a
+    // text, the one that says more of it is the one it was made from.
+    std::stable_sort(m_formats.begin(), m_formats.end(), [this](std::size_t a, std::size_t b) {
+        return LiteralLength(SplitFormat(m_sources[a].text)) >
+               LiteralLength(SplitFormat(m_sources[b].text));
+    });
 }
 
 std::optional<std::string> ShownTextTranslator::TranslateFormatted(const SourceText& source,
@@ -174,10 +188,20 @@ std::optional<std::string> ShownTextTranslator::TranslateFormatted(const SourceT
     // A translation that asks for other values than its source had cannot be filled.
     const std::vector<FormatPiece> translated = SplitFormat(*translation);
     if (Kinds(translated) != Kinds(pieces)) return std::nullopt;
+    // What a %s was filled with may be a text of the tables itself ("about 5 minutes at 9600
+    // baud"); it is always shorter than the text, so this ends.
     std::string result;
     std::size_t next = 0;
-    for (const FormatPiece& piece : translated)
-        result += piece.conversion ? std::string(captures[next++]) : piece.text;
+    for (const FormatPiece& piece : translated) {
+        if (!piece.conversion) {
+            result += piece.text;
+            continue;
+        }
+        const std::string_view printed = captures[next++];
+        std::optional<std::string> inner;
+        if (piece.kind == 's' && IsReadableText(printed)) inner = TranslateWhole(printed);
+        result += inner ? *inner : std::string(printed);
+    }
     return result;
 }
 
@@ -188,6 +212,11 @@ std::optional<std::string> ShownTextTranslator::TranslateWhole(std::string_view 
     }
     for (std::size_t index : m_formats)
         if (auto translation = TranslateFormatted(m_sources[index], text)) return translation;
+    // A text its composer ended with a full stop ("...: " + why + ".").
+    if (text.size() > 1 && text.back() == '.' && text[text.size() - 2] != '.') {
+        text.remove_suffix(1);
+        if (auto translation = TranslateWhole(text)) return *translation + '.';
+    }
     return std::nullopt;
 }
 
