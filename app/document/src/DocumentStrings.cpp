@@ -41,6 +41,15 @@ const tm_platform::StringTable& DocStrings() {
         {kStrKxdNotAllowed, "A *.kxd file can be imported only into a new ITALY document."},
         {kStrNoSave, "No save"},
         {kStrNoteNew, "Note.."},
+        {kStrRuleVatRate, "the VAT rate %s %% is outside 0 to 100 %%"},
+        {kStrRulePriceAboveMax, "the price %s is greater than maxAmount %s"},
+        {kStrRuleDepartmentDescription,
+         "a department with a price needs a description (description1)"},
+        {kStrRulePluDescription, "a PLU with a price needs a description"},
+        {kStrRulePluDepartment,
+         "department %lld is not one of the document's %d department (0 is none)"},
+        {kStrRulePluDepartments,
+         "department %lld is not one of the document's %d departments (0 is none)"},
     };
     return table;
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "conv/Conversioni.h"
+#include "document/DocumentStrings.h"
 #include "document/RecordNumbers.h"
 #include "document/TillmateDocData.h"
 
@@ -62,10 +63,6 @@ bool RateOutside(const std::string& rate) {
     return whole > 100 || (whole == 100 && fractionNonZero);
 }
 
-std::string Plural(int count, const char* word) {
-    return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
-}
-
 }  // namespace
 
 RecordRuleEnv RecordRuleEnv::Of(const CTillmateDocData& doc) {
@@ -83,7 +80,8 @@ bool PriceAboveMax(const std::string& price, const std::string& max, int decimal
 
 RecordRefusal CheckVatRate(const RecAliquotaIva& before, const RecAliquotaIva& after) {
     if (Same(before.rate, after.rate) || !RateOutside(Text(after.rate))) return {};
-    return {"rate", "the VAT rate " + Text(after.rate) + " % is outside 0 to 100 %"};
+    return {"rate",
+            tm_platform::FormatTableText(DocString(kStrRuleVatRate), Text(after.rate).c_str())};
 }
 
 RecordRefusal CheckDepartmentPrices(const RecReparto& before, const RecReparto& after,
@@ -94,7 +92,9 @@ RecordRefusal CheckDepartmentPrices(const RecReparto& before, const RecReparto& 
                            const unsigned char(&now)[12]) -> RecordRefusal {
         const bool changed = maxChanged || !Same(old, now);
         if (changed && PriceAboveMax(Text(now), max, env.decimals))
-            return {name, "the price " + Text(now) + " is greater than maxAmount " + max,
+            return {name,
+                    tm_platform::FormatTableText(DocString(kStrRulePriceAboveMax),
+                                                 Text(now).c_str(), max.c_str()),
                     kPriceAboveMaxMessage};
         return {};
     };
@@ -111,20 +111,21 @@ RecordRefusal CheckDescribedPrice(const RecReparto& before, const RecReparto& af
     const char* field = !priceChanged ? "description1"
                         : !Same(before.price1, after.price1) && Priced(after.price1) ? "price1"
                                                                                      : "price2";
-    return {field, "a department with a price needs a description (description1)"};
+    return {field, DocString(kStrRuleDepartmentDescription)};
 }
 
 RecordRefusal CheckDescribedPrice(const RecPlu& before, const RecPlu& after) {
     if (Described(after.description) || !Priced(after.price)) return {};
     const bool priceChanged = !Same(before.price, after.price);
     if (!priceChanged && Same(before.description, after.description)) return {};
-    return {priceChanged ? "price" : "description", "a PLU with a price needs a description"};
+    return {priceChanged ? "price" : "description", DocString(kStrRulePluDescription)};
 }
 
 std::string PluDepartmentWhy(long long shown, const RecordRuleEnv& env) {
     if (shown >= 0 && shown <= env.departmentCount) return std::string();
-    return "department " + std::to_string(shown) + " is not one of the document's " +
-           Plural(env.departmentCount, "department") + " (0 is none)";
+    return tm_platform::FormatTableText(
+        DocString(env.departmentCount == 1 ? kStrRulePluDepartment : kStrRulePluDepartments), shown,
+        env.departmentCount);
 }
 
 RecordRefusal CheckPluDepartment(const RecPlu& before, const RecPlu& after,

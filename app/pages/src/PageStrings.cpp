@@ -50,6 +50,11 @@ const tm_platform::StringTable& PageStrings() {
          "The setting price is greater of Max amount setting.\nPlese insert a smaller value  "
          "price."},
         {kStrNotHandled, "Not handled."},
+        {kStrRuleRefused, "The register cannot take this value:"},
+        {kStrRuleKeepsValue, "The field keeps its previous value."},
+        {kStrHeadingTooWide,
+         "With its double-width marks the line would take %d characters, and at most %d "
+         "fit.\nShorten the line or choose fewer characters; the line stays as it is."},
     };
     return table;
 }

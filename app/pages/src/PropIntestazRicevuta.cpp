@@ -13,6 +13,7 @@
 #include "document/HeadingMarks.h"
 #include "pages/DoubleWidthEdit.h"
 #include "pages/LineDoubleClick.h"
+#include "pages/PageStrings.h"
 #include "pages/PageText.h"
 
 CPropIntestazRicevuta::CPropIntestazRicevuta(HeadingLines* pIntestazione,
@@ -108,9 +109,8 @@ void CPropIntestazRicevuta::OnDoubleWidthClicked() {
     const int maxChars = m_pEdit->GetMaxChars();
     if (static_cast<int>(marked.size()) > maxChars) {
         ShowDoubleWidth();
-        Message("With its double-width marks the line would take " + std::to_string(marked.size()) +
-                    " characters, and at most " + std::to_string(maxChars) +
-                    " fit.\nShorten the line or choose fewer characters; the line stays as it is.",
+        Message(tm_platform::FormatTableText(tm_pages::PageString(tm_pages::kStrHeadingTooWide),
+                                             static_cast<int>(marked.size()), maxChars),
                 tm_platform::PromptIcon::Warning);
         return;
     }

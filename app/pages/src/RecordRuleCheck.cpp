@@ -1,11 +1,13 @@
 #include "pages/RecordRuleCheck.h"
 
+#include "pages/PageStrings.h"
+
 namespace tm_pages {
 
 std::string RuleRefusalText(const std::vector<tm_document::RecordRefusal>& refusals) {
-    std::string text = "The register cannot take this value:";
+    std::string text = PageString(kStrRuleRefused);
     for (const tm_document::RecordRefusal& refused : refusals) text += "\n" + refused.why + ".";
-    text += "\nThe field keeps its previous value.";
+    text += "\n" + PageString(kStrRuleKeepsValue);
     return text;
 }
 

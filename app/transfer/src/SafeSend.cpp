@@ -42,14 +42,15 @@ std::string CSafeSend::QuestionText() const {
                            ? tm_platform::FormatTableText(SafeSendString(kStrRestoreAsk),
                                                           m_options.restoreFile.c_str())
                            : TransferString(kStrSendAsk);
-    text += "\nExpected duration: " + DurationText(ExpectedSeconds(), Baud());
-    if (m_options.backup || m_options.verify) {
-        const unsigned parts = m_options.backup && m_options.verify ? kStrDurationBackupVerify
-                               : m_options.backup                   ? kStrDurationBackup
-                                                                    : kStrDurationVerify;
-        text += " (" + SafeSendString(parts) + ")";
-    }
-    return text + ".";
+    if (!m_options.backup && !m_options.verify)
+        return text + ExpectedDurationLine(ExpectedSeconds(), Baud());
+    const unsigned parts = m_options.backup && m_options.verify ? kStrDurationBackupVerify
+                           : m_options.backup                   ? kStrDurationBackup
+                                                                : kStrDurationVerify;
+    return text + "\n" +
+           tm_platform::FormatTableText(TransferString(kStrExpectedDurationParts),
+                                        DurationText(ExpectedSeconds(), Baud()).c_str(),
+                                        SafeSendString(parts).c_str());
 }
 
 void CSafeSend::Show(const std::string& caption, const std::string& text, PromptIcon icon) {

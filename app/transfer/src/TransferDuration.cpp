@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/StringTable.h"
+#include "transfer/TransferStrings.h"
+
 namespace tm_transfer {
 
 namespace {
@@ -29,20 +32,19 @@ double ImageTransferSeconds(long imageBytes, unsigned long baud) {
 }
 
 std::string DurationText(double seconds, unsigned long baud) {
-    std::string amount;
     if (seconds < 90) {
         // To the nearest 5 seconds, never "0".
         const long rounded = std::max(5L, std::lround(seconds / 5) * 5);
-        amount = std::to_string(rounded) + " seconds";
-    } else {
-        const long minutes = std::lround(seconds / 60);
-        amount = std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes");
+        return tm_platform::FormatTableText(TransferString(kStrDurationSeconds), rounded, baud);
     }
-    return "about " + amount + " at " + std::to_string(baud) + " baud";
+    const long minutes = std::lround(seconds / 60);
+    return tm_platform::FormatTableText(
+        TransferString(minutes == 1 ? kStrDurationMinute : kStrDurationMinutes), minutes, baud);
 }
 
 std::string ExpectedDurationLine(double seconds, unsigned long baud) {
-    return "\nExpected duration: " + DurationText(seconds, baud) + ".";
+    return "\n" + tm_platform::FormatTableText(TransferString(kStrExpectedDuration),
+                                               DurationText(seconds, baud).c_str());
 }
 
 }  // namespace tm_transfer

@@ -122,6 +122,12 @@ const tm_platform::StringTable& TransferStrings() {
         {kStrClockNotSet,
          "The Kx400 clock reads %s after it was set to %s.\nThe clock was not set."},
         {kStrClockReadBack, "The Kx400 clock now reads %s."},
+
+        {kStrDurationSeconds, "about %ld seconds at %lu baud"},
+        {kStrDurationMinute, "about %ld minute at %lu baud"},
+        {kStrDurationMinutes, "about %ld minutes at %lu baud"},
+        {kStrExpectedDuration, "Expected duration: %s."},
+        {kStrExpectedDurationParts, "Expected duration: %s (%s)."},
     };
     return table;
 }

@@ -28,6 +28,9 @@ enum PageStringId : unsigned {
     kStrNoVatCodeSelected = 61525,
     kStrPriceAboveMax = 61596,
     kStrNotHandled = 61599,
+    kStrRuleRefused = 61600,
+    kStrRuleKeepsValue = 61601,
+    kStrHeadingTooWide = 61602,  // %d characters with the marks, %d at most
 };
 
 const tm_platform::StringTable& PageStrings();
