@@ -19,6 +19,7 @@
 #include "shell/DocumentHandle.h"
 #include "shell/FileDialogs.h"
 #include "shell/MainFrame.h"
+#include "shell/ProgramLanguage.h"
 #include "shell/TillmateDocument.h"
 #include "shell/TillmateView.h"
 
@@ -64,6 +65,7 @@ class DocumentAdapterTest : public QObject {
     void newDocumentHoldsTheCurrencyChosen_data();
     void newDocumentHoldsTheCurrencyChosen();
     void reportFollowsNationalityAndVersion();
+    void reportSpeaksTheProgramsLanguage();
     void savedDocumentOpensAgain();
     void commandLineDocumentFindsItsConfiguration();
     void documentCommandsFollowTheDocument();
@@ -173,6 +175,16 @@ void DocumentAdapterTest::reportFollowsNationalityAndVersion() {
     QVERIFY2(spanishOptions.rows.front()[1].find(',') != std::string::npos,
              spanishOptions.rows.front()[1].c_str());
     QVERIFY(tm_shell::ReportHtml(italy).contains(QString::fromUtf8("Lined\u00ec")));
+}
+
+void DocumentAdapterTest::reportSpeaksTheProgramsLanguage() {
+    tm_shell::DocumentHandle* document = New("ITALY");
+    const tm_shell::ProgramLanguage italian(QStringLiteral("it"));
+    const tm_shell::ReportContent report = document->Document().BuildReport();
+    QCOMPARE(TableTitles(report).mid(0, 4),
+             (QStringList{"Aliquote IVA", "Reparti", "PLU (10 di 300 in uso)", "Operatori"}));
+    QCOMPARE(report.cover.front().first, std::string("Nazionalit\xE0"));
+    QCOMPARE(report.tables.back().rows.front().front(), std::string("Arrotondamento"));
 }
 
 void DocumentAdapterTest::savedDocumentOpensAgain() {

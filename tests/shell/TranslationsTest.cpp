@@ -13,11 +13,16 @@
 #include <set>
 
 #include "ShellFixture.h"
+#include "document/RecordRules.h"
+#include "pages/PageStrings.h"
+#include "pages/RecordRuleCheck.h"
 #include "platform/Prompt.h"
 #include "platform/ShownTexts.h"
 #include "platform/Windows1252.h"
 #include "shell/LanguageMenu.h"
 #include "shell/ProgramLanguage.h"
+#include "transfer/SafeSendStrings.h"
+#include "transfer/TransferDuration.h"
 #include "transfer/TransferStrings.h"
 
 namespace {
@@ -123,6 +128,7 @@ class TranslationsTest : public QObject {
     void everyTranslationLoads();
     void shownLanguageFollowsTheChoiceThenTheSystem();
     void messageBoxesShowTheChosenLanguage();
+    void composedMessagesShowTheChosenLanguage();
     void theLanguageMenuKeepsTheChoiceForTheNextStart();
 };
 
@@ -233,6 +239,33 @@ void TranslationsTest::messageBoxesShowTheChosenLanguage() {
     tm_platform::ShowMessage(done, caption);
     QCOMPARE(recorder.Last().request.text, done);
     QCOMPARE(recorder.Last().request.caption, caption);
+}
+
+void TranslationsTest::composedMessagesShowTheChosenLanguage() {
+    // Messages put together from several texts of the tables, as the program composes them.
+    tm_document::RecordRuleEnv four;
+    four.departmentCount = 4;
+    const std::string backup = tm_transfer::SafeSendString(tm_transfer::kStrDurationBackup);
+    const struct {
+        std::string shown;
+        const char* italian;
+    } cases[] = {
+        {tm_transfer::ExpectedDurationLine(125, 9600),
+         "\nDurata prevista: circa 2 minuti a 9600 baud."},
+        {tm_platform::FormatTableText(
+             tm_transfer::TransferString(tm_transfer::kStrExpectedDurationParts),
+             tm_transfer::DurationText(40, 38400).c_str(), backup.c_str()),
+         "Durata prevista: circa 40 secondi a 38400 baud (backup e invio)."},
+        {tm_pages::RuleRefusalText({{"department", tm_document::PluDepartmentWhy(9, four)}}),
+         "La cassa non accetta questo valore:\nil reparto 9 non è tra i 4 reparti del documento "
+         "(0 è nessuno).\nIl campo mantiene il valore precedente."},
+        {tm_platform::FormatTableText(tm_pages::PageString(tm_pages::kStrHeadingTooWide), 45, 40),
+         "Con i segni di doppia larghezza la riga occuperebbe 45 caratteri, e ne entrano al "
+         "massimo 40.\nAccorciare la riga o scegliere meno caratteri; la riga resta com'è."},
+    };
+    const tm_shell::ProgramLanguage italian(QStringLiteral("it"));
+    for (const auto& c : cases)
+        QCOMPARE(tm_shell::ShownText(c.shown), QString::fromUtf8(c.italian));
 }
 
 void TranslationsTest::theLanguageMenuKeepsTheChoiceForTheNextStart() {

@@ -1,6 +1,7 @@
 #include "pages/DocumentUndo.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QTimer>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -125,10 +126,14 @@ void CDocumentUndo::Step(bool redo) {
     if (Capture() != m_baseline) {
         // Changed behind the stack's back (the records were loaded or read anew since).
         tm_platform::ShowMessage(
-            tm_pages::ToSys(QStringLiteral("This step cannot be %1: its records have been "
-                                           "changed since, by a page, a load, a paste or an "
-                                           "import.")
-                                .arg(redo ? QStringLiteral("redone") : QStringLiteral("undone"))),
+            tm_pages::ToSys(redo ? QCoreApplication::translate(
+                                       "DocumentUndo",
+                                       "This step cannot be redone: its records have been "
+                                       "changed since, by a page, a load, a paste or an import.")
+                                 : QCoreApplication::translate(
+                                       "DocumentUndo",
+                                       "This step cannot be undone: its records have been "
+                                       "changed since, by a page, a load, a paste or an import.")),
             tm_pages::PageString(tm_pages::kStrTillmateCaption), tm_platform::PromptIcon::Warning,
             tm_platform::PromptButtons::Ok, m_doc.Owner());
         Resync();
@@ -158,8 +163,13 @@ QAction* CDocumentUndo::CreateAction(bool redo, QObject* parent) {
     auto* action = new QAction(parent);
     const auto update = [this, action, redo] {
         const QString what = redo ? m_pStack->redoText() : m_pStack->undoText();
-        const QString verb = redo ? QStringLiteral("Redo") : QStringLiteral("Undo");
-        action->setText(what.isEmpty() ? verb : verb + QLatin1Char(' ') + what);
+        if (what.isEmpty())
+            action->setText(redo ? QCoreApplication::translate("DocumentUndo", "Redo")
+                                 : QCoreApplication::translate("DocumentUndo", "Undo"));
+        else
+            action->setText((redo ? QCoreApplication::translate("DocumentUndo", "Redo %1")
+                                  : QCoreApplication::translate("DocumentUndo", "Undo %1"))
+                                .arg(what));
         action->setEnabled(redo ? m_pStack->canRedo() : m_pStack->canUndo());
     };
     connect(m_pStack, &QUndoStack::indexChanged, action, update);

@@ -90,6 +90,17 @@ Velmar</translation>
     </message>
 </context>
 <context>
+    <name>ClipboardCommands</name>
+    <message>
+        <source>Paste document</source>
+        <translation>Paste document</translation>
+    </message>
+    <message>
+        <source>Paste sheet</source>
+        <translation>Paste sheet</translation>
+    </message>
+</context>
+<context>
     <name>ClipboardStrings</name>
     <message>
         <source>Source data type not valid for this operation.</source>
@@ -645,6 +656,14 @@ Check that the ports are set up correctly.</translation>
         <source>Choose a port from the list, or type its name.</source>
         <translation>Choose a port from the list, or type its name.</translation>
     </message>
+    <message>
+        <source>Simulated Kx400 register</source>
+        <translation>Simulated Kx400 register</translation>
+    </message>
+    <message>
+        <source>network port, used lately</source>
+        <translation>network port, used recently</translation>
+    </message>
 </context>
 <context>
     <name>DocStrings</name>
@@ -745,6 +764,392 @@ The nationalities are ITALY, ENGLISH, SWEDISH, ESPANA, PORTUGAL and FRANCE.</tra
     <message>
         <source>Note..</source>
         <translation>Note</translation>
+    </message>
+    <message>
+        <source>the VAT rate %s %% is outside 0 to 100 %%</source>
+        <translation>the VAT rate %s %% is outside 0 to 100 %%</translation>
+    </message>
+    <message>
+        <source>the price %s is greater than maxAmount %s</source>
+        <translation>the price %s is greater than the max amount %s</translation>
+    </message>
+    <message>
+        <source>a department with a price needs a description (description1)</source>
+        <translation>a department with a price needs a description (description 1)</translation>
+    </message>
+    <message>
+        <source>a PLU with a price needs a description</source>
+        <translation>a PLU with a price needs a description</translation>
+    </message>
+    <message>
+        <source>department %lld is not one of the document&apos;s %d department (0 is none)</source>
+        <translation>department %lld is not the document&apos;s %d department (0 is none)</translation>
+    </message>
+    <message>
+        <source>department %lld is not one of the document&apos;s %d departments (0 is none)</source>
+        <translation>department %lld is not one of the document&apos;s %d departments (0 is none)</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentReport</name>
+    <message>
+        <source>Kx400 programming - %1</source>
+        <translation>Kx400 programming - %1</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Nationality</translation>
+    </message>
+    <message>
+        <source>Data version</source>
+        <translation>Data version</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>(not saved)</source>
+        <translation>(not saved)</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Last saved</source>
+        <translation>Last saved</translation>
+    </message>
+    <message>
+        <source>Register data</source>
+        <translation>Register data</translation>
+    </message>
+    <message>
+        <source>Loaded from the Kx400</source>
+        <translation>Loaded from the Kx400</translation>
+    </message>
+    <message>
+        <source>Not loaded</source>
+        <translation>Not loaded</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>VAT rates</source>
+        <translation>VAT rates</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Departments</translation>
+    </message>
+    <message>
+        <source>Description 1</source>
+        <translation>Description 1</translation>
+    </message>
+    <message>
+        <source>Description 2</source>
+        <translation>Description 2</translation>
+    </message>
+    <message>
+        <source>Price 1</source>
+        <translation>Price 1</translation>
+    </message>
+    <message>
+        <source>Price 2</source>
+        <translation>Price 2</translation>
+    </message>
+    <message>
+        <source>Max amount</source>
+        <translation>Max amount</translation>
+    </message>
+    <message>
+        <source>VAT 1</source>
+        <translation>VAT 1</translation>
+    </message>
+    <message>
+        <source>VAT 2</source>
+        <translation>VAT 2</translation>
+    </message>
+    <message>
+        <source>Single sale</source>
+        <translation>Single sale</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operators</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>Customers</translation>
+    </message>
+    <message>
+        <source>Company head</source>
+        <translation>Company name</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Fiscal code</source>
+        <translation>Tax code</translation>
+    </message>
+    <message>
+        <source>VAT code</source>
+        <translation>VAT number</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Societies</source>
+        <translation>Companies</translation>
+    </message>
+    <message>
+        <source>Society head</source>
+        <translation>Company name</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Ticket day</source>
+        <translation>Meal vouchers</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Parcelling</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Conventions</source>
+        <translation>Conventions</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Society</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Modifiers</source>
+        <translation>Modifiers</translation>
+    </message>
+    <message>
+        <source>Receipt heading</source>
+        <translation>Receipt heading</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Form sizes [mm]</source>
+        <translation>Form sizes [mm]</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Beat</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>Slip header</source>
+        <translation>Slip header</translation>
+    </message>
+    <message>
+        <source>Slip beat</source>
+        <translation>Slip line</translation>
+    </message>
+    <message>
+        <source>Euro exchange</source>
+        <translation>Euro exchange</translation>
+    </message>
+    <message>
+        <source>Euro currency</source>
+        <translation>Euro currency</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Exchange</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Rounding</translation>
+    </message>
+    <message>
+        <source>Machine number</source>
+        <translation>Machine number</translation>
+    </message>
+    <message>
+        <source>Heading mode</source>
+        <translation>Heading mode</translation>
+    </message>
+    <message>
+        <source>Automatic alignment</source>
+        <translation>Automatic alignment</translation>
+    </message>
+    <message>
+        <source>Print date/time</source>
+        <translation>Print date/time</translation>
+    </message>
+    <message>
+        <source>Document type</source>
+        <translation>Document type</translation>
+    </message>
+    <message>
+        <source>Beep keys</source>
+        <translation>Key beep</translation>
+    </message>
+    <message>
+        <source>Operator compulsory</source>
+        <translation>Operator compulsory</translation>
+    </message>
+    <message>
+        <source>Ticket copy</source>
+        <translation>Ticket copy</translation>
+    </message>
+    <message>
+        <source>Caption and price 2</source>
+        <translation>Description and price 2</translation>
+    </message>
+    <message>
+        <source>Secondary read</source>
+        <translation>Secondary reading</translation>
+    </message>
+    <message>
+        <source>Price decimals</source>
+        <translation>Price decimals</translation>
+    </message>
+    <message>
+        <source>Number of copies</source>
+        <translation>Number of copies</translation>
+    </message>
+    <message>
+        <source>Differential invoice</source>
+        <translation>Deferred invoice</translation>
+    </message>
+    <message>
+        <source>Optional ticket print</source>
+        <translation>Optional ticket print</translation>
+    </message>
+    <message>
+        <source>Protected menu</source>
+        <translation>Protected menu</translation>
+    </message>
+    <message>
+        <source>Show only change</source>
+        <translation>Show change only</translation>
+    </message>
+    <message>
+        <source>Department stub mode</source>
+        <translation>Department stub mode</translation>
+    </message>
+    <message>
+        <source>Show client balance</source>
+        <translation>Show customer balance</translation>
+    </message>
+    <message>
+        <source>Scrolled message</source>
+        <translation>Scrolled message</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>PLU (%1 of %2 in use)</source>
+        <translation>PLU (%1 of %2 in use)</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentUndo</name>
+    <message>
+        <source>This step cannot be redone: its records have been changed since, by a page, a load, a paste or an import.</source>
+        <translation>This step cannot be redone: its records have been changed since, by a page, a load, a paste or an import.</translation>
+    </message>
+    <message>
+        <source>This step cannot be undone: its records have been changed since, by a page, a load, a paste or an import.</source>
+        <translation>This step cannot be undone: its records have been changed since, by a page, a load, a paste or an import.</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Undo %1</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1318,21 @@ Backup: </translation>
     <message>
         <source>The report was not written: </source>
         <translation>The report was not written: </translation>
+    </message>
+</context>
+<context>
+    <name>FloatingBar</name>
+    <message>
+        <source>Not enough timers available for this window.</source>
+        <translation>Not enough timers available for this window.</translation>
+    </message>
+    <message>
+        <source>No CFloatingBar startted</source>
+        <translation>No CFloatingBar started</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1641,14 @@ DCB structure not set. Function aborted.</translation>
         <source>&amp;Redo</source>
         <translation>&amp;Redo</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Redo %1</translation>
+    </message>
 </context>
 <context>
     <name>NewDialogMtReleaseAssetFailed</name>
@@ -1308,6 +1736,20 @@ Please enter a smaller price.</translation>
     <message>
         <source>Not handled.</source>
         <translation>Not handled.</translation>
+    </message>
+    <message>
+        <source>The register cannot take this value:</source>
+        <translation>The register cannot take this value:</translation>
+    </message>
+    <message>
+        <source>The field keeps its previous value.</source>
+        <translation>The field keeps its previous value.</translation>
+    </message>
+    <message>
+        <source>With its double-width marks the line would take %d characters, and at most %d fit.
+Shorten the line or choose fewer characters; the line stays as it is.</source>
+        <translation>With its double-width marks the line would take %d characters, and at most %d fit.
+Shorten the line or choose fewer characters; the line stays as it is.</translation>
     </message>
 </context>
 <context>
@@ -2181,6 +2623,13 @@ Please enter a smaller price.</translation>
     </message>
 </context>
 <context>
+    <name>PropertyPage</name>
+    <message>
+        <source>Edit %1</source>
+        <translation>Edit %1</translation>
+    </message>
+</context>
+<context>
     <name>PswStrings</name>
     <message>
         <source>VlPswFl.dll Error</source>
@@ -2583,6 +3032,22 @@ Do you want to continue?</translation>
     <message>
         <source>Imported %1 %2 into %3 (%4 changed) from %5</source>
         <translation>Imported %1 %2 into %3 (%4 changed) from %5</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: 1 problem.</source>
+        <translation>Nothing was imported: 1 problem.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1 problems.</source>
+        <translation>Nothing was imported: %1 problems.</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... and %1 more.</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Import %1</translation>
     </message>
 </context>
 <context>
@@ -3061,6 +3526,71 @@ The clock was not set.</translation>
     <message>
         <source>The Kx400 clock now reads %s.</source>
         <translation>The Kx400 clock now reads %s.</translation>
+    </message>
+    <message>
+        <source>about %ld seconds at %lu baud</source>
+        <translation>about %ld seconds at %lu baud</translation>
+    </message>
+    <message>
+        <source>about %ld minute at %lu baud</source>
+        <translation>about %ld minute at %lu baud</translation>
+    </message>
+    <message>
+        <source>about %ld minutes at %lu baud</source>
+        <translation>about %ld minutes at %lu baud</translation>
+    </message>
+    <message>
+        <source>Expected duration: %s.</source>
+        <translation>Expected duration: %s.</translation>
+    </message>
+    <message>
+        <source>Expected duration: %s (%s).</source>
+        <translation>Expected duration: %s (%s).</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Usage: tillmate [OPTIONS] [FILE.kxn]
+Programs the Kx400 fiscal cash register over a serial port: loads its memory into a
+document, edits it table by table, sends it back, sets the clock and upgrades the firmware.
+
+Options:
+  FILE.kxn                    open this document at start-up
+  -p, --print FILE.kxn        print the document on the current printer and exit
+  --install-settings DIR      write the settings of the installation in DIR and exit
+  --help-file NAME            with --install-settings: the help file in DIR
+                              (default Tillmate.html)
+  --set-dump-password         read a new password for the NVRAM dump from standard
+                              input and exit
+  --version                   print the version and exit
+  -h, --help                  print this help and exit
+
+The first start of an installed Tillmate writes its settings for the installation it
+stands in. Logs, debug files and dumps go to ~/.local/share/Tillmate when the
+installation directory is read-only. Qt&apos;s own options (-platform, -style, ...) are
+accepted too.
+</source>
+        <translation>Usage: tillmate [OPTIONS] [FILE.kxn]
+Programs the Kx400 fiscal cash register over a serial port: loads its memory into a
+document, edits it table by table, sends it back, sets the clock and upgrades the firmware.
+
+Options:
+  FILE.kxn                    open this document at start-up
+  -p, --print FILE.kxn        print the document on the current printer and exit
+  --install-settings DIR      write the settings of the installation in DIR and exit
+  --help-file NAME            with --install-settings: the help file in DIR
+                              (default Tillmate.html)
+  --set-dump-password         read a new password for the NVRAM dump from standard
+                              input and exit
+  --version                   print the version and exit
+  -h, --help                  print this help and exit
+
+The first start of an installed Tillmate writes its settings for the installation it
+stands in. Logs, debug files and dumps go to ~/.local/share/Tillmate when the
+installation directory is read-only. Qt&apos;s own options (-platform, -style, ...) are
+accepted too.
+</translation>
     </message>
 </context>
 </TS>

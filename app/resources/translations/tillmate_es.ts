@@ -90,6 +90,17 @@ Velmar</translation>
     </message>
 </context>
 <context>
+    <name>ClipboardCommands</name>
+    <message>
+        <source>Paste document</source>
+        <translation>Pegar documento</translation>
+    </message>
+    <message>
+        <source>Paste sheet</source>
+        <translation>Pegar ficha</translation>
+    </message>
+</context>
+<context>
     <name>ClipboardStrings</name>
     <message>
         <source>Source data type not valid for this operation.</source>
@@ -645,6 +656,14 @@ Compruebe que los puertos están bien configurados.</translation>
         <source>Choose a port from the list, or type its name.</source>
         <translation>Elija un puerto de la lista o escriba su nombre.</translation>
     </message>
+    <message>
+        <source>Simulated Kx400 register</source>
+        <translation>Caja Kx400 simulada</translation>
+    </message>
+    <message>
+        <source>network port, used lately</source>
+        <translation>puerto de red, usado recientemente</translation>
+    </message>
 </context>
 <context>
     <name>DocStrings</name>
@@ -745,6 +764,392 @@ Las nacionalidades son ITALY, ENGLISH, SWEDISH, ESPANA, PORTUGAL y FRANCE.</tran
     <message>
         <source>Note..</source>
         <translation>Nota..</translation>
+    </message>
+    <message>
+        <source>the VAT rate %s %% is outside 0 to 100 %%</source>
+        <translation>el tipo de IVA %s %% está fuera de 0 a 100 %%</translation>
+    </message>
+    <message>
+        <source>the price %s is greater than maxAmount %s</source>
+        <translation>el precio %s supera el importe máximo %s</translation>
+    </message>
+    <message>
+        <source>a department with a price needs a description (description1)</source>
+        <translation>un departamento con precio necesita una descripción (descripción 1)</translation>
+    </message>
+    <message>
+        <source>a PLU with a price needs a description</source>
+        <translation>un PLU con precio necesita una descripción</translation>
+    </message>
+    <message>
+        <source>department %lld is not one of the document&apos;s %d department (0 is none)</source>
+        <translation>el departamento %lld no es un departamento del documento, que tiene %d (0 es ninguno)</translation>
+    </message>
+    <message>
+        <source>department %lld is not one of the document&apos;s %d departments (0 is none)</source>
+        <translation>el departamento %lld no es uno de los %d departamentos del documento (0 es ninguno)</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentReport</name>
+    <message>
+        <source>Kx400 programming - %1</source>
+        <translation>Programación del Kx400 - %1</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Nacionalidad</translation>
+    </message>
+    <message>
+        <source>Data version</source>
+        <translation>Versión de los datos</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>(not saved)</source>
+        <translation>(sin guardar)</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creado</translation>
+    </message>
+    <message>
+        <source>Last saved</source>
+        <translation>Último guardado</translation>
+    </message>
+    <message>
+        <source>Register data</source>
+        <translation>Datos de la caja</translation>
+    </message>
+    <message>
+        <source>Loaded from the Kx400</source>
+        <translation>Cargados desde el Kx400</translation>
+    </message>
+    <message>
+        <source>Not loaded</source>
+        <translation>No cargados</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>VAT rates</source>
+        <translation>Tipos de IVA</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Departamentos</translation>
+    </message>
+    <message>
+        <source>Description 1</source>
+        <translation>Descripción 1</translation>
+    </message>
+    <message>
+        <source>Description 2</source>
+        <translation>Descripción 2</translation>
+    </message>
+    <message>
+        <source>Price 1</source>
+        <translation>Precio 1</translation>
+    </message>
+    <message>
+        <source>Price 2</source>
+        <translation>Precio 2</translation>
+    </message>
+    <message>
+        <source>Max amount</source>
+        <translation>Importe máximo</translation>
+    </message>
+    <message>
+        <source>VAT 1</source>
+        <translation>IVA 1</translation>
+    </message>
+    <message>
+        <source>VAT 2</source>
+        <translation>IVA 2</translation>
+    </message>
+    <message>
+        <source>Single sale</source>
+        <translation>Venta única</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Departamento</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operadores</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Company head</source>
+        <translation>Razón social</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Fiscal code</source>
+        <translation>Código fiscal</translation>
+    </message>
+    <message>
+        <source>VAT code</source>
+        <translation>Número de IVA</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Societies</source>
+        <translation>Sociedades</translation>
+    </message>
+    <message>
+        <source>Society head</source>
+        <translation>Razón social</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Ticket day</source>
+        <translation>Ticket comida</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Parcelling</source>
+        <translation>Reparto</translation>
+    </message>
+    <message>
+        <source>Conventions</source>
+        <translation>Convenios</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Society</source>
+        <translation>Sociedad</translation>
+    </message>
+    <message>
+        <source>Modifiers</source>
+        <translation>Modificadores</translation>
+    </message>
+    <message>
+        <source>Receipt heading</source>
+        <translation>Encabezado del ticket</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Form sizes [mm]</source>
+        <translation>Tamaño del formulario [mm]</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <source>Beat</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Muesca</translation>
+    </message>
+    <message>
+        <source>Slip header</source>
+        <translation>Encabezado slip</translation>
+    </message>
+    <message>
+        <source>Slip beat</source>
+        <translation>Línea slip</translation>
+    </message>
+    <message>
+        <source>Euro exchange</source>
+        <translation>Cambio euro</translation>
+    </message>
+    <message>
+        <source>Euro currency</source>
+        <translation>Moneda euro</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Opción</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Redondeo</translation>
+    </message>
+    <message>
+        <source>Machine number</source>
+        <translation>Número de máquina</translation>
+    </message>
+    <message>
+        <source>Heading mode</source>
+        <translation>Modo de encabezado</translation>
+    </message>
+    <message>
+        <source>Automatic alignment</source>
+        <translation>Alineación automática</translation>
+    </message>
+    <message>
+        <source>Print date/time</source>
+        <translation>Imprimir fecha/hora</translation>
+    </message>
+    <message>
+        <source>Document type</source>
+        <translation>Tipo de documento</translation>
+    </message>
+    <message>
+        <source>Beep keys</source>
+        <translation>Pitido de teclas</translation>
+    </message>
+    <message>
+        <source>Operator compulsory</source>
+        <translation>Operador obligatorio</translation>
+    </message>
+    <message>
+        <source>Ticket copy</source>
+        <translation>Copia del ticket</translation>
+    </message>
+    <message>
+        <source>Caption and price 2</source>
+        <translation>Descripción y precio 2</translation>
+    </message>
+    <message>
+        <source>Secondary read</source>
+        <translation>Lectura secundaria</translation>
+    </message>
+    <message>
+        <source>Price decimals</source>
+        <translation>Decimales del precio</translation>
+    </message>
+    <message>
+        <source>Number of copies</source>
+        <translation>Número de copias</translation>
+    </message>
+    <message>
+        <source>Differential invoice</source>
+        <translation>Factura diferida</translation>
+    </message>
+    <message>
+        <source>Optional ticket print</source>
+        <translation>Impresión opcional del ticket</translation>
+    </message>
+    <message>
+        <source>Protected menu</source>
+        <translation>Menú protegido</translation>
+    </message>
+    <message>
+        <source>Show only change</source>
+        <translation>Mostrar solo el cambio</translation>
+    </message>
+    <message>
+        <source>Department stub mode</source>
+        <translation>Departamento en modo matriz</translation>
+    </message>
+    <message>
+        <source>Show client balance</source>
+        <translation>Mostrar saldo del cliente</translation>
+    </message>
+    <message>
+        <source>Scrolled message</source>
+        <translation>Mensaje deslizante</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>PLU (%1 of %2 in use)</source>
+        <translation>PLU (%1 de %2 en uso)</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentUndo</name>
+    <message>
+        <source>This step cannot be redone: its records have been changed since, by a page, a load, a paste or an import.</source>
+        <translation>Este paso no se puede rehacer: sus registros han cambiado desde entonces por una ficha, una carga, un pegado o una importación.</translation>
+    </message>
+    <message>
+        <source>This step cannot be undone: its records have been changed since, by a page, a load, a paste or an import.</source>
+        <translation>Este paso no se puede deshacer: sus registros han cambiado desde entonces por una ficha, una carga, un pegado o una importación.</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rehacer %1</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Deshacer %1</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1318,21 @@ Copia de seguridad: </translation>
     <message>
         <source>The report was not written: </source>
         <translation>El informe no se ha escrito: </translation>
+    </message>
+</context>
+<context>
+    <name>FloatingBar</name>
+    <message>
+        <source>Not enough timers available for this window.</source>
+        <translation>No hay temporizadores suficientes para esta ventana.</translation>
+    </message>
+    <message>
+        <source>No CFloatingBar startted</source>
+        <translation>CFloatingBar no iniciada</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1641,14 @@ Estructura DCB no ajustada. Función cancelada.</translation>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
 </context>
 <context>
     <name>NewDialogMtReleaseAssetFailed</name>
@@ -1308,6 +1736,20 @@ Introduzca un precio menor.</translation>
     <message>
         <source>Not handled.</source>
         <translation>No gestionado.</translation>
+    </message>
+    <message>
+        <source>The register cannot take this value:</source>
+        <translation>La caja no acepta este valor:</translation>
+    </message>
+    <message>
+        <source>The field keeps its previous value.</source>
+        <translation>El campo conserva su valor anterior.</translation>
+    </message>
+    <message>
+        <source>With its double-width marks the line would take %d characters, and at most %d fit.
+Shorten the line or choose fewer characters; the line stays as it is.</source>
+        <translation>Con las marcas de doble ancho la línea ocuparía %d caracteres, y caben como máximo %d.
+Acorte la línea o elija menos caracteres; la línea queda como está.</translation>
     </message>
 </context>
 <context>
@@ -2181,6 +2623,13 @@ Introduzca un precio menor.</translation>
     </message>
 </context>
 <context>
+    <name>PropertyPage</name>
+    <message>
+        <source>Edit %1</source>
+        <translation>Editar %1</translation>
+    </message>
+</context>
+<context>
     <name>PswStrings</name>
     <message>
         <source>VlPswFl.dll Error</source>
@@ -2583,6 +3032,22 @@ Do you want to continue?</source>
     <message>
         <source>Imported %1 %2 into %3 (%4 changed) from %5</source>
         <translation>Importados %1 %2 en %3 (%4 modificados) desde %5</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: 1 problem.</source>
+        <translation>No se ha importado nada: 1 problema.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1 problems.</source>
+        <translation>No se ha importado nada: %1 problemas.</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... y %1 más.</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importar %1</translation>
     </message>
 </context>
 <context>
@@ -3061,6 +3526,72 @@ El reloj no se ha ajustado.</translation>
     <message>
         <source>The Kx400 clock now reads %s.</source>
         <translation>El reloj del Kx400 marca ahora %s.</translation>
+    </message>
+    <message>
+        <source>about %ld seconds at %lu baud</source>
+        <translation>unos %ld segundos a %lu baudios</translation>
+    </message>
+    <message>
+        <source>about %ld minute at %lu baud</source>
+        <translation>aproximadamente %ld minuto a %lu baudios</translation>
+    </message>
+    <message>
+        <source>about %ld minutes at %lu baud</source>
+        <translation>unos %ld minutos a %lu baudios</translation>
+    </message>
+    <message>
+        <source>Expected duration: %s.</source>
+        <translation>Duración prevista: %s.</translation>
+    </message>
+    <message>
+        <source>Expected duration: %s (%s).</source>
+        <translation>Duración prevista: %s (%s).</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Usage: tillmate [OPTIONS] [FILE.kxn]
+Programs the Kx400 fiscal cash register over a serial port: loads its memory into a
+document, edits it table by table, sends it back, sets the clock and upgrades the firmware.
+
+Options:
+  FILE.kxn                    open this document at start-up
+  -p, --print FILE.kxn        print the document on the current printer and exit
+  --install-settings DIR      write the settings of the installation in DIR and exit
+  --help-file NAME            with --install-settings: the help file in DIR
+                              (default Tillmate.html)
+  --set-dump-password         read a new password for the NVRAM dump from standard
+                              input and exit
+  --version                   print the version and exit
+  -h, --help                  print this help and exit
+
+The first start of an installed Tillmate writes its settings for the installation it
+stands in. Logs, debug files and dumps go to ~/.local/share/Tillmate when the
+installation directory is read-only. Qt&apos;s own options (-platform, -style, ...) are
+accepted too.
+</source>
+        <translation>Uso: tillmate [OPCIONES] [ARCHIVO.kxn]
+Programa la caja registradora fiscal Kx400 por un puerto serie: carga su memoria en un
+documento, la edita tabla por tabla, la envía de vuelta, ajusta el reloj y actualiza el
+firmware.
+
+Opciones:
+  ARCHIVO.kxn                 abre este documento al iniciar
+  -p, --print ARCHIVO.kxn     imprime el documento en la impresora actual y sale
+  --install-settings DIR      escribe los ajustes de la instalación en DIR y sale
+  --help-file NOMBRE          con --install-settings: el archivo de ayuda en DIR
+                              (por defecto Tillmate.html)
+  --set-dump-password         lee de la entrada estándar una nueva contraseña para el
+                              volcado de la NVRAM y sale
+  --version                   muestra la versión y sale
+  -h, --help                  muestra esta ayuda y sale
+
+El primer inicio de un Tillmate instalado escribe los ajustes de la instalación en la que
+se encuentra. Los registros, archivos de depuración y volcados van a
+~/.local/share/Tillmate cuando la carpeta de instalación es de solo lectura. También se
+aceptan las opciones de Qt (-platform, -style, ...).
+</translation>
     </message>
 </context>
 </TS>

@@ -90,6 +90,17 @@ Velmar</translation>
     </message>
 </context>
 <context>
+    <name>ClipboardCommands</name>
+    <message>
+        <source>Paste document</source>
+        <translation>Coller le document</translation>
+    </message>
+    <message>
+        <source>Paste sheet</source>
+        <translation>Coller la fiche</translation>
+    </message>
+</context>
+<context>
     <name>ClipboardStrings</name>
     <message>
         <source>Source data type not valid for this operation.</source>
@@ -645,6 +656,14 @@ Vérifiez que les ports sont bien configurés.</translation>
         <source>Choose a port from the list, or type its name.</source>
         <translation>Choisissez un port dans la liste ou saisissez son nom.</translation>
     </message>
+    <message>
+        <source>Simulated Kx400 register</source>
+        <translation>Caisse Kx400 simulée</translation>
+    </message>
+    <message>
+        <source>network port, used lately</source>
+        <translation>port réseau, utilisé récemment</translation>
+    </message>
 </context>
 <context>
     <name>DocStrings</name>
@@ -745,6 +764,392 @@ Les nationalités sont ITALY, ENGLISH, SWEDISH, ESPANA, PORTUGAL et FRANCE.</tra
     <message>
         <source>Note..</source>
         <translation>Note..</translation>
+    </message>
+    <message>
+        <source>the VAT rate %s %% is outside 0 to 100 %%</source>
+        <translation>le taux de TVA %s %% est hors de 0 à 100 %%</translation>
+    </message>
+    <message>
+        <source>the price %s is greater than maxAmount %s</source>
+        <translation>le prix %s dépasse le montant maximal %s</translation>
+    </message>
+    <message>
+        <source>a department with a price needs a description (description1)</source>
+        <translation>un rayon avec un prix doit avoir un libellé (libellé 1)</translation>
+    </message>
+    <message>
+        <source>a PLU with a price needs a description</source>
+        <translation>un PLU avec un prix doit avoir un libellé</translation>
+    </message>
+    <message>
+        <source>department %lld is not one of the document&apos;s %d department (0 is none)</source>
+        <translation>le rayon %lld n&apos;est pas un rayon du document, qui en a %d (0 : aucun)</translation>
+    </message>
+    <message>
+        <source>department %lld is not one of the document&apos;s %d departments (0 is none)</source>
+        <translation>le rayon %lld n&apos;est pas l&apos;un des %d rayons du document (0 : aucun)</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentReport</name>
+    <message>
+        <source>Kx400 programming - %1</source>
+        <translation>Programmation du Kx400 - %1</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Nationalité</translation>
+    </message>
+    <message>
+        <source>Data version</source>
+        <translation>Version des données</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>(not saved)</source>
+        <translation>(non enregistré)</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Créé</translation>
+    </message>
+    <message>
+        <source>Last saved</source>
+        <translation>Dernier enregistrement</translation>
+    </message>
+    <message>
+        <source>Register data</source>
+        <translation>Données de la caisse</translation>
+    </message>
+    <message>
+        <source>Loaded from the Kx400</source>
+        <translation>Chargées depuis le Kx400</translation>
+    </message>
+    <message>
+        <source>Not loaded</source>
+        <translation>Non chargées</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>VAT rates</source>
+        <translation>Taux de TVA</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Rayons</translation>
+    </message>
+    <message>
+        <source>Description 1</source>
+        <translation>Libellé 1</translation>
+    </message>
+    <message>
+        <source>Description 2</source>
+        <translation>Libellé 2</translation>
+    </message>
+    <message>
+        <source>Price 1</source>
+        <translation>Prix 1</translation>
+    </message>
+    <message>
+        <source>Price 2</source>
+        <translation>Prix 2</translation>
+    </message>
+    <message>
+        <source>Max amount</source>
+        <translation>Montant maximal</translation>
+    </message>
+    <message>
+        <source>VAT 1</source>
+        <translation>TVA 1</translation>
+    </message>
+    <message>
+        <source>VAT 2</source>
+        <translation>TVA 2</translation>
+    </message>
+    <message>
+        <source>Single sale</source>
+        <translation>Vente unitaire</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Opérateurs</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Company head</source>
+        <translation>Raison sociale</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Fiscal code</source>
+        <translation>Code fiscal</translation>
+    </message>
+    <message>
+        <source>VAT code</source>
+        <translation>N° de TVA</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Solde</translation>
+    </message>
+    <message>
+        <source>Societies</source>
+        <translation>Sociétés</translation>
+    </message>
+    <message>
+        <source>Society head</source>
+        <translation>Raison sociale</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Remise</translation>
+    </message>
+    <message>
+        <source>Ticket day</source>
+        <translation>Titres-restaurant</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>TVA</translation>
+    </message>
+    <message>
+        <source>Parcelling</source>
+        <translation>Répartition</translation>
+    </message>
+    <message>
+        <source>Conventions</source>
+        <translation>Conventions</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Society</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>Modifiers</source>
+        <translation>Modificateurs</translation>
+    </message>
+    <message>
+        <source>Receipt heading</source>
+        <translation>En-tête du ticket</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Form sizes [mm]</source>
+        <translation>Format du formulaire [mm]</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>En-tête</translation>
+    </message>
+    <message>
+        <source>Beat</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Encoche</translation>
+    </message>
+    <message>
+        <source>Slip header</source>
+        <translation>En-tête slip</translation>
+    </message>
+    <message>
+        <source>Slip beat</source>
+        <translation>Ligne slip</translation>
+    </message>
+    <message>
+        <source>Euro exchange</source>
+        <translation>Change euro</translation>
+    </message>
+    <message>
+        <source>Euro currency</source>
+        <translation>Devise euro</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Arrondi</translation>
+    </message>
+    <message>
+        <source>Machine number</source>
+        <translation>Numéro de machine</translation>
+    </message>
+    <message>
+        <source>Heading mode</source>
+        <translation>Mode d&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>Automatic alignment</source>
+        <translation>Alignement automatique</translation>
+    </message>
+    <message>
+        <source>Print date/time</source>
+        <translation>Impression date/heure</translation>
+    </message>
+    <message>
+        <source>Document type</source>
+        <translation>Type de document</translation>
+    </message>
+    <message>
+        <source>Beep keys</source>
+        <translation>Bip des touches</translation>
+    </message>
+    <message>
+        <source>Operator compulsory</source>
+        <translation>Opérateur obligatoire</translation>
+    </message>
+    <message>
+        <source>Ticket copy</source>
+        <translation>Copie du ticket</translation>
+    </message>
+    <message>
+        <source>Caption and price 2</source>
+        <translation>Libellé et prix 2</translation>
+    </message>
+    <message>
+        <source>Secondary read</source>
+        <translation>Lecture secondaire</translation>
+    </message>
+    <message>
+        <source>Price decimals</source>
+        <translation>Décimales du prix</translation>
+    </message>
+    <message>
+        <source>Number of copies</source>
+        <translation>Nombre de copies</translation>
+    </message>
+    <message>
+        <source>Differential invoice</source>
+        <translation>Facture différée</translation>
+    </message>
+    <message>
+        <source>Optional ticket print</source>
+        <translation>Impression du ticket facultative</translation>
+    </message>
+    <message>
+        <source>Protected menu</source>
+        <translation>Menu protégé</translation>
+    </message>
+    <message>
+        <source>Show only change</source>
+        <translation>Afficher seulement le rendu</translation>
+    </message>
+    <message>
+        <source>Department stub mode</source>
+        <translation>Rayon en mode souche</translation>
+    </message>
+    <message>
+        <source>Show client balance</source>
+        <translation>Afficher le solde client</translation>
+    </message>
+    <message>
+        <source>Scrolled message</source>
+        <translation>Message défilant</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>PLU (%1 of %2 in use)</source>
+        <translation>PLU (%1 sur %2 utilisés)</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentUndo</name>
+    <message>
+        <source>This step cannot be redone: its records have been changed since, by a page, a load, a paste or an import.</source>
+        <translation>Cette étape ne peut pas être rétablie : ses enregistrements ont changé depuis, par une fiche, un chargement, un collage ou une importation.</translation>
+    </message>
+    <message>
+        <source>This step cannot be undone: its records have been changed since, by a page, a load, a paste or an import.</source>
+        <translation>Cette étape ne peut pas être annulée : ses enregistrements ont changé depuis, par une fiche, un chargement, un collage ou une importation.</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rétablir %1</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annuler %1</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1318,21 @@ Sauvegarde : </translation>
     <message>
         <source>The report was not written: </source>
         <translation>Le rapport n&apos;a pas été écrit : </translation>
+    </message>
+</context>
+<context>
+    <name>FloatingBar</name>
+    <message>
+        <source>Not enough timers available for this window.</source>
+        <translation>Pas assez de minuteries disponibles pour cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>No CFloatingBar startted</source>
+        <translation>CFloatingBar non démarrée</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1641,14 @@ Structure DCB non réglée. Fonction annulée.</translation>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir %1</translation>
+    </message>
 </context>
 <context>
     <name>NewDialogMtReleaseAssetFailed</name>
@@ -1308,6 +1736,20 @@ Saisissez un prix plus petit.</translation>
     <message>
         <source>Not handled.</source>
         <translation>Non géré.</translation>
+    </message>
+    <message>
+        <source>The register cannot take this value:</source>
+        <translation>La caisse n&apos;accepte pas cette valeur :</translation>
+    </message>
+    <message>
+        <source>The field keeps its previous value.</source>
+        <translation>Le champ garde sa valeur précédente.</translation>
+    </message>
+    <message>
+        <source>With its double-width marks the line would take %d characters, and at most %d fit.
+Shorten the line or choose fewer characters; the line stays as it is.</source>
+        <translation>Avec ses marques de double largeur, la ligne prendrait %d caractères, et %d au plus y tiennent.
+Raccourcissez la ligne ou choisissez moins de caractères ; la ligne reste telle quelle.</translation>
     </message>
 </context>
 <context>
@@ -2181,6 +2623,13 @@ Saisissez un prix plus petit.</translation>
     </message>
 </context>
 <context>
+    <name>PropertyPage</name>
+    <message>
+        <source>Edit %1</source>
+        <translation>Modifier %1</translation>
+    </message>
+</context>
+<context>
     <name>PswStrings</name>
     <message>
         <source>VlPswFl.dll Error</source>
@@ -2583,6 +3032,22 @@ Voulez-vous continuer ?</translation>
     <message>
         <source>Imported %1 %2 into %3 (%4 changed) from %5</source>
         <translation>%1 %2 importés dans %3 (%4 modifiés) depuis %5</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: 1 problem.</source>
+        <translation>Rien n&apos;a été importé : 1 problème.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1 problems.</source>
+        <translation>Rien n&apos;a été importé : %1 problèmes.</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importer %1</translation>
     </message>
 </context>
 <context>
@@ -3061,6 +3526,72 @@ L&apos;horloge n&apos;a pas été réglée.</translation>
     <message>
         <source>The Kx400 clock now reads %s.</source>
         <translation>L&apos;horloge du Kx400 indique maintenant %s.</translation>
+    </message>
+    <message>
+        <source>about %ld seconds at %lu baud</source>
+        <translation>environ %ld secondes à %lu bauds</translation>
+    </message>
+    <message>
+        <source>about %ld minute at %lu baud</source>
+        <translation>environ %ld minute à %lu bauds</translation>
+    </message>
+    <message>
+        <source>about %ld minutes at %lu baud</source>
+        <translation>environ %ld minutes à %lu bauds</translation>
+    </message>
+    <message>
+        <source>Expected duration: %s.</source>
+        <translation>Durée prévue : %s.</translation>
+    </message>
+    <message>
+        <source>Expected duration: %s (%s).</source>
+        <translation>Durée prévue : %s (%s).</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Usage: tillmate [OPTIONS] [FILE.kxn]
+Programs the Kx400 fiscal cash register over a serial port: loads its memory into a
+document, edits it table by table, sends it back, sets the clock and upgrades the firmware.
+
+Options:
+  FILE.kxn                    open this document at start-up
+  -p, --print FILE.kxn        print the document on the current printer and exit
+  --install-settings DIR      write the settings of the installation in DIR and exit
+  --help-file NAME            with --install-settings: the help file in DIR
+                              (default Tillmate.html)
+  --set-dump-password         read a new password for the NVRAM dump from standard
+                              input and exit
+  --version                   print the version and exit
+  -h, --help                  print this help and exit
+
+The first start of an installed Tillmate writes its settings for the installation it
+stands in. Logs, debug files and dumps go to ~/.local/share/Tillmate when the
+installation directory is read-only. Qt&apos;s own options (-platform, -style, ...) are
+accepted too.
+</source>
+        <translation>Usage : tillmate [OPTIONS] [FICHIER.kxn]
+Programme la caisse enregistreuse fiscale Kx400 par un port série : charge sa mémoire dans
+un document, la modifie table par table, la renvoie, règle l&apos;horloge et met à jour le
+firmware.
+
+Options :
+  FICHIER.kxn                 ouvre ce document au démarrage
+  -p, --print FICHIER.kxn     imprime le document sur l&apos;imprimante courante et quitte
+  --install-settings DOSSIER  écrit les réglages de l&apos;installation dans DOSSIER et quitte
+  --help-file NOM             avec --install-settings : le fichier d&apos;aide dans DOSSIER
+                              (par défaut Tillmate.html)
+  --set-dump-password         lit sur l&apos;entrée standard un nouveau mot de passe pour le
+                              vidage de la NVRAM et quitte
+  --version                   affiche la version et quitte
+  -h, --help                  affiche cette aide et quitte
+
+Le premier démarrage d&apos;un Tillmate installé écrit les réglages de l&apos;installation où il se
+trouve. Journaux, fichiers de débogage et vidages vont dans ~/.local/share/Tillmate quand
+le dossier d&apos;installation est en lecture seule. Les options de Qt (-platform, -style, ...)
+sont aussi acceptées.
+</translation>
     </message>
 </context>
 </TS>

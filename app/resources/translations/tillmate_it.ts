@@ -90,6 +90,17 @@ Velmar</translation>
     </message>
 </context>
 <context>
+    <name>ClipboardCommands</name>
+    <message>
+        <source>Paste document</source>
+        <translation>Incolla documento</translation>
+    </message>
+    <message>
+        <source>Paste sheet</source>
+        <translation>Incolla scheda</translation>
+    </message>
+</context>
+<context>
     <name>ClipboardStrings</name>
     <message>
         <source>Source data type not valid for this operation.</source>
@@ -645,6 +656,14 @@ Verificare che le porte siano impostate correttamente.</translation>
         <source>Choose a port from the list, or type its name.</source>
         <translation>Scegliere una porta dall&apos;elenco o scriverne il nome.</translation>
     </message>
+    <message>
+        <source>Simulated Kx400 register</source>
+        <translation>Cassa Kx400 simulata</translation>
+    </message>
+    <message>
+        <source>network port, used lately</source>
+        <translation>porta di rete, usata di recente</translation>
+    </message>
 </context>
 <context>
     <name>DocStrings</name>
@@ -745,6 +764,392 @@ Le nazionalità sono ITALY, ENGLISH, SWEDISH, ESPANA, PORTUGAL e FRANCE.</transl
     <message>
         <source>Note..</source>
         <translation>Nota..</translation>
+    </message>
+    <message>
+        <source>the VAT rate %s %% is outside 0 to 100 %%</source>
+        <translation>l&apos;aliquota IVA %s %% è fuori da 0 a 100 %%</translation>
+    </message>
+    <message>
+        <source>the price %s is greater than maxAmount %s</source>
+        <translation>il prezzo %s supera l&apos;importo massimo %s</translation>
+    </message>
+    <message>
+        <source>a department with a price needs a description (description1)</source>
+        <translation>un reparto con un prezzo deve avere una descrizione (descrizione 1)</translation>
+    </message>
+    <message>
+        <source>a PLU with a price needs a description</source>
+        <translation>un PLU con un prezzo deve avere una descrizione</translation>
+    </message>
+    <message>
+        <source>department %lld is not one of the document&apos;s %d department (0 is none)</source>
+        <translation>il reparto %lld non è un reparto del documento, che ne ha %d (0 è nessuno)</translation>
+    </message>
+    <message>
+        <source>department %lld is not one of the document&apos;s %d departments (0 is none)</source>
+        <translation>il reparto %lld non è tra i %d reparti del documento (0 è nessuno)</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentReport</name>
+    <message>
+        <source>Kx400 programming - %1</source>
+        <translation>Programmazione Kx400 - %1</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Nazionalità</translation>
+    </message>
+    <message>
+        <source>Data version</source>
+        <translation>Versione dei dati</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>(not saved)</source>
+        <translation>(non salvato)</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creato</translation>
+    </message>
+    <message>
+        <source>Last saved</source>
+        <translation>Ultimo salvataggio</translation>
+    </message>
+    <message>
+        <source>Register data</source>
+        <translation>Dati della cassa</translation>
+    </message>
+    <message>
+        <source>Loaded from the Kx400</source>
+        <translation>Caricati dal Kx400</translation>
+    </message>
+    <message>
+        <source>Not loaded</source>
+        <translation>Non caricati</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>VAT rates</source>
+        <translation>Aliquote IVA</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Aliquota</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Reparti</translation>
+    </message>
+    <message>
+        <source>Description 1</source>
+        <translation>Descrizione 1</translation>
+    </message>
+    <message>
+        <source>Description 2</source>
+        <translation>Descrizione 2</translation>
+    </message>
+    <message>
+        <source>Price 1</source>
+        <translation>Prezzo 1</translation>
+    </message>
+    <message>
+        <source>Price 2</source>
+        <translation>Prezzo 2</translation>
+    </message>
+    <message>
+        <source>Max amount</source>
+        <translation>Importo massimo</translation>
+    </message>
+    <message>
+        <source>VAT 1</source>
+        <translation>IVA 1</translation>
+    </message>
+    <message>
+        <source>VAT 2</source>
+        <translation>IVA 2</translation>
+    </message>
+    <message>
+        <source>Single sale</source>
+        <translation>Battuta singola</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prezzo</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Reparto</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operatori</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>Clienti</translation>
+    </message>
+    <message>
+        <source>Company head</source>
+        <translation>Ragione sociale</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Fiscal code</source>
+        <translation>Codice fiscale</translation>
+    </message>
+    <message>
+        <source>VAT code</source>
+        <translation>Partita IVA</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Societies</source>
+        <translation>Società</translation>
+    </message>
+    <message>
+        <source>Society head</source>
+        <translation>Ragione sociale</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Sconto</translation>
+    </message>
+    <message>
+        <source>Ticket day</source>
+        <translation>Ticket giornaliero</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Parcelling</source>
+        <translation>Ripartizione</translation>
+    </message>
+    <message>
+        <source>Conventions</source>
+        <translation>Convenzioni</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Society</source>
+        <translation>Società</translation>
+    </message>
+    <message>
+        <source>Modifiers</source>
+        <translation>Modificatori</translation>
+    </message>
+    <message>
+        <source>Receipt heading</source>
+        <translation>Intestazione scontrino</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Riga</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Form sizes [mm]</source>
+        <translation>Formato modulo [mm]</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Intestazione</translation>
+    </message>
+    <message>
+        <source>Beat</source>
+        <translation>Battuta</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Tacca</translation>
+    </message>
+    <message>
+        <source>Slip header</source>
+        <translation>Intestazione slip</translation>
+    </message>
+    <message>
+        <source>Slip beat</source>
+        <translation>Battuta slip</translation>
+    </message>
+    <message>
+        <source>Euro exchange</source>
+        <translation>Cambio euro</translation>
+    </message>
+    <message>
+        <source>Euro currency</source>
+        <translation>Valuta euro</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messaggi</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Opzione</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Arrotondamento</translation>
+    </message>
+    <message>
+        <source>Machine number</source>
+        <translation>Numero macchina</translation>
+    </message>
+    <message>
+        <source>Heading mode</source>
+        <translation>Modo intestazione</translation>
+    </message>
+    <message>
+        <source>Automatic alignment</source>
+        <translation>Allineamento automatico</translation>
+    </message>
+    <message>
+        <source>Print date/time</source>
+        <translation>Stampa data/ora</translation>
+    </message>
+    <message>
+        <source>Document type</source>
+        <translation>Tipo di documento</translation>
+    </message>
+    <message>
+        <source>Beep keys</source>
+        <translation>Beep tasti</translation>
+    </message>
+    <message>
+        <source>Operator compulsory</source>
+        <translation>Operatore obbligatorio</translation>
+    </message>
+    <message>
+        <source>Ticket copy</source>
+        <translation>Copia scontrino</translation>
+    </message>
+    <message>
+        <source>Caption and price 2</source>
+        <translation>Descrizione e prezzo 2</translation>
+    </message>
+    <message>
+        <source>Secondary read</source>
+        <translation>Lettura secondaria</translation>
+    </message>
+    <message>
+        <source>Price decimals</source>
+        <translation>Decimali del prezzo</translation>
+    </message>
+    <message>
+        <source>Number of copies</source>
+        <translation>Numero di copie</translation>
+    </message>
+    <message>
+        <source>Differential invoice</source>
+        <translation>Fattura differita</translation>
+    </message>
+    <message>
+        <source>Optional ticket print</source>
+        <translation>Stampa scontrino facoltativa</translation>
+    </message>
+    <message>
+        <source>Protected menu</source>
+        <translation>Menu protetto</translation>
+    </message>
+    <message>
+        <source>Show only change</source>
+        <translation>Mostra solo il resto</translation>
+    </message>
+    <message>
+        <source>Department stub mode</source>
+        <translation>Reparto in modo matrice</translation>
+    </message>
+    <message>
+        <source>Show client balance</source>
+        <translation>Mostra saldo cliente</translation>
+    </message>
+    <message>
+        <source>Scrolled message</source>
+        <translation>Messaggio scorrevole</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>PLU (%1 of %2 in use)</source>
+        <translation>PLU (%1 di %2 in uso)</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentUndo</name>
+    <message>
+        <source>This step cannot be redone: its records have been changed since, by a page, a load, a paste or an import.</source>
+        <translation>Questo passo non può essere ripetuto: i suoi record sono stati modificati nel frattempo da una scheda, un caricamento, un incolla o un&apos;importazione.</translation>
+    </message>
+    <message>
+        <source>This step cannot be undone: its records have been changed since, by a page, a load, a paste or an import.</source>
+        <translation>Questo passo non può essere annullato: i suoi record sono stati modificati nel frattempo da una scheda, un caricamento, un incolla o un&apos;importazione.</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Ripeti %1</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annulla %1</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1318,21 @@ Backup: </translation>
     <message>
         <source>The report was not written: </source>
         <translation>Il rapporto non è stato scritto: </translation>
+    </message>
+</context>
+<context>
+    <name>FloatingBar</name>
+    <message>
+        <source>Not enough timers available for this window.</source>
+        <translation>Timer insufficienti per questa finestra.</translation>
+    </message>
+    <message>
+        <source>No CFloatingBar startted</source>
+        <translation>CFloatingBar non avviata</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1641,14 @@ Struttura DCB non impostata. Funzione annullata.</translation>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annulla %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ripeti %1</translation>
+    </message>
 </context>
 <context>
     <name>NewDialogMtReleaseAssetFailed</name>
@@ -1308,6 +1736,20 @@ Inserire un prezzo più basso.</translation>
     <message>
         <source>Not handled.</source>
         <translation>Non gestito.</translation>
+    </message>
+    <message>
+        <source>The register cannot take this value:</source>
+        <translation>La cassa non accetta questo valore:</translation>
+    </message>
+    <message>
+        <source>The field keeps its previous value.</source>
+        <translation>Il campo mantiene il valore precedente.</translation>
+    </message>
+    <message>
+        <source>With its double-width marks the line would take %d characters, and at most %d fit.
+Shorten the line or choose fewer characters; the line stays as it is.</source>
+        <translation>Con i segni di doppia larghezza la riga occuperebbe %d caratteri, e ne entrano al massimo %d.
+Accorciare la riga o scegliere meno caratteri; la riga resta com&apos;è.</translation>
     </message>
 </context>
 <context>
@@ -2181,6 +2623,13 @@ Inserire un prezzo più basso.</translation>
     </message>
 </context>
 <context>
+    <name>PropertyPage</name>
+    <message>
+        <source>Edit %1</source>
+        <translation>Modifica %1</translation>
+    </message>
+</context>
+<context>
     <name>PswStrings</name>
     <message>
         <source>VlPswFl.dll Error</source>
@@ -2583,6 +3032,22 @@ Continuare?</translation>
     <message>
         <source>Imported %1 %2 into %3 (%4 changed) from %5</source>
         <translation>Importati %1 %2 in %3 (%4 modificati) da %5</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: 1 problem.</source>
+        <translation>Non è stato importato nulla: 1 problema.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1 problems.</source>
+        <translation>Non è stato importato nulla: %1 problemi.</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... e altri %1.</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importa %1</translation>
     </message>
 </context>
 <context>
@@ -3061,6 +3526,72 @@ L&apos;orologio non è stato impostato.</translation>
     <message>
         <source>The Kx400 clock now reads %s.</source>
         <translation>L&apos;orologio del Kx400 ora segna %s.</translation>
+    </message>
+    <message>
+        <source>about %ld seconds at %lu baud</source>
+        <translation>circa %ld secondi a %lu baud</translation>
+    </message>
+    <message>
+        <source>about %ld minute at %lu baud</source>
+        <translation>circa %ld minuto a %lu baud</translation>
+    </message>
+    <message>
+        <source>about %ld minutes at %lu baud</source>
+        <translation>circa %ld minuti a %lu baud</translation>
+    </message>
+    <message>
+        <source>Expected duration: %s.</source>
+        <translation>Durata prevista: %s.</translation>
+    </message>
+    <message>
+        <source>Expected duration: %s (%s).</source>
+        <translation>Durata prevista: %s (%s).</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Usage: tillmate [OPTIONS] [FILE.kxn]
+Programs the Kx400 fiscal cash register over a serial port: loads its memory into a
+document, edits it table by table, sends it back, sets the clock and upgrades the firmware.
+
+Options:
+  FILE.kxn                    open this document at start-up
+  -p, --print FILE.kxn        print the document on the current printer and exit
+  --install-settings DIR      write the settings of the installation in DIR and exit
+  --help-file NAME            with --install-settings: the help file in DIR
+                              (default Tillmate.html)
+  --set-dump-password         read a new password for the NVRAM dump from standard
+                              input and exit
+  --version                   print the version and exit
+  -h, --help                  print this help and exit
+
+The first start of an installed Tillmate writes its settings for the installation it
+stands in. Logs, debug files and dumps go to ~/.local/share/Tillmate when the
+installation directory is read-only. Qt&apos;s own options (-platform, -style, ...) are
+accepted too.
+</source>
+        <translation>Uso: tillmate [OPZIONI] [FILE.kxn]
+Programma il registratore di cassa fiscale Kx400 da una porta seriale: ne carica la memoria
+in un documento, la modifica tabella per tabella, la rinvia, imposta l&apos;orologio e aggiorna
+il firmware.
+
+Opzioni:
+  FILE.kxn                    apre questo documento all&apos;avvio
+  -p, --print FILE.kxn        stampa il documento sulla stampante corrente ed esce
+  --install-settings DIR      scrive le impostazioni dell&apos;installazione in DIR ed esce
+  --help-file NOME            con --install-settings: il file della guida in DIR
+                              (predefinito Tillmate.html)
+  --set-dump-password         legge dallo standard input una nuova password per il dump
+                              della NVRAM ed esce
+  --version                   stampa la versione ed esce
+  -h, --help                  stampa questo aiuto ed esce
+
+Il primo avvio di un Tillmate installato scrive le impostazioni dell&apos;installazione in cui
+si trova. Log, file di debug e dump vanno in ~/.local/share/Tillmate quando la cartella
+d&apos;installazione è di sola lettura. Sono accettate anche le opzioni di Qt (-platform,
+-style, ...).
+</translation>
     </message>
 </context>
 </TS>

@@ -90,6 +90,17 @@ Velmar</translation>
     </message>
 </context>
 <context>
+    <name>ClipboardCommands</name>
+    <message>
+        <source>Paste document</source>
+        <translation>Colar documento</translation>
+    </message>
+    <message>
+        <source>Paste sheet</source>
+        <translation>Colar ficha</translation>
+    </message>
+</context>
+<context>
     <name>ClipboardStrings</name>
     <message>
         <source>Source data type not valid for this operation.</source>
@@ -645,6 +656,14 @@ Verifique se as portas estão bem configuradas.</translation>
         <source>Choose a port from the list, or type its name.</source>
         <translation>Escolha uma porta da lista ou escreva o seu nome.</translation>
     </message>
+    <message>
+        <source>Simulated Kx400 register</source>
+        <translation>Caixa Kx400 simulada</translation>
+    </message>
+    <message>
+        <source>network port, used lately</source>
+        <translation>porta de rede, usada recentemente</translation>
+    </message>
 </context>
 <context>
     <name>DocStrings</name>
@@ -745,6 +764,392 @@ As nacionalidades são ITALY, ENGLISH, SWEDISH, ESPANA, PORTUGAL e FRANCE.</tran
     <message>
         <source>Note..</source>
         <translation>Nota..</translation>
+    </message>
+    <message>
+        <source>the VAT rate %s %% is outside 0 to 100 %%</source>
+        <translation>a taxa de IVA %s %% está fora de 0 a 100 %%</translation>
+    </message>
+    <message>
+        <source>the price %s is greater than maxAmount %s</source>
+        <translation>o preço %s excede o montante máximo %s</translation>
+    </message>
+    <message>
+        <source>a department with a price needs a description (description1)</source>
+        <translation>um departamento com preço precisa de uma descrição (descrição 1)</translation>
+    </message>
+    <message>
+        <source>a PLU with a price needs a description</source>
+        <translation>um PLU com preço precisa de uma descrição</translation>
+    </message>
+    <message>
+        <source>department %lld is not one of the document&apos;s %d department (0 is none)</source>
+        <translation>o departamento %lld não é um departamento do documento, que tem %d (0 é nenhum)</translation>
+    </message>
+    <message>
+        <source>department %lld is not one of the document&apos;s %d departments (0 is none)</source>
+        <translation>o departamento %lld não é um dos %d departamentos do documento (0 é nenhum)</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentReport</name>
+    <message>
+        <source>Kx400 programming - %1</source>
+        <translation>Programação do Kx400 - %1</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Nacionalidade</translation>
+    </message>
+    <message>
+        <source>Data version</source>
+        <translation>Versão dos dados</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
+        <source>(not saved)</source>
+        <translation>(não guardado)</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Criado</translation>
+    </message>
+    <message>
+        <source>Last saved</source>
+        <translation>Última gravação</translation>
+    </message>
+    <message>
+        <source>Register data</source>
+        <translation>Dados da caixa</translation>
+    </message>
+    <message>
+        <source>Loaded from the Kx400</source>
+        <translation>Carregados do Kx400</translation>
+    </message>
+    <message>
+        <source>Not loaded</source>
+        <translation>Não carregados</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>VAT rates</source>
+        <translation>Taxas de IVA</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Departamentos</translation>
+    </message>
+    <message>
+        <source>Description 1</source>
+        <translation>Descrição 1</translation>
+    </message>
+    <message>
+        <source>Description 2</source>
+        <translation>Descrição 2</translation>
+    </message>
+    <message>
+        <source>Price 1</source>
+        <translation>Preço 1</translation>
+    </message>
+    <message>
+        <source>Price 2</source>
+        <translation>Preço 2</translation>
+    </message>
+    <message>
+        <source>Max amount</source>
+        <translation>Montante máximo</translation>
+    </message>
+    <message>
+        <source>VAT 1</source>
+        <translation>IVA 1</translation>
+    </message>
+    <message>
+        <source>VAT 2</source>
+        <translation>IVA 2</translation>
+    </message>
+    <message>
+        <source>Single sale</source>
+        <translation>Venda única</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Departamento</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operadores</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Company head</source>
+        <translation>Denominação social</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Morada</translation>
+    </message>
+    <message>
+        <source>Fiscal code</source>
+        <translation>Número fiscal</translation>
+    </message>
+    <message>
+        <source>VAT code</source>
+        <translation>Número de IVA</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Societies</source>
+        <translation>Sociedades</translation>
+    </message>
+    <message>
+        <source>Society head</source>
+        <translation>Denominação social</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Desconto</translation>
+    </message>
+    <message>
+        <source>Ticket day</source>
+        <translation>Vales de refeição</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Parcelling</source>
+        <translation>Repartição</translation>
+    </message>
+    <message>
+        <source>Conventions</source>
+        <translation>Convénios</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Society</source>
+        <translation>Sociedade</translation>
+    </message>
+    <message>
+        <source>Modifiers</source>
+        <translation>Modificadores</translation>
+    </message>
+    <message>
+        <source>Receipt heading</source>
+        <translation>Cabeçalho do talão</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Form sizes [mm]</source>
+        <translation>Formato do impresso [mm]</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Impresso</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Cabeçalho</translation>
+    </message>
+    <message>
+        <source>Beat</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Entalhe</translation>
+    </message>
+    <message>
+        <source>Slip header</source>
+        <translation>Cabeçalho slip</translation>
+    </message>
+    <message>
+        <source>Slip beat</source>
+        <translation>Linha slip</translation>
+    </message>
+    <message>
+        <source>Euro exchange</source>
+        <translation>Câmbio euro</translation>
+    </message>
+    <message>
+        <source>Euro currency</source>
+        <translation>Moeda euro</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Câmbio</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Mensagens</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Opção</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Arredondamento</translation>
+    </message>
+    <message>
+        <source>Machine number</source>
+        <translation>Número da máquina</translation>
+    </message>
+    <message>
+        <source>Heading mode</source>
+        <translation>Modo do cabeçalho</translation>
+    </message>
+    <message>
+        <source>Automatic alignment</source>
+        <translation>Alinhamento automático</translation>
+    </message>
+    <message>
+        <source>Print date/time</source>
+        <translation>Imprimir data/hora</translation>
+    </message>
+    <message>
+        <source>Document type</source>
+        <translation>Tipo de documento</translation>
+    </message>
+    <message>
+        <source>Beep keys</source>
+        <translation>Som das teclas</translation>
+    </message>
+    <message>
+        <source>Operator compulsory</source>
+        <translation>Operador obrigatório</translation>
+    </message>
+    <message>
+        <source>Ticket copy</source>
+        <translation>Cópia do talão</translation>
+    </message>
+    <message>
+        <source>Caption and price 2</source>
+        <translation>Descrição e preço 2</translation>
+    </message>
+    <message>
+        <source>Secondary read</source>
+        <translation>Leitura secundária</translation>
+    </message>
+    <message>
+        <source>Price decimals</source>
+        <translation>Casas decimais do preço</translation>
+    </message>
+    <message>
+        <source>Number of copies</source>
+        <translation>Número de cópias</translation>
+    </message>
+    <message>
+        <source>Differential invoice</source>
+        <translation>Fatura diferida</translation>
+    </message>
+    <message>
+        <source>Optional ticket print</source>
+        <translation>Impressão facultativa do talão</translation>
+    </message>
+    <message>
+        <source>Protected menu</source>
+        <translation>Menu protegido</translation>
+    </message>
+    <message>
+        <source>Show only change</source>
+        <translation>Mostrar só o troco</translation>
+    </message>
+    <message>
+        <source>Department stub mode</source>
+        <translation>Departamento em modo talão</translation>
+    </message>
+    <message>
+        <source>Show client balance</source>
+        <translation>Mostrar saldo do cliente</translation>
+    </message>
+    <message>
+        <source>Scrolled message</source>
+        <translation>Mensagem deslizante</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>PLU (%1 of %2 in use)</source>
+        <translation>PLU (%1 de %2 em uso)</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentUndo</name>
+    <message>
+        <source>This step cannot be redone: its records have been changed since, by a page, a load, a paste or an import.</source>
+        <translation>Este passo não pode ser refeito: os seus registos foram alterados entretanto por uma ficha, um carregamento, uma colagem ou uma importação.</translation>
+    </message>
+    <message>
+        <source>This step cannot be undone: its records have been changed since, by a page, a load, a paste or an import.</source>
+        <translation>Este passo não pode ser anulado: os seus registos foram alterados entretanto por uma ficha, um carregamento, uma colagem ou uma importação.</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Refazer %1</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Anular %1</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1318,21 @@ Cópia de segurança: </translation>
     <message>
         <source>The report was not written: </source>
         <translation>O relatório não foi escrito: </translation>
+    </message>
+</context>
+<context>
+    <name>FloatingBar</name>
+    <message>
+        <source>Not enough timers available for this window.</source>
+        <translation>Não há temporizadores suficientes para esta janela.</translation>
+    </message>
+    <message>
+        <source>No CFloatingBar startted</source>
+        <translation>CFloatingBar não iniciada</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1641,14 @@ Estrutura DCB não definida. Função cancelada.</translation>
         <source>&amp;Redo</source>
         <translation>&amp;Refazer</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Anular %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Refazer %1</translation>
+    </message>
 </context>
 <context>
     <name>NewDialogMtReleaseAssetFailed</name>
@@ -1308,6 +1736,20 @@ Introduza um preço mais baixo.</translation>
     <message>
         <source>Not handled.</source>
         <translation>Não tratado.</translation>
+    </message>
+    <message>
+        <source>The register cannot take this value:</source>
+        <translation>A caixa não aceita este valor:</translation>
+    </message>
+    <message>
+        <source>The field keeps its previous value.</source>
+        <translation>O campo mantém o valor anterior.</translation>
+    </message>
+    <message>
+        <source>With its double-width marks the line would take %d characters, and at most %d fit.
+Shorten the line or choose fewer characters; the line stays as it is.</source>
+        <translation>Com as marcas de largura dupla a linha ocuparia %d caracteres, e cabem no máximo %d.
+Encurte a linha ou escolha menos caracteres; a linha fica como está.</translation>
     </message>
 </context>
 <context>
@@ -2181,6 +2623,13 @@ Introduza um preço mais baixo.</translation>
     </message>
 </context>
 <context>
+    <name>PropertyPage</name>
+    <message>
+        <source>Edit %1</source>
+        <translation>Editar %1</translation>
+    </message>
+</context>
+<context>
     <name>PswStrings</name>
     <message>
         <source>VlPswFl.dll Error</source>
@@ -2583,6 +3032,22 @@ Quer continuar?</translation>
     <message>
         <source>Imported %1 %2 into %3 (%4 changed) from %5</source>
         <translation>Importados %1 %2 em %3 (%4 alterados) de %5</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: 1 problem.</source>
+        <translation>Nada foi importado: 1 problema.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1 problems.</source>
+        <translation>Nada foi importado: %1 problemas.</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... e mais %1.</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importar %1</translation>
     </message>
 </context>
 <context>
@@ -3061,6 +3526,72 @@ O relógio não foi acertado.</translation>
     <message>
         <source>The Kx400 clock now reads %s.</source>
         <translation>O relógio do Kx400 indica agora %s.</translation>
+    </message>
+    <message>
+        <source>about %ld seconds at %lu baud</source>
+        <translation>cerca de %ld segundos a %lu baud</translation>
+    </message>
+    <message>
+        <source>about %ld minute at %lu baud</source>
+        <translation>cerca de %ld minuto a %lu baud</translation>
+    </message>
+    <message>
+        <source>about %ld minutes at %lu baud</source>
+        <translation>cerca de %ld minutos a %lu baud</translation>
+    </message>
+    <message>
+        <source>Expected duration: %s.</source>
+        <translation>Duração prevista: %s.</translation>
+    </message>
+    <message>
+        <source>Expected duration: %s (%s).</source>
+        <translation>Duração prevista: %s (%s).</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Usage: tillmate [OPTIONS] [FILE.kxn]
+Programs the Kx400 fiscal cash register over a serial port: loads its memory into a
+document, edits it table by table, sends it back, sets the clock and upgrades the firmware.
+
+Options:
+  FILE.kxn                    open this document at start-up
+  -p, --print FILE.kxn        print the document on the current printer and exit
+  --install-settings DIR      write the settings of the installation in DIR and exit
+  --help-file NAME            with --install-settings: the help file in DIR
+                              (default Tillmate.html)
+  --set-dump-password         read a new password for the NVRAM dump from standard
+                              input and exit
+  --version                   print the version and exit
+  -h, --help                  print this help and exit
+
+The first start of an installed Tillmate writes its settings for the installation it
+stands in. Logs, debug files and dumps go to ~/.local/share/Tillmate when the
+installation directory is read-only. Qt&apos;s own options (-platform, -style, ...) are
+accepted too.
+</source>
+        <translation>Utilização: tillmate [OPÇÕES] [FICHEIRO.kxn]
+Programa a caixa registadora fiscal Kx400 por uma porta série: carrega a sua memória num
+documento, edita-a tabela a tabela, envia-a de volta, acerta o relógio e atualiza o
+firmware.
+
+Opções:
+  FICHEIRO.kxn                abre este documento ao iniciar
+  -p, --print FICHEIRO.kxn    imprime o documento na impressora atual e sai
+  --install-settings DIR      escreve as definições da instalação em DIR e sai
+  --help-file NOME            com --install-settings: o ficheiro de ajuda em DIR
+                              (predefinido Tillmate.html)
+  --set-dump-password         lê da entrada padrão uma nova palavra-passe para o dump
+                              da NVRAM e sai
+  --version                   mostra a versão e sai
+  -h, --help                  mostra esta ajuda e sai
+
+O primeiro arranque de um Tillmate instalado escreve as definições da instalação onde se
+encontra. Registos, ficheiros de depuração e dumps vão para ~/.local/share/Tillmate quando
+a pasta de instalação é só de leitura. As opções do Qt (-platform, -style, ...) também
+são aceites.
+</translation>
     </message>
 </context>
 </TS>

@@ -90,6 +90,17 @@ Velmar</translation>
     </message>
 </context>
 <context>
+    <name>ClipboardCommands</name>
+    <message>
+        <source>Paste document</source>
+        <translation>Klistra in dokument</translation>
+    </message>
+    <message>
+        <source>Paste sheet</source>
+        <translation>Klistra in flik</translation>
+    </message>
+</context>
+<context>
     <name>ClipboardStrings</name>
     <message>
         <source>Source data type not valid for this operation.</source>
@@ -645,6 +656,14 @@ Kontrollera att portarna är rätt inställda.</translation>
         <source>Choose a port from the list, or type its name.</source>
         <translation>Välj en port i listan eller skriv dess namn.</translation>
     </message>
+    <message>
+        <source>Simulated Kx400 register</source>
+        <translation>Simulerad Kx400-kassa</translation>
+    </message>
+    <message>
+        <source>network port, used lately</source>
+        <translation>nätverksport, nyligen använd</translation>
+    </message>
 </context>
 <context>
     <name>DocStrings</name>
@@ -745,6 +764,392 @@ Länderna är ITALY, ENGLISH, SWEDISH, ESPANA, PORTUGAL och FRANCE.</translation
     <message>
         <source>Note..</source>
         <translation>Anteckning..</translation>
+    </message>
+    <message>
+        <source>the VAT rate %s %% is outside 0 to 100 %%</source>
+        <translation>momssatsen %s %% ligger utanför 0 till 100 %%</translation>
+    </message>
+    <message>
+        <source>the price %s is greater than maxAmount %s</source>
+        <translation>priset %s är högre än maxbeloppet %s</translation>
+    </message>
+    <message>
+        <source>a department with a price needs a description (description1)</source>
+        <translation>en avdelning med pris behöver en benämning (benämning 1)</translation>
+    </message>
+    <message>
+        <source>a PLU with a price needs a description</source>
+        <translation>en PLU med pris behöver en benämning</translation>
+    </message>
+    <message>
+        <source>department %lld is not one of the document&apos;s %d department (0 is none)</source>
+        <translation>avdelning %lld är inte dokumentets %d avdelning (0 är ingen)</translation>
+    </message>
+    <message>
+        <source>department %lld is not one of the document&apos;s %d departments (0 is none)</source>
+        <translation>avdelning %lld är inte en av dokumentets %d avdelningar (0 är ingen)</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentReport</name>
+    <message>
+        <source>Kx400 programming - %1</source>
+        <translation>Kx400-programmering - %1</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Data version</source>
+        <translation>Dataversion</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>(not saved)</source>
+        <translation>(inte sparad)</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Skapad</translation>
+    </message>
+    <message>
+        <source>Last saved</source>
+        <translation>Senast sparad</translation>
+    </message>
+    <message>
+        <source>Register data</source>
+        <translation>Kassans data</translation>
+    </message>
+    <message>
+        <source>Loaded from the Kx400</source>
+        <translation>Lästa från Kx400</translation>
+    </message>
+    <message>
+        <source>Not loaded</source>
+        <translation>Inte lästa</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Anteckning</translation>
+    </message>
+    <message>
+        <source>VAT rates</source>
+        <translation>Momssatser</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Benämning</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Sats</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Avdelningar</translation>
+    </message>
+    <message>
+        <source>Description 1</source>
+        <translation>Benämning 1</translation>
+    </message>
+    <message>
+        <source>Description 2</source>
+        <translation>Benämning 2</translation>
+    </message>
+    <message>
+        <source>Price 1</source>
+        <translation>Pris 1</translation>
+    </message>
+    <message>
+        <source>Price 2</source>
+        <translation>Pris 2</translation>
+    </message>
+    <message>
+        <source>Max amount</source>
+        <translation>Maxbelopp</translation>
+    </message>
+    <message>
+        <source>VAT 1</source>
+        <translation>Moms 1</translation>
+    </message>
+    <message>
+        <source>VAT 2</source>
+        <translation>Moms 2</translation>
+    </message>
+    <message>
+        <source>Single sale</source>
+        <translation>Enkelslag</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Pris</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Avdelning</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operatörer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>Kunder</translation>
+    </message>
+    <message>
+        <source>Company head</source>
+        <translation>Företagsnamn</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adress</translation>
+    </message>
+    <message>
+        <source>Fiscal code</source>
+        <translation>Org.nr</translation>
+    </message>
+    <message>
+        <source>VAT code</source>
+        <translation>Momsreg.nr</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Societies</source>
+        <translation>Företag</translation>
+    </message>
+    <message>
+        <source>Society head</source>
+        <translation>Företagsnamn</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Rabatt</translation>
+    </message>
+    <message>
+        <source>Ticket day</source>
+        <translation>Måltidskuponger</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>Moms</translation>
+    </message>
+    <message>
+        <source>Parcelling</source>
+        <translation>Fördelning</translation>
+    </message>
+    <message>
+        <source>Conventions</source>
+        <translation>Avtal</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Värde</translation>
+    </message>
+    <message>
+        <source>Society</source>
+        <translation>Företag</translation>
+    </message>
+    <message>
+        <source>Modifiers</source>
+        <translation>Modifierare</translation>
+    </message>
+    <message>
+        <source>Receipt heading</source>
+        <translation>Kvittohuvud</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Form sizes [mm]</source>
+        <translation>Blankettstorlek [mm]</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Blankett</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Huvud</translation>
+    </message>
+    <message>
+        <source>Beat</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Kund</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Skåra</translation>
+    </message>
+    <message>
+        <source>Slip header</source>
+        <translation>Sliphuvud</translation>
+    </message>
+    <message>
+        <source>Slip beat</source>
+        <translation>Sliprad</translation>
+    </message>
+    <message>
+        <source>Euro exchange</source>
+        <translation>Eurokurs</translation>
+    </message>
+    <message>
+        <source>Euro currency</source>
+        <translation>Eurovaluta</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Meddelanden</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Alternativ</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Alternativ</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Avrundning</translation>
+    </message>
+    <message>
+        <source>Machine number</source>
+        <translation>Maskinnummer</translation>
+    </message>
+    <message>
+        <source>Heading mode</source>
+        <translation>Huvudläge</translation>
+    </message>
+    <message>
+        <source>Automatic alignment</source>
+        <translation>Automatisk justering</translation>
+    </message>
+    <message>
+        <source>Print date/time</source>
+        <translation>Skriv ut datum/tid</translation>
+    </message>
+    <message>
+        <source>Document type</source>
+        <translation>Dokumenttyp</translation>
+    </message>
+    <message>
+        <source>Beep keys</source>
+        <translation>Tangentljud</translation>
+    </message>
+    <message>
+        <source>Operator compulsory</source>
+        <translation>Operatör obligatorisk</translation>
+    </message>
+    <message>
+        <source>Ticket copy</source>
+        <translation>Kvittokopia</translation>
+    </message>
+    <message>
+        <source>Caption and price 2</source>
+        <translation>Benämning och pris 2</translation>
+    </message>
+    <message>
+        <source>Secondary read</source>
+        <translation>Sekundär avläsning</translation>
+    </message>
+    <message>
+        <source>Price decimals</source>
+        <translation>Prisdecimaler</translation>
+    </message>
+    <message>
+        <source>Number of copies</source>
+        <translation>Antal kopior</translation>
+    </message>
+    <message>
+        <source>Differential invoice</source>
+        <translation>Samlingsfaktura</translation>
+    </message>
+    <message>
+        <source>Optional ticket print</source>
+        <translation>Valfri kvittoutskrift</translation>
+    </message>
+    <message>
+        <source>Protected menu</source>
+        <translation>Skyddad meny</translation>
+    </message>
+    <message>
+        <source>Show only change</source>
+        <translation>Visa bara växel</translation>
+    </message>
+    <message>
+        <source>Department stub mode</source>
+        <translation>Avdelning i talongläge</translation>
+    </message>
+    <message>
+        <source>Show client balance</source>
+        <translation>Visa kundsaldo</translation>
+    </message>
+    <message>
+        <source>Scrolled message</source>
+        <translation>Rullande meddelande</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>PLU (%1 of %2 in use)</source>
+        <translation>PLU (%1 av %2 används)</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentUndo</name>
+    <message>
+        <source>This step cannot be redone: its records have been changed since, by a page, a load, a paste or an import.</source>
+        <translation>Steget kan inte göras om: dess poster har ändrats sedan dess av en flik, en läsning, en inklistring eller en import.</translation>
+    </message>
+    <message>
+        <source>This step cannot be undone: its records have been changed since, by a page, a load, a paste or an import.</source>
+        <translation>Steget kan inte ångras: dess poster har ändrats sedan dess av en flik, en läsning, en inklistring eller en import.</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Gör om</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ångra</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Gör om %1</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Ångra %1</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1318,21 @@ Säkerhetskopia: </translation>
     <message>
         <source>The report was not written: </source>
         <translation>Rapporten skrevs inte: </translation>
+    </message>
+</context>
+<context>
+    <name>FloatingBar</name>
+    <message>
+        <source>Not enough timers available for this window.</source>
+        <translation>Inte tillräckligt med timers för det här fönstret.</translation>
+    </message>
+    <message>
+        <source>No CFloatingBar startted</source>
+        <translation>CFloatingBar startades inte</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1641,14 @@ DCB-strukturen ställdes inte in. Funktionen avbröts.</translation>
         <source>&amp;Redo</source>
         <translation>&amp;Gör om</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Ångra %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Gör om %1</translation>
+    </message>
 </context>
 <context>
     <name>NewDialogMtReleaseAssetFailed</name>
@@ -1308,6 +1736,20 @@ Ange ett lägre pris.</translation>
     <message>
         <source>Not handled.</source>
         <translation>Hanteras inte.</translation>
+    </message>
+    <message>
+        <source>The register cannot take this value:</source>
+        <translation>Kassan kan inte ta emot det här värdet:</translation>
+    </message>
+    <message>
+        <source>The field keeps its previous value.</source>
+        <translation>Fältet behåller sitt tidigare värde.</translation>
+    </message>
+    <message>
+        <source>With its double-width marks the line would take %d characters, and at most %d fit.
+Shorten the line or choose fewer characters; the line stays as it is.</source>
+        <translation>Med markeringarna för dubbel bredd skulle raden ta %d tecken, och högst %d får plats.
+Korta raden eller välj färre tecken; raden lämnas som den är.</translation>
     </message>
 </context>
 <context>
@@ -2181,6 +2623,13 @@ Ange ett lägre pris.</translation>
     </message>
 </context>
 <context>
+    <name>PropertyPage</name>
+    <message>
+        <source>Edit %1</source>
+        <translation>Redigera %1</translation>
+    </message>
+</context>
+<context>
     <name>PswStrings</name>
     <message>
         <source>VlPswFl.dll Error</source>
@@ -2583,6 +3032,22 @@ Vill du fortsätta?</translation>
     <message>
         <source>Imported %1 %2 into %3 (%4 changed) from %5</source>
         <translation>Importerade %1 %2 till %3 (%4 ändrade) från %5</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: 1 problem.</source>
+        <translation>Inget importerades: 1 problem.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1 problems.</source>
+        <translation>Inget importerades: %1 problem.</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... och %1 till.</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importera %1</translation>
     </message>
 </context>
 <context>
@@ -3061,6 +3526,72 @@ Klockan ställdes inte.</translation>
     <message>
         <source>The Kx400 clock now reads %s.</source>
         <translation>Kx400:s klocka visar nu %s.</translation>
+    </message>
+    <message>
+        <source>about %ld seconds at %lu baud</source>
+        <translation>cirka %ld sekunder vid %lu baud</translation>
+    </message>
+    <message>
+        <source>about %ld minute at %lu baud</source>
+        <translation>cirka %ld minut vid %lu baud</translation>
+    </message>
+    <message>
+        <source>about %ld minutes at %lu baud</source>
+        <translation>cirka %ld minuter vid %lu baud</translation>
+    </message>
+    <message>
+        <source>Expected duration: %s.</source>
+        <translation>Beräknad tid: %s.</translation>
+    </message>
+    <message>
+        <source>Expected duration: %s (%s).</source>
+        <translation>Beräknad tid: %s (%s).</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Usage: tillmate [OPTIONS] [FILE.kxn]
+Programs the Kx400 fiscal cash register over a serial port: loads its memory into a
+document, edits it table by table, sends it back, sets the clock and upgrades the firmware.
+
+Options:
+  FILE.kxn                    open this document at start-up
+  -p, --print FILE.kxn        print the document on the current printer and exit
+  --install-settings DIR      write the settings of the installation in DIR and exit
+  --help-file NAME            with --install-settings: the help file in DIR
+                              (default Tillmate.html)
+  --set-dump-password         read a new password for the NVRAM dump from standard
+                              input and exit
+  --version                   print the version and exit
+  -h, --help                  print this help and exit
+
+The first start of an installed Tillmate writes its settings for the installation it
+stands in. Logs, debug files and dumps go to ~/.local/share/Tillmate when the
+installation directory is read-only. Qt&apos;s own options (-platform, -style, ...) are
+accepted too.
+</source>
+        <translation>Användning: tillmate [FLAGGOR] [FIL.kxn]
+Programmerar kassaregistret Kx400 via en seriell port: läser dess minne till ett dokument,
+redigerar det tabell för tabell, skickar tillbaka det, ställer klockan och uppgraderar
+firmware.
+
+Flaggor:
+  FIL.kxn                     öppna detta dokument vid start
+  -p, --print FIL.kxn         skriv ut dokumentet på aktuell skrivare och avsluta
+  --install-settings KAT      skriv installationens inställningar i KAT och avsluta
+  --help-file NAMN            med --install-settings: hjälpfilen i KAT
+                              (standard Tillmate.html)
+  --set-dump-password         läs ett nytt lösenord för NVRAM-dumpen från standard in
+                              och avsluta
+  --version                   skriv ut versionen och avsluta
+  -h, --help                  skriv ut denna hjälp och avsluta
+
+Första starten av ett installerat Tillmate skriver inställningarna för installationen det
+står i. Loggar, felsökningsfiler och dumpar hamnar i ~/.local/share/Tillmate när
+installationskatalogen är skrivskyddad. Qt:s egna flaggor (-platform, -style, ...)
+godtas också.
+</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "shell/ClipboardCommands.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 #include "dialog/PromptOwners.h"
@@ -44,9 +45,9 @@ auto WithExchange(CTillmateView& view, What what) {
 QString StepName(int id) {
     switch (id) {
         case ID_EDIT_PASTE_ALL_DOC:
-            return QStringLiteral("Paste document");
+            return QCoreApplication::translate("ClipboardCommands", "Paste document");
         case ID_EDIT_PASTE_SHEET:
-            return QStringLiteral("Paste sheet");
+            return QCoreApplication::translate("ClipboardCommands", "Paste sheet");
         default:
             return QString();
     }

@@ -1,9 +1,11 @@
 #include "shell/FloatingBar.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <QTimerEvent>
 
 #include "dialog/PromptOwners.h"
+#include "dialog/SysText.h"
 #include "platform/Prompt.h"
 
 CFloatingBar::CFloatingBar(QWidget* parent) : QProgressBar(parent) {
@@ -55,11 +57,17 @@ void CFloatingBar::StartTimer(bool setRangeAndStep) {
     m_nTimerId = SetTimerOne(m_nInterval);
     if (m_nTimerId == 0) {
         const tm_platform::PromptOwner owner = tm_dialog::OwnerOf(this);
-        tm_platform::ShowMessage("Not enough timers available for this window.", "CFloatingBar",
-                                 tm_platform::PromptIcon::Warning, tm_platform::PromptButtons::Ok,
+        const auto text = [](const char* source) {
+            return tm_dialog::ToSys(QCoreApplication::translate("FloatingBar", source));
+        };
+        tm_platform::ShowMessage(
+            text(QT_TRANSLATE_NOOP("FloatingBar", "Not enough timers available for this window.")),
+            "CFloatingBar", tm_platform::PromptIcon::Warning, tm_platform::PromptButtons::Ok,
+            owner);
+        tm_platform::ShowMessage(text(QT_TRANSLATE_NOOP("FloatingBar", "No CFloatingBar startted")),
+                                 text(QT_TRANSLATE_NOOP("FloatingBar", "Error")),
+                                 tm_platform::PromptIcon::None, tm_platform::PromptButtons::Ok,
                                  owner);
-        tm_platform::ShowMessage("No CFloatingBar startted", "Error", tm_platform::PromptIcon::None,
-                                 tm_platform::PromptButtons::Ok, owner);
         return;
     }
     m_bRunning = 1;

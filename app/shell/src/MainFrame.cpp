@@ -680,20 +680,22 @@ bool CMainFrame::FieldUndoes(int id) const {
 
 void CMainFrame::UpdateUndoTexts() {
     // The step the command takes back or again, as editors name it: "Undo Paste sheet".
-    const auto name = [this](int id, const char* verb, const char* key) {
+    const auto name = [this](int id, const char* verb, const char* verbWhat, const char* key) {
         QString what;
         if (!FieldUndoes(id))
             if (CDocumentUndo* undo = ActiveUndo())
                 what = id == ID_EDIT_UNDO ? undo->UndoText() : undo->RedoText();
         what.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        return QCoreApplication::translate("MainFrame", verb) +
-               (what.isEmpty() ? QString() : QLatin1Char(' ') + what) + QLatin1Char('\t') +
-               QString::fromLatin1(key);
+        return (what.isEmpty() ? QCoreApplication::translate("MainFrame", verb)
+                               : QCoreApplication::translate("MainFrame", verbWhat).arg(what)) +
+               QLatin1Char('\t') + QString::fromLatin1(key);
     };
     m_actions.at(ID_EDIT_UNDO)
-        ->setText(name(ID_EDIT_UNDO, QT_TRANSLATE_NOOP("MainFrame", "&Undo"), "Ctrl+Z"));
+        ->setText(name(ID_EDIT_UNDO, QT_TRANSLATE_NOOP("MainFrame", "&Undo"),
+                       QT_TRANSLATE_NOOP("MainFrame", "&Undo %1"), "Ctrl+Z"));
     m_actions.at(ID_EDIT_REDO)
-        ->setText(name(ID_EDIT_REDO, QT_TRANSLATE_NOOP("MainFrame", "&Redo"), "Ctrl+Y"));
+        ->setText(name(ID_EDIT_REDO, QT_TRANSLATE_NOOP("MainFrame", "&Redo"),
+                       QT_TRANSLATE_NOOP("MainFrame", "&Redo %1"), "Ctrl+Y"));
 }
 
 bool CMainFrame::IsEditCommandEnabled(int id) const {

@@ -10,6 +10,7 @@
 #include "document/TillmateDoc.h"
 #include "pages/DocumentUndo.h"
 #include "pages/GridPages.h"
+#include "pages/GridTables.h"
 #include "pages/MyPropertySheet.h"
 #include "pages/TableGridPanel.h"
 #include "platform/Paths.h"
@@ -113,24 +114,30 @@ void ImportTableFile(CTillmateView& view) {
         tm_tables::ImportTableText(*table, doc.Data(), std::string(bytes->begin(), bytes->end()),
                                    tm_tables::ChooseFormat("", file), refusals);
     if (!refusals.empty()) {
-        std::string text = "Nothing was imported: " + std::to_string(refusals.size()) +
-                           (refusals.size() == 1 ? " problem." : " problems.");
+        const int count = static_cast<int>(refusals.size());
+        QString text = count == 1 ? QCoreApplication::translate("TableFileCommands",
+                                                                "Nothing was imported: 1 problem.")
+                                  : QCoreApplication::translate(
+                                        "TableFileCommands", "Nothing was imported: %1 problems.")
+                                        .arg(count);
         const std::string name = QFileInfo(path).fileName().toStdString();
-        for (std::size_t k = 0; k < refusals.size(); ++k) {
-            if (k == kListedProblems) {
-                text += "\n... and " + std::to_string(refusals.size() - k) + " more.";
+        for (int k = 0; k < count; ++k) {
+            if (k == static_cast<int>(kListedProblems)) {
+                text += QLatin1Char('\n') +
+                        QCoreApplication::translate("TableFileCommands", "... and %1 more.")
+                            .arg(count - k);
                 break;
             }
-            text += "\n" + tm_tables::RefusalText(name, refusals[k]);
+            text += QLatin1Char('\n') + QString::fromStdString(tm_tables::RefusalText(
+                                            name, refusals[static_cast<std::size_t>(k)]));
         }
-        Tell(view, tm_dialog::ToSys(QString::fromStdString(text)),
-             tm_platform::PromptIcon::Warning);
+        Tell(view, tm_dialog::ToSys(text), tm_platform::PromptIcon::Warning);
         return;
     }
     view.GetDocument()->SetModifiedFlag(true);
     if (CDocumentUndo* undo = view.GetDocument()->Undo()) {
-        undo->Record(QStringLiteral("Import ") +
-                     QString::fromStdString(tm_tables::TableTitle(table->Name())));
+        undo->Record(QCoreApplication::translate("TableFileCommands", "Import %1")
+                         .arg(tm_pages::GridCaption(table->Name())));
         undo->Flush();
     }
     // Every window of the document shows the imported records.

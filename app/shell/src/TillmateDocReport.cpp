@@ -1,8 +1,10 @@
 #include "shell/TillmateDocReport.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 #include "conv/Conversioni.h"
+#include "dialog/SysText.h"
 #include "document/RecordNumbers.h"
 #include "document/ShownPrice.h"
 #include "document/TillmateDoc.h"
@@ -37,12 +39,22 @@ std::string Millimetres(std::uint16_t eighths) {
     return CConversioni::FloatToCstring(static_cast<float>(eighths * 0.125), 3);
 }
 
+// The report's words, in the user's language: Tr(Words::tr("Price")).
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(DocumentReport)
+};
+
+std::string Tr(const QString& text) {
+    return tm_dialog::ToSys(text);
+}
+
 std::string Number(long long value) {
     return std::to_string(value);
 }
 
 std::string YesNo(int value) {
-    return value ? "Yes" : "No";
+    return Tr(value ? QCoreApplication::translate("DocumentReport", "Yes")
+                    : QCoreApplication::translate("DocumentReport", "No"));
 }
 
 // A date and a time, once when both say the same ("No save").
@@ -83,18 +95,22 @@ ReportContent ReportOf(const CTillmateDoc& doc) {
     const bool groupA = data.IsGroupA();
 
     ReportContent report;
-    report.title = "Kx400 programming - " + doc.m_strNazionalita;
+    report.title =
+        Tr(Words::tr("Kx400 programming - %1").arg(tm_dialog::FromSys(doc.m_strNazionalita)));
     report.cover = {
-        {"Nationality", doc.m_strCopNazionalita},
-        {"Data version", doc.m_strVersione},
-        {"File", doc.m_strCopFile.empty() ? "(not saved)" : doc.m_strCopFile},
-        {"Created", When(doc.m_strDataCreazione, doc.m_strOraCreazione)},
-        {"Last saved", When(doc.m_strDataSalvataggio, doc.m_strOraSalvataggio)},
-        {"Register data", doc.m_bNvrPresente ? "Loaded from the Kx400" : "Not loaded"},
-        {"Note", doc.m_strNota},
+        {Tr(Words::tr("Nationality")), doc.m_strCopNazionalita},
+        {Tr(Words::tr("Data version")), doc.m_strVersione},
+        {Tr(Words::tr("File")),
+         doc.m_strCopFile.empty() ? Tr(Words::tr("(not saved)")) : doc.m_strCopFile},
+        {Tr(Words::tr("Created")), When(doc.m_strDataCreazione, doc.m_strOraCreazione)},
+        {Tr(Words::tr("Last saved")), When(doc.m_strDataSalvataggio, doc.m_strOraSalvataggio)},
+        {Tr(Words::tr("Register data")),
+         doc.m_bNvrPresente ? Tr(Words::tr("Loaded from the Kx400")) : Tr(Words::tr("Not loaded"))},
+        {Tr(Words::tr("Note")), doc.m_strNota},
     };
 
-    ReportTable vat{"VAT rates", {"#", "Description", "Rate"}, {}};
+    ReportTable vat{
+        Tr(Words::tr("VAT rates")), {"#", Tr(Words::tr("Description")), Tr(Words::tr("Rate"))}, {}};
     for (std::size_t i = 0; i < doc.m_pAliquoteIva.size(); ++i)
         vat.rows.push_back({Number(i + 1), Text(doc.m_pAliquoteIva[i].description),
                             Text(doc.m_pAliquoteIva[i].rate)});
@@ -104,10 +120,12 @@ ReportContent ReportOf(const CTillmateDoc& doc) {
     const auto Price = [&doc](const auto& field) {
         return tm_document::ShownPrice(Text(field), doc.m_Opzioni.decimalPrice, sizeof field - 1);
     };
-    ReportTable departments{"Departments",
-                            {"#", "Description 1", "Description 2", "Price 1", "Price 2",
-                             "Max amount", "VAT 1", "VAT 2", "Single sale"},
-                            {}};
+    ReportTable departments{
+        Tr(Words::tr("Departments")),
+        {"#", Tr(Words::tr("Description 1")), Tr(Words::tr("Description 2")),
+         Tr(Words::tr("Price 1")), Tr(Words::tr("Price 2")), Tr(Words::tr("Max amount")),
+         Tr(Words::tr("VAT 1")), Tr(Words::tr("VAT 2")), Tr(Words::tr("Single sale"))},
+        {}};
     for (std::size_t i = 0; i < doc.m_pReparti.size(); ++i) {
         const RecReparto& rec = doc.m_pReparti[i];
         departments.rows.push_back({Number(i + 1), Text(rec.description1), Text(rec.description2),
@@ -117,24 +135,31 @@ ReportContent ReportOf(const CTillmateDoc& doc) {
     report.tables.push_back(std::move(departments));
 
     // Empty PLUs fill pages with nothing: only those in use are listed.
-    ReportTable plu{"PLU", {"#", "Description", "Price", "Department", "Single sale"}, {}};
+    ReportTable plu{std::string(),
+                    {"#", Tr(Words::tr("Description")), Tr(Words::tr("Price")),
+                     Tr(Words::tr("Department")), Tr(Words::tr("Single sale"))},
+                    {}};
     for (std::size_t i = 0; i < doc.m_pPlu.size(); ++i) {
         const RecPlu& rec = doc.m_pPlu[i];
         if (Text(rec.description).empty() && Text(rec.price).empty()) continue;
         plu.rows.push_back({Number(i + 1), Text(rec.description), Price(rec.price),
                             Optional(rec.department), YesNo(rec.singleBeat)});
     }
-    plu.title += " (" + Number(static_cast<long long>(plu.rows.size())) + " of " +
-                 Number(static_cast<long long>(doc.m_pPlu.size())) + " in use)";
+    plu.title = Tr(Words::tr("PLU (%1 of %2 in use)")
+                       .arg(static_cast<qulonglong>(plu.rows.size()))
+                       .arg(static_cast<qulonglong>(doc.m_pPlu.size())));
     report.tables.push_back(std::move(plu));
 
-    ReportTable operators{"Operators", {"#", "Name"}, {}};
+    ReportTable operators{Tr(Words::tr("Operators")), {"#", Tr(Words::tr("Name"))}, {}};
     for (std::size_t i = 0; i < doc.m_pOperatori.size(); ++i)
         operators.rows.push_back({Number(i + 1), Text(doc.m_pOperatori[i].name)});
     report.tables.push_back(std::move(operators));
 
     ReportTable clients{
-        "Clients", {"#", "Company head", "Address", "Fiscal code", "VAT code", "Balance"}, {}};
+        Tr(Words::tr("Clients")),
+        {"#", Tr(Words::tr("Company head")), Tr(Words::tr("Address")), Tr(Words::tr("Fiscal code")),
+         Tr(Words::tr("VAT code")), Tr(Words::tr("Balance"))},
+        {}};
     for (std::size_t i = 0; i < doc.m_pClienti.size(); ++i) {
         const RecCliente& rec = doc.m_pClienti[i];
         clients.rows.push_back({Number(i + 1), Text(rec.companyHead), Text(rec.address),
@@ -143,23 +168,26 @@ ReportContent ReportOf(const CTillmateDoc& doc) {
     report.tables.push_back(std::move(clients));
 
     if (groupA && version >= 22) {
-        ReportTable societies{
-            "Societies", {"#", "Society head", "Address", "Fiscal code", "Discount"}, {}};
+        ReportTable societies{Tr(Words::tr("Societies")),
+                              {"#", Tr(Words::tr("Society head")), Tr(Words::tr("Address")),
+                               Tr(Words::tr("Fiscal code")), Tr(Words::tr("Discount"))},
+                              {}};
         for (std::size_t i = 0; i < doc.m_pSocieta.size(); ++i) {
             const RecSocieta& rec = doc.m_pSocieta[i];
             societies.rows.push_back({Number(i + 1), Text(rec.societyHead), Text(rec.address),
                                       Text(rec.fiscalCode), Text(rec.discount)});
         }
         report.tables.push_back(std::move(societies));
-        report.tables.push_back({"Ticket day",
-                                 {"VAT", "Parcelling"},
+        report.tables.push_back({Tr(Words::tr("Ticket day")),
+                                 {Tr(Words::tr("VAT")), Tr(Words::tr("Parcelling"))},
                                  {{VatRate(doc.m_TiketDay.vat), Text(doc.m_TiketDay.parcelling)}}});
     }
 
     if (groupA) {
-        ReportTable conventions{"Conventions", {"#", "Description"}, {}};
-        if (version >= 21) conventions.columns.push_back("Value");
-        if (version >= 22) conventions.columns.push_back("Society");
+        ReportTable conventions{
+            Tr(Words::tr("Conventions")), {"#", Tr(Words::tr("Description"))}, {}};
+        if (version >= 21) conventions.columns.push_back(Tr(Words::tr("Value")));
+        if (version >= 22) conventions.columns.push_back(Tr(Words::tr("Society")));
         for (std::size_t i = 0; i < doc.m_pConvenzioni.size(); ++i) {
             const RecConvenzione& rec = doc.m_pConvenzioni[i];
             std::vector<std::string> row{Number(i + 1), Text(rec.description)};
@@ -170,13 +198,16 @@ ReportContent ReportOf(const CTillmateDoc& doc) {
         report.tables.push_back(std::move(conventions));
     }
 
-    ReportTable modifiers{"Modifiers", {"#", "Description", "Value"}, {}};
+    ReportTable modifiers{Tr(Words::tr("Modifiers")),
+                          {"#", Tr(Words::tr("Description")), Tr(Words::tr("Value"))},
+                          {}};
     for (std::size_t i = 0; i < doc.m_pModificatori.size(); ++i)
         modifiers.rows.push_back({Number(i + 1), Text(doc.m_pModificatori[i].description),
                                   Text(doc.m_pModificatori[i].value)});
     report.tables.push_back(std::move(modifiers));
 
-    ReportTable heading{"Receipt heading", {"Line", "Text"}, {}};
+    ReportTable heading{
+        Tr(Words::tr("Receipt heading")), {Tr(Words::tr("Line")), Tr(Words::tr("Text"))}, {}};
     for (int line = 0; line < HeadingLines::kLines; ++line)
         heading.rows.push_back(
             {Number(line + 1), HeadingText(Text(doc.m_Intestazione.lines[line]))});
@@ -184,22 +215,24 @@ ReportContent ReportOf(const CTillmateDoc& doc) {
 
     const RecDimModulo& dim = doc.m_Opzioni.dimModulo;
     report.tables.push_back(
-        {"Form sizes [mm]",
-         {"Form", "Header", "Beat", "Client", "Notch", "Slip header", "Slip beat"},
+        {Tr(Words::tr("Form sizes [mm]")),
+         {Tr(Words::tr("Form")), Tr(Words::tr("Header")), Tr(Words::tr("Beat")),
+          Tr(Words::tr("Client")), Tr(Words::tr("Notch")), Tr(Words::tr("Slip header")),
+          Tr(Words::tr("Slip beat"))},
          {{Millimetres(dim.formLength), Millimetres(dim.headerLength), Millimetres(dim.beatLength),
            Millimetres(dim.clientLength), Millimetres(dim.notchLength),
            Number(dim.slipHeaderLength), Number(dim.slipBeatLength)}}});
 
     if (version >= 11) {
         report.tables.push_back(
-            {"Euro exchange",
-             {"Euro currency", "Exchange"},
+            {Tr(Words::tr("Euro exchange")),
+             {Tr(Words::tr("Euro currency")), Tr(Words::tr("Exchange"))},
              {{YesNo(doc.m_CambioEuro.euroFlag), Exchange(doc.m_CambioEuro.exchange)}}});
     }
 
     // The messages exist once the register's memory was loaded (or a file brought them).
     if (doc.m_bMessaggiPresenti) {
-        ReportTable messages{"Messages", {"#", "Text"}, {}};
+        ReportTable messages{Tr(Words::tr("Messages")), {"#", Tr(Words::tr("Text"))}, {}};
         const CKx400GestMessaggi& table = doc.m_GestMessaggi;
         for (int i = 0; i < table.GetCount(); ++i)
             if (const MessaggioEntry* entry = table.GetMessaggio(i))
@@ -208,33 +241,37 @@ ReportContent ReportOf(const CTillmateDoc& doc) {
     }
 
     const RecOpzioni& o = doc.m_Opzioni;
-    ReportTable options{"Options", {"Option", "Value"}, {}};
+    ReportTable options{
+        Tr(Words::tr("Options")), {Tr(Words::tr("Option")), Tr(Words::tr("Value"))}, {}};
     options.rows = {
         // In the prices' own unit, as the Options page offers it ("0,05").
-        {"Rounding", o.decimalPrice != 0 ? CConversioni::IntToCstringConVirgola(o.rounding, 2, 1)
-                                         : Number(o.rounding)},
-        {"Machine number", Number(o.machineNumber)},
-        {"Heading mode", Number(o.headingMode)},
-        {"Automatic alignment", YesNo(o.automaticAlignment)},
-        {"Print date/time", Number(o.printDateTime)},
-        {"Document type", Number(o.documentType)},
-        {"Beep keys", YesNo(o.beepKeys)},
-        {"Operator compulsory", YesNo(o.operatorCompulsory)},
-        {"Ticket copy", YesNo(o.ticketCopy)},
-        {"Caption and price 2", YesNo(o.captionAndPrice2)},
-        {"Secondary read", YesNo(o.secondaryRead)},
-        {"Price decimals", Number(o.decimalPrice)},
-        {"Number of copies", Number(o.numberOfCopies)},
-        {"Differential invoice", YesNo(o.differentialInvoice)},
-        {"Optional ticket print", YesNo(o.optionalTicketPrint)},
-        {"Protected menu", YesNo(o.protectedMenu)},
+        {Tr(Words::tr("Rounding")), o.decimalPrice != 0
+                                        ? CConversioni::IntToCstringConVirgola(o.rounding, 2, 1)
+                                        : Number(o.rounding)},
+        {Tr(Words::tr("Machine number")), Number(o.machineNumber)},
+        {Tr(Words::tr("Heading mode")), Number(o.headingMode)},
+        {Tr(Words::tr("Automatic alignment")), YesNo(o.automaticAlignment)},
+        {Tr(Words::tr("Print date/time")), Number(o.printDateTime)},
+        {Tr(Words::tr("Document type")), Number(o.documentType)},
+        {Tr(Words::tr("Beep keys")), YesNo(o.beepKeys)},
+        {Tr(Words::tr("Operator compulsory")), YesNo(o.operatorCompulsory)},
+        {Tr(Words::tr("Ticket copy")), YesNo(o.ticketCopy)},
+        {Tr(Words::tr("Caption and price 2")), YesNo(o.captionAndPrice2)},
+        {Tr(Words::tr("Secondary read")), YesNo(o.secondaryRead)},
+        {Tr(Words::tr("Price decimals")), Number(o.decimalPrice)},
+        {Tr(Words::tr("Number of copies")), Number(o.numberOfCopies)},
+        {Tr(Words::tr("Differential invoice")), YesNo(o.differentialInvoice)},
+        {Tr(Words::tr("Optional ticket print")), YesNo(o.optionalTicketPrint)},
+        {Tr(Words::tr("Protected menu")), YesNo(o.protectedMenu)},
     };
     if (version >= 14) {
-        options.rows.push_back({"Show only change", YesNo(o.showOnlyChange)});
-        options.rows.push_back({"Department stub mode", Number(o.departmentStubMode)});
-        options.rows.push_back({"Show client balance", YesNo(o.showClientBalance)});
+        options.rows.push_back({Tr(Words::tr("Show only change")), YesNo(o.showOnlyChange)});
+        options.rows.push_back(
+            {Tr(Words::tr("Department stub mode")), Number(o.departmentStubMode)});
+        options.rows.push_back({Tr(Words::tr("Show client balance")), YesNo(o.showClientBalance)});
     }
-    if (version >= 21) options.rows.push_back({"Scrolled message", Text(o.scrolledMessage)});
+    if (version >= 21)
+        options.rows.push_back({Tr(Words::tr("Scrolled message")), Text(o.scrolledMessage)});
     report.tables.push_back(std::move(options));
     return report;
 }

@@ -38,7 +38,8 @@ int RunInstallSettings(int argc, char** argv) {
     return tm_shell::InstallSettings(options);
 }
 
-constexpr const char kUsage[] =
+constexpr const char kUsage[] = QT_TRANSLATE_NOOP(
+    "main",
     "Usage: tillmate [OPTIONS] [FILE.kxn]\n"
     "Programs the Kx400 fiscal cash register over a serial port: loads its memory into a\n"
     "document, edits it table by table, sends it back, sets the clock and upgrades the firmware.\n"
@@ -57,7 +58,16 @@ constexpr const char kUsage[] =
     "The first start of an installed Tillmate writes its settings for the installation it\n"
     "stands in. Logs, debug files and dumps go to ~/.local/share/Tillmate when the\n"
     "installation directory is read-only. Qt's own options (-platform, -style, ...) are\n"
-    "accepted too.\n";
+    "accepted too.\n");
+
+// The help in the program's language (the setting, else the system's).
+int PrintHelp(int argc, char** argv) {
+    QCoreApplication core(argc, argv);
+    const tm_shell::ProgramLanguage language(
+        tm_shell::ShownLanguage(tm_shell::LanguageSetting(), QLocale::system().uiLanguages()));
+    std::fputs(QCoreApplication::translate("main", kUsage).toLocal8Bit().constData(), stdout);
+    return 0;
+}
 
 int RunSetDumpPassword(int argc, char** argv) {
     QCoreApplication core(argc, argv);
@@ -90,10 +100,8 @@ int main(int argc, char** argv) {
             std::printf("tillmate %s\n", TILLMATE_VERSION);
             return 0;
         }
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            return PrintHelp(argc, argv);
         if (std::strcmp(argv[i], "--install-settings") == 0) return RunInstallSettings(argc, argv);
         if (std::strcmp(argv[i], "--set-dump-password") == 0) return RunSetDumpPassword(argc, argv);
     }

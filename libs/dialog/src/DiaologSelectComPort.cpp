@@ -148,13 +148,21 @@ void CDiaologSelectComPort::showEvent(QShowEvent* event) {
 
 void CDiaologSelectComPort::FillList() {
     m_bFilled = true;
-    auto addEntry = [this](const std::string& name, const std::string& description) {
+    auto addEntry = [this](const std::string& name, const QString& description) {
         QString text = FromSys(name);
-        if (!description.empty() && description != name)
-            text += QStringLiteral("   ") + FromSys(description);
+        if (!description.isEmpty() && description != text)
+            text += QStringLiteral("   ") + description;
         auto* item = new QListWidgetItem(text, m_list);
         item->setData(Qt::UserRole, FromSys(name));
-        item->setToolTip(FromSys(description));
+        item->setToolTip(description);
+    };
+    // A simulated register's port describes itself in the simulator's words.
+    static const char* const kSimulatedDescription =
+        QT_TRANSLATE_NOOP("DiaologSelectComPort", "Simulated Kx400 register");
+    auto simulatedDescription = [](const std::string& description) {
+        return description == kSimulatedDescription
+                   ? QCoreApplication::translate("DiaologSelectComPort", kSimulatedDescription)
+                   : FromSys(description);
     };
 
     const std::optional<std::vector<tm_dialog::PortEntry>> ports =
@@ -164,12 +172,14 @@ void CDiaologSelectComPort::FillList() {
         for (const tm_dialog::PortEntry& port : *ports) {
             if (port.simulated) continue;
             if (auto name = tm_dialog::ListedPortName(port.name, m_bWithPrinterPorts != 0))
-                addEntry(*name, port.description);
+                addEntry(*name, FromSys(port.description));
         }
         for (const tm_dialog::PortEntry& port : *ports)
-            if (port.simulated) addEntry(port.name, port.description);
+            if (port.simulated) addEntry(port.name, simulatedDescription(port.description));
         for (const QString& address : m_recentNetwork)
-            addEntry(tm_dialog::ToSys(address), "network port, used lately");
+            addEntry(
+                tm_dialog::ToSys(address),
+                QCoreApplication::translate("DiaologSelectComPort", "network port, used lately"));
         if (m_list->count() > 0) {
             int row = 0;  // the given port where it is listed, else the first one
             for (int k = 0; k < m_list->count(); ++k) {

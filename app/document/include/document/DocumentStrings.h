@@ -32,12 +32,12 @@ enum DocStringId : unsigned {
     kStrNoteNew = 61921,
 
     // Why a record rule refuses a value.
-    kStrRuleVatRate = 61930,              // %s the rate
-    kStrRulePriceAboveMax = 61931,        // %s the price, %s the maximum
+    kStrRuleVatRate = 61930,        // %s the rate
+    kStrRulePriceAboveMax = 61931,  // %s the price, %s the maximum
     kStrRuleDepartmentDescription = 61932,
     kStrRulePluDescription = 61933,
-    kStrRulePluDepartment = 61934,        // %lld the department, %d (1) the document's count
-    kStrRulePluDepartments = 61935,       // %lld the department, %d the document's count
+    kStrRulePluDepartment = 61934,   // %lld the department, %d (1) the document's count
+    kStrRulePluDepartments = 61935,  // %lld the department, %d the document's count
 };
 
 const tm_platform::StringTable& DocStrings();

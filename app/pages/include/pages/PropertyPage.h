@@ -4,6 +4,7 @@
 // their range checks, the handlers that run when a control loses the focus, and the
 // navigation flag that silences them while the page moves itself.
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QVariant>
 #include <QWidget>
@@ -147,7 +148,7 @@ class CPropertyPage : public QWidget {
     // Marks the document modified; the change is a step of the document's undo ("Edit Plu").
     void SetModified() {
         m_doc.SetModifiedFlag(true);
-        m_doc.RecordStep(QStringLiteral("Edit ") + m_strCaption);
+        m_doc.RecordStep(QCoreApplication::translate("PropertyPage", "Edit %1").arg(m_strCaption));
     }
     // Marks the document modified when a save changed the record.
     template <typename Record>

@@ -80,11 +80,11 @@ enum TransferStringId : unsigned {
     kStrClockReadBack = 61791,  // %s read back
 
     // How long a transfer will take.
-    kStrDurationSeconds = 61795,       // %ld seconds, %lu baud
-    kStrDurationMinute = 61796,        // %ld (1) minute, %lu baud
-    kStrDurationMinutes = 61797,       // %ld minutes, %lu baud
-    kStrExpectedDuration = 61798,      // %s duration
-    kStrExpectedDurationParts = 61799, // %s duration, %s what it covers
+    kStrDurationSeconds = 61795,        // %ld seconds, %lu baud
+    kStrDurationMinute = 61796,         // %ld (1) minute, %lu baud
+    kStrDurationMinutes = 61797,        // %ld minutes, %lu baud
+    kStrExpectedDuration = 61798,       // %s duration
+    kStrExpectedDurationParts = 61799,  // %s duration, %s what it covers
 };
 
 const tm_platform::StringTable& TransferStrings();
