@@ -1,12 +1,11 @@
 // The fleet's texts: filled in order and whole however long the values, and every "because"
 // form is its text with one more %s after it, so the window program finds it as a format.
 
-#include "fleet/FleetStrings.h"
-
 #include <gtest/gtest.h>
 
 #include "fleet/FleetFile.h"
 #include "fleet/FleetReport.h"
+#include "fleet/FleetStrings.h"
 #include "platform/ShownTexts.h"
 
 namespace {
@@ -57,7 +56,8 @@ TEST(FleetStrings, EveryBecauseIsItsTextWithTheTroubleAfterIt) {
 TEST(FleetStrings, TheReportsWordsAndTheFileProblemsStayAsScriptsReadThem) {
     EXPECT_STREQ(OutcomeText(FleetOutcome::ClockSet), "clock-set");
     EXPECT_STREQ(OutcomeText(FleetOutcome::Skipped), "skipped");
-    EXPECT_EQ(RegisterNameProblem("a:b"), "the name \"a:b\" holds ':'; it must be a plain file name");
+    EXPECT_EQ(RegisterNameProblem("a:b"),
+              "the name \"a:b\" holds ':'; it must be a plain file name");
     EXPECT_EQ(RegisterNameProblem(std::string(65, 'n')), "the name is longer than 64 characters");
     // Each text is one a person reads: a translator sees them all.
     for (unsigned id : {kStrOutcomeSent, kStrStageBackup, kStrProblemLine, kStrStopped})

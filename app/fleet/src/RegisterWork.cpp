@@ -77,10 +77,7 @@ class RegisterPrompt : public tm_platform::Prompt {
         }
         if (m_ui.StopRequested()) return SafeAnswer(request.buttons);
         const PromptAnswer answer = GoOnAnswer(request.buttons);
-        if (answer == PromptAnswer::Ok || answer == PromptAnswer::Yes) {
-            const std::vector<std::string> lines = Lines(text);
-            m_notes.push_back(lines.empty() ? text : lines.front());
-        }
+        if (answer == PromptAnswer::Ok || answer == PromptAnswer::Yes) m_notes.push_back(text);
         return answer;
     }
 
