@@ -1,11 +1,13 @@
 // "Send to many registers...": a small fleet edited in the dialog's table, saved, started and
 // sent, with a dead port among live kx400-sim registers; the one question is asked on the GUI
 // thread with every register's preview, each row shows its result and the report lies beside
-// the fleet file.
+// the fleet file. Under the Italian translation its stages, results, messages and the fleet
+// file's problems are Italian, and the report keeps the words scripts read.
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -15,6 +17,7 @@
 #include "ShellFixture.h"
 #include "SimProcess.h"
 #include "shell/FleetDialog.h"
+#include "shell/ProgramLanguage.h"
 
 using namespace tm_test;
 
@@ -27,6 +30,8 @@ class FleetDialogTest : public QObject {
     void noToTheQuestionSendsNothing();
     void aTableWithProblemsIsNotStarted();
     void stopTakesEveryRegisterOffBeforeItIsWritten();
+    void anItalianUserReadsTheRunInItalian();
+    void anItalianUserReadsTheFleetsProblemsInItalian();
 
   private:
     // A document made by the command line, in the fleet's folder.
@@ -215,6 +220,101 @@ void FleetDialogTest::stopTakesEveryRegisterOffBeforeItIsWritten() {
         QCOMPARE(result.result, tm_fleet::FleetOutcome::Skipped);
         QVERIFY2(result.message.rfind("stopped: ", 0) == 0, result.message.c_str());
     }
+}
+
+void FleetDialogTest::anItalianUserReadsTheRunInItalian() {
+    QVERIFY(!MakeDocument("shop.kxn").isEmpty());
+    tm_cli_test::SimProcess live(m_settings->InstallDir().toStdString(),
+                                 (m_settings->Root() + "/r1.nvr").toStdString());
+    const tm_shell::ProgramLanguage italian(QStringLiteral("it"));
+    QVERIFY(italian.Loaded());
+    tm_shell::FleetDialog dialog;
+    dialog.chooseFile = [this](const QString&, bool, const QString&) {
+        return m_folder + "/it.csv";
+    };
+    QString previews;
+    dialog.confirm = [&previews](const QString&, const QString& shown) {
+        previews = shown;
+        return true;
+    };
+    FillTable(dialog, {"shop1," + QString::fromStdString(live.Device()) + ",docs/shop.kxn",
+                       "gone,/dev/no-such-register,docs/shop.kxn"});
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("fleetTable"));
+    QStringList shown;
+    connect(table, &QTableWidget::itemChanged, this, [&shown](QTableWidgetItem* item) {
+        if (item->column() == 3) shown << item->text();
+    });
+    RunToTheEnd(dialog);
+
+    // The stages on the way, in Italian and never in English.
+    const QString stages = shown.join(QLatin1Char('|'));
+    QVERIFY2(stages.contains(QStringLiteral("Documento")) &&
+                 stages.contains(QStringLiteral("Connessione")),
+             qPrintable(stages));
+    // ("Backup" is an Italian word as well.)
+    for (const char* english : {"Document", "Loading", "Connecting", "Sending", "Verifying"})
+        QVERIFY2(!shown.contains(QString::fromLatin1(english)) &&
+                     !stages.contains(QString::fromLatin1(english) + QLatin1Char(' ')),
+                 qPrintable(stages));
+    // The questions the one question answers for the register, in Italian too.
+    QVERIFY2(previews.contains(QStringLiteral("shop1 (")) &&
+                 !previews.contains(QStringLiteral("Send NVram operation")) &&
+                 !previews.contains(QStringLiteral("Load NVRam operation")),
+             qPrintable(previews));
+    // The result words and the messages, as far as the fleet's own words go.
+    const QString sent = table->item(0, 3)->text();
+    QVERIFY2(sent.startsWith(QStringLiteral("inviato: inviato e verificato, ")) &&
+                 sent.contains(QStringLiteral(" blocchi su ")),
+             qPrintable(sent));
+    const QString failed = table->item(1, 3)->text();
+    QVERIFY2(failed.startsWith(QStringLiteral("non riuscito: ")) &&
+                 !failed.contains(QStringLiteral("nothing was sent")),
+             qPrintable(failed));
+    // The report stays in the words scripts read.
+    QCOMPARE(dialog.Results().front().message.rfind("sent and verified, ", 0), std::size_t(0));
+    QFile report(m_folder + "/it-report.json");
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    const QJsonArray registers = QJsonDocument::fromJson(report.readAll())["registers"].toArray();
+    QCOMPARE(registers[0]["result"].toString(), QStringLiteral("sent"));
+    QCOMPARE(registers[1]["result"].toString(), QStringLiteral("failed"));
+}
+
+void FleetDialogTest::anItalianUserReadsTheFleetsProblemsInItalian() {
+    const tm_shell::ProgramLanguage italian(QStringLiteral("it"));
+    QVERIFY(italian.Loaded());
+    // The text of the next message box, which is then closed.
+    QString said;
+    const auto readNextBox = [&said] {
+        QTimer::singleShot(0, [&said] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                said = box->text();
+                box->close();
+            }
+        });
+    };
+
+    const QString badFile = m_folder + "/bad.csv";
+    QFile file(badFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("name,port\nshop1,COM1\n");
+    file.close();
+    tm_shell::FleetDialog dialog;
+    readNextBox();
+    QVERIFY(!dialog.OpenFleet(badFile));
+    QVERIFY2(said.startsWith(badFile + QStringLiteral(": riga 1: l'intestazione non ha la "
+                                                      "colonna \"document\"")),
+             qPrintable(said));
+
+    dialog.chooseFile = [this](const QString&, bool, const QString&) {
+        return m_folder + "/table.csv";
+    };
+    FillTable(dialog, {"CON,/dev/ttyS0,docs/shop.kxn", "ok,/dev/ttyS0,docs/shop.kxn"});
+    readNextBox();
+    Button(dialog, "startButton")->click();
+    QVERIFY2(
+        said.contains(QStringLiteral("il nome \"CON\" è un nome di dispositivo in Windows")) &&
+            said.contains(QStringLiteral("la porta \"/dev/ttyS0\" è già la porta della riga 2")),
+        qPrintable(said));
 }
 
 QTEST_MAIN(FleetDialogTest)

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <map>
 
+#include "fleet/FleetStrings.h"
 #include "platform/Paths.h"
 #include "tables/Csv.h"
 
@@ -39,29 +40,20 @@ bool ReservedOnWindows(std::string_view name) {
            stem[3] >= '1' && stem[3] <= '9';
 }
 
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
 }  // namespace
 
 std::string RegisterNameProblem(std::string_view name) {
-    if (name.empty()) return "the register has no name";
-    if (name.size() > kMaxNameLength)
-        return "the name is longer than " + std::to_string(kMaxNameLength) + " characters";
-    if (name.front() == '.')
-        return "the name " + Quoted(name) + " begins with a dot; it must be a plain file name";
-    if (name.back() == '.' || name.back() == ' ')
-        return "the name " + Quoted(name) + " ends with a dot or a blank";
+    if (name.empty()) return FleetString(kStrNoName);
+    if (name.size() > kMaxNameLength) return FleetText(kStrNameTooLong, kMaxNameLength);
+    if (name.front() == '.') return FleetText(kStrNameBeginsWithDot, name);
+    if (name.back() == '.' || name.back() == ' ') return FleetText(kStrNameEndsWithDot, name);
     for (const char c : name) {
         const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F) return "the name holds a control character";
+        if (u < 0x20 || u == 0x7F) return FleetString(kStrNameControl);
         if (std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
-            return "the name " + Quoted(name) + " holds '" + std::string(1, c) +
-                   "'; it must be a plain file name";
+            return FleetText(kStrNameHoldsCharacter, name, std::string(1, c));
     }
-    if (ReservedOnWindows(name))
-        return "the name " + Quoted(name) + " is a device name on Windows";
+    if (ReservedOnWindows(name)) return FleetText(kStrNameDevice, name);
     return std::string();
 }
 
@@ -77,7 +69,7 @@ std::optional<FleetFile> ReadFleetText(std::string_view text, std::vector<FleetP
     };
 
     if (text.size() > kMaxFleetFileBytes) {
-        fail(0, "the file is larger than a fleet file can be");
+        fail(0, FleetString(kStrFileTooLarge));
         return result({});
     }
     tm_tables::CsvProblem csvProblem;
@@ -87,7 +79,7 @@ std::optional<FleetFile> ReadFleetText(std::string_view text, std::vector<FleetP
         return result({});
     }
     if (records->empty()) {
-        fail(0, "the file is empty; its first line must name the columns name,port,document");
+        fail(0, FleetString(kStrFileEmpty));
         return result({});
     }
 
@@ -98,12 +90,11 @@ std::optional<FleetFile> ReadFleetText(std::string_view text, std::vector<FleetP
         const std::string column = Lower(Trimmed(header.fields[k].text));
         if (std::find(kColumns.begin(), kColumns.end(), column) == kColumns.end()) continue;
         if (!where.emplace(column, k).second)
-            fail(header.line, "the header names the column " + Quoted(column) + " twice");
+            fail(header.line, FleetText(kStrColumnTwice, column));
     }
     for (const char* column : kColumns)
         if (!where.count(column))
-            fail(header.line, std::string("the header has no column \"") + column +
-                                  "\"; the first line must name the columns name,port,document");
+            fail(header.line, FleetText(kStrColumnMissing, column));
     if (!found.empty()) return result({});
 
     FleetFile fleet;
@@ -112,7 +103,7 @@ std::optional<FleetFile> ReadFleetText(std::string_view text, std::vector<FleetP
     for (std::size_t r = 1; r < records->size(); ++r) {
         const tm_tables::CsvRecord& record = (*records)[r];
         if (record.fields.size() > header.fields.size()) {
-            fail(record.line, "the row has more fields than the header has columns");
+            fail(record.line, FleetString(kStrRowTooLong));
             continue;
         }
         const auto field = [&](const char* column) {
@@ -122,23 +113,20 @@ std::optional<FleetFile> ReadFleetText(std::string_view text, std::vector<FleetP
         FleetRegister reg{field("name"), field("port"), field("document"), record.line};
         if (reg.name.empty() && reg.port.empty() && reg.document.empty()) continue;
         if (fleet.registers.size() >= kMaxFleetRegisters) {
-            fail(record.line, "a fleet holds at most " + std::to_string(kMaxFleetRegisters) +
-                                  " registers");
+            fail(record.line, FleetText(kStrTooManyRegisters, kMaxFleetRegisters));
             break;
         }
         if (const std::string problem = RegisterNameProblem(reg.name); !problem.empty())
             fail(record.line, problem);
         else if (const auto [at, added] = names.emplace(Lower(reg.name), record.line); !added)
-            fail(record.line, "the name " + Quoted(reg.name) + " is already the name of line " +
-                                  std::to_string(at->second));
+            fail(record.line, FleetText(kStrNameTaken, reg.name, at->second));
         if (reg.port.empty())
-            fail(record.line, "the register " + Quoted(reg.name) + " has no port");
+            fail(record.line, FleetText(kStrNoPort, reg.name));
         else if (const auto [at, added] = ports.emplace(reg.port, record.line); !added)
-            fail(record.line, "the port " + Quoted(reg.port) + " is already the port of line " +
-                                  std::to_string(at->second));
+            fail(record.line, FleetText(kStrPortTaken, reg.port, at->second));
         fleet.registers.push_back(std::move(reg));
     }
-    if (found.empty() && fleet.registers.empty()) fail(0, "the file names no register");
+    if (found.empty() && fleet.registers.empty()) fail(0, FleetString(kStrNoRegister));
     return result(std::move(fleet));
 }
 
@@ -158,8 +146,8 @@ std::optional<FleetFile> ReadFleetFile(const fs::path& path, std::string* proble
         for (const FleetProblem& problem : found) {
             if (!problems->empty()) *problems += "\n";
             *problems += tm_platform::PathText(path) + ": ";
-            if (problem.line > 0) *problems += "line " + std::to_string(problem.line) + ": ";
-            *problems += problem.text;
+            *problems += problem.line > 0 ? FleetText(kStrProblemLine, problem.line, problem.text)
+                                          : problem.text;
         }
     }
     return fleet;

@@ -2,6 +2,21 @@
 
 namespace tm_fleet {
 
+namespace {
+
+// A question's first line that says something.
+std::string FirstLine(const std::string& text) {
+    std::size_t from = 0;
+    for (std::size_t cut; from < text.size(); from = cut + 1) {
+        cut = text.find('\n', from);
+        if (cut == std::string::npos) cut = text.size();
+        if (cut > from) return text.substr(from, cut - from);
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string PreviewsText(const FleetPlan& plan, const std::vector<FleetPreview>& previews) {
     std::string text;
     std::vector<bool> listed(previews.size(), false);
@@ -16,7 +31,7 @@ std::string PreviewsText(const FleetPlan& plan, const std::vector<FleetPreview>&
         }
         if (!text.empty()) text += "\n";
         text += names + ":\n";
-        for (const std::string& note : previews[k].notes) text += "  (" + note + ")\n";
+        for (const std::string& note : previews[k].notes) text += "  (" + FirstLine(note) + ")\n";
         for (const std::string& line : previews[k].lines) text += "  " + line + "\n";
     }
     return text;

@@ -4,24 +4,30 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "fleet/FleetStrings.h"
 #include "platform/Paths.h"
 
 namespace tm_fleet {
 
 const char* OutcomeText(FleetOutcome outcome) {
+    static const std::string words[] = {
+        FleetString(kStrOutcomeSent),   FleetString(kStrOutcomeLoaded),
+        FleetString(kStrOutcomeClockSet), FleetString(kStrOutcomeFailed),
+        FleetString(kStrOutcomeSkipped),
+    };
     switch (outcome) {
         case FleetOutcome::Sent:
-            return "sent";
+            return words[0].c_str();
         case FleetOutcome::Loaded:
-            return "loaded";
+            return words[1].c_str();
         case FleetOutcome::ClockSet:
-            return "clock-set";
+            return words[2].c_str();
         case FleetOutcome::Failed:
-            return "failed";
+            return words[3].c_str();
         case FleetOutcome::Skipped:
             break;
     }
-    return "skipped";
+    return words[4].c_str();
 }
 
 bool Succeeded(FleetOutcome outcome) {

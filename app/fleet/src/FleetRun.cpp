@@ -4,6 +4,7 @@
 
 #include "FleetGate.h"
 #include "RegisterWork.h"
+#include "fleet/FleetStrings.h"
 #include "platform/Paths.h"
 
 namespace tm_fleet {
@@ -77,10 +78,10 @@ std::vector<FleetPreview> FleetRun::PlannedPreviews() const {
         FleetPreview preview;
         preview.index = static_cast<int>(k);
         if (m_plan.operation == FleetOperation::Load)
-            preview.lines.push_back("load its memory into " +
-                                    tm_platform::PathText(m_plan.outputDir / (reg.name + ".kxn")));
+            preview.lines.push_back(FleetText(
+                kStrPreviewLoad, tm_platform::PathText(m_plan.outputDir / (reg.name + ".kxn"))));
         else
-            preview.lines.push_back("set its clock to this computer's date and time");
+            preview.lines.push_back(FleetString(kStrPreviewClock));
         previews.push_back(std::move(preview));
     }
     return previews;
@@ -89,7 +90,7 @@ std::vector<FleetPreview> FleetRun::PlannedPreviews() const {
 FleetResult FleetRun::RunOne(int index) {
     const FleetRegister& reg = m_plan.registers[static_cast<std::size_t>(index)];
     if (m_bStop.load()) {
-        FleetResult result = Skipped(reg, "stopped before it started");
+        FleetResult result = Skipped(reg, FleetString(kStrStoppedBeforeStart));
         if (m_gate) m_gate->Leave();
         return result;
     }
@@ -104,8 +105,7 @@ FleetResult FleetRun::RunOne(int index) {
     // was skipped, not failed.
     if (declined && result.result == FleetOutcome::Failed) {
         result.result = FleetOutcome::Skipped;
-        result.message = m_bStop.load() ? "stopped before it was written"
-                                        : "not sent: the question was answered No";
+        result.message = FleetString(m_bStop.load() ? kStrStoppedBeforeWrite : kStrDeclinedSend);
     }
     return result;
 }
@@ -131,7 +131,7 @@ std::vector<FleetResult> FleetRun::Run() {
         for (int k = 0; k < count; ++k) {
             m_results[static_cast<std::size_t>(k)] =
                 Skipped(m_plan.registers[static_cast<std::size_t>(k)],
-                        "not started: the question was answered No");
+                        FleetString(kStrDeclinedStart));
             m_observer.Finished(k, m_results[static_cast<std::size_t>(k)]);
         }
         return m_results;

@@ -8,6 +8,7 @@
 #include "conv/ReleaseAssertion.h"
 #include "document/DocumentRules.h"
 #include "document/TillmateDoc.h"
+#include "fleet/FleetStrings.h"
 #include "logfl/LogFile.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
@@ -76,16 +77,13 @@ class RegisterPrompt : public tm_platform::Prompt {
         }
         if (m_ui.StopRequested()) return SafeAnswer(request.buttons);
         const PromptAnswer answer = GoOnAnswer(request.buttons);
-        if (answer == PromptAnswer::Ok || answer == PromptAnswer::Yes) {
-            const std::vector<std::string> lines = Lines(text);
-            m_notes.push_back(lines.empty() ? text : lines.front());
-        }
+        if (answer == PromptAnswer::Ok || answer == PromptAnswer::Yes) m_notes.push_back(text);
         return answer;
     }
 
     void ShowAssertionReport(const tm_platform::AssertionReport& report) override {
-        m_boxes.push_back({PromptIcon::Error, "internal error in " + report.module + ", " +
-                                                  report.className + ", " + report.function});
+        m_boxes.push_back({PromptIcon::Error, FleetText(kStrInternalError, report.module,
+                                                        report.className, report.function)});
     }
 
     const std::vector<std::string>& Notes() const { return m_notes; }
@@ -124,8 +122,8 @@ class RegisterContext : public tm_transfer::BasicTransferContext {
         m_steps = 0;
     }
 
-    void Stage(std::string stage, int total) {
-        m_stage = std::move(stage);
+    void Stage(unsigned stage, int total) {
+        m_stage = FleetString(stage);
         m_total = total;
         m_steps = 0;
         m_ui.Stage(m_stage, total > 0 ? 0 : -1);
@@ -135,16 +133,16 @@ class RegisterContext : public tm_transfer::BasicTransferContext {
         using tm_transfer::TransferPhase;
         switch (phase) {
             case TransferPhase::Load:
-                Stage("Loading", steps);
+                Stage(kStrStageLoading, steps);
                 break;
             case TransferPhase::Backup:
-                Stage("Backup", steps);
+                Stage(kStrStageBackup, steps);
                 break;
             case TransferPhase::Send:
-                Stage("Sending", steps);
+                Stage(kStrStageSending, steps);
                 break;
             case TransferPhase::Verify:
-                Stage("Verifying", steps);
+                Stage(kStrStageVerifying, steps);
                 break;
         }
     }
@@ -245,22 +243,33 @@ class RegisterJob {
                     break;
             }
         } catch (const CReleaseAssertion&) {
-            Fail("stopped by an internal error");
+            Fail(kStrStoppedByInternalError, kStrStoppedByInternalErrorBecause);
         } catch (const std::bad_alloc&) {
-            Fail("not enough memory for this register");
+            Fail(kStrNoMemory, kStrNoMemoryBecause);
         } catch (const std::exception& problem) {
-            Fail(problem.what());
+            FailWith(problem.what());
         }
         // A register the stop reached before anything was written to it was skipped.
         if (m_result.result == FleetOutcome::Failed && m_ui.StopRequested() && !m_bWrote) {
             m_result.result = FleetOutcome::Skipped;
-            m_result.message = "stopped: " + m_result.message;
+            m_result.message = FleetText(kStrStopped, m_result.message);
         }
         return m_result;
     }
 
   private:
-    void Fail(const std::string& what) {
+    // The job failed: text, or because with what the job said last of its trouble after the
+    // values.
+    template <typename... Values>
+    void Fail(unsigned text, unsigned because, const Values&... values) {
+        m_result.result = FleetOutcome::Failed;
+        const std::string trouble = m_prompt.Trouble();
+        m_result.message = trouble.empty() ? FleetText(text, values...)
+                                           : FleetText(because, values..., trouble);
+    }
+
+    // A failure the job's own code did not foresee: its words as they come.
+    void FailWith(const std::string& what) {
         m_result.result = FleetOutcome::Failed;
         const std::string trouble = m_prompt.Trouble();
         m_result.message = what + (trouble.empty() ? "" : ": " + trouble);
@@ -272,13 +281,14 @@ class RegisterJob {
     }
 
     bool MakeDocument() {
-        m_context.Stage("Document", -1);
+        m_context.Stage(kStrStageDocument, -1);
         const fs::path document = DocumentPath(m_plan.fleetFile, m_reg);
         if (m_plan.operation == FleetOperation::Send) {
             m_doc = std::make_unique<CTillmateDoc>(m_environment);
             if (!m_doc->Open(document)) {
                 m_doc.reset();
-                Fail("the document " + tm_platform::PathText(document) + " could not be opened");
+                Fail(kStrDocumentNotOpened, kStrDocumentNotOpenedBecause,
+                     tm_platform::PathText(document));
                 return false;
             }
         } else {
@@ -286,8 +296,8 @@ class RegisterJob {
             if (!document.empty()) {
                 CTillmateDoc model(m_environment);
                 if (!model.Open(document)) {
-                    Fail("the document " + tm_platform::PathText(document) +
-                         " could not be opened");
+                    Fail(kStrDocumentNotOpened, kStrDocumentNotOpenedBecause,
+                         tm_platform::PathText(document));
                     return false;
                 }
                 nationality = model.GetNazionalita();
@@ -295,12 +305,13 @@ class RegisterJob {
             PlanQuestions questions(nationality);
             m_doc = CTillmateDoc::New(m_environment, questions);
             if (!m_doc) {
-                Fail("no document of " + nationality + " could be made");
+                Fail(kStrDocumentNotMade, kStrDocumentNotMadeBecause, nationality);
                 return false;
             }
         }
         if (!m_doc->IsCfgLoaded()) {
-            Fail("the configuration of " + m_doc->GetNazionalita() + " is not loaded");
+            Fail(kStrConfigurationNotLoaded, kStrConfigurationNotLoadedBecause,
+                 m_doc->GetNazionalita());
             return false;
         }
         m_doc->m_bIdle = 0;
@@ -325,68 +336,67 @@ class RegisterJob {
         if (!m_doc->Data().m_bNvrPresente) {
             // A document that was never loaded takes the register's memory first, keeping
             // its own data over it, as a single send does.
-            m_context.Stage("Loading", -1);
+            m_context.Stage(kStrStageLoading, -1);
             if (!m_session->Load()) {
-                Fail("nothing was sent");
+                Fail(kStrNothingSent, kStrNothingSentBecause);
                 return;
             }
         }
-        m_context.Stage("Connecting", -1);
+        m_context.Stage(kStrStageConnecting, -1);
         const int sent = m_session->Send();
         const tm_transfer::SendOutcome& send = m_session->LastSend();
         m_bWrote = send.wrote;
         m_result.backup =
             send.backupPath.empty() ? std::string() : tm_platform::PathText(send.backupPath);
         if (sent && send.nothingDiffered) {
-            Succeed(FleetOutcome::Sent, "nothing to write: the register already holds the image");
+            Succeed(FleetOutcome::Sent, FleetString(kStrNothingToWrite));
             return;
         }
         if (!send.wrote) {
-            Fail("nothing was sent; the register was not touched");
+            Fail(kStrNotTouched, kStrNotTouchedBecause);
             return;
         }
-        const std::string blocks =
-            std::to_string(send.written.size()) + " of " +
-            std::to_string(tm_transfer::BlockCount(m_doc->m_GestIndNvr.GetImageSize())) +
-            " blocks written";
+        const std::size_t written = send.written.size();
+        const auto blocks = tm_transfer::BlockCount(m_doc->m_GestIndNvr.GetImageSize());
         if (!send.sent) {
-            Fail("the document was not sent whole (" + blocks + ")");
+            Fail(kStrNotSentWhole, kStrNotSentWholeBecause, written, blocks);
             return;
         }
         if (!sent) {
-            Fail("the send was not verified (" + blocks + ")");
+            Fail(kStrNotVerified, kStrNotVerifiedBecause, written, blocks);
             return;
         }
         Succeed(FleetOutcome::Sent,
-                (m_plan.safe.verify ? "sent and verified, " : "sent, ") + blocks);
+                FleetText(m_plan.safe.verify ? kStrSentVerified : kStrSent, written, blocks));
     }
 
     void Load() {
         if (!MakeDocument()) return;
-        m_context.Stage("Loading", -1);
+        m_context.Stage(kStrStageLoading, -1);
         if (!m_session->Load()) {
-            Fail("nothing was loaded");
+            Fail(kStrNothingLoaded, kStrNothingLoadedBecause);
             return;
         }
         const fs::path output = m_plan.outputDir / (m_reg.name + ".kxn");
-        m_context.Stage("Saving", -1);
+        m_context.Stage(kStrStageSaving, -1);
         if (!m_doc->Save(output)) {
-            Fail("the document " + tm_platform::PathText(output) + " could not be written");
+            Fail(kStrDocumentNotWritten, kStrDocumentNotWrittenBecause,
+                 tm_platform::PathText(output));
             return;
         }
-        Succeed(FleetOutcome::Loaded, "loaded " + std::to_string(m_doc->m_CopiaNvr.GetSize()) +
-                                          " bytes into " + tm_platform::PathText(output));
+        Succeed(FleetOutcome::Loaded, FleetText(kStrLoaded, m_doc->m_CopiaNvr.GetSize(),
+                                                tm_platform::PathText(output)));
     }
 
     void SetClock() {
         if (!MakeDocument()) return;
-        m_context.Stage("Clock", -1);
+        m_context.Stage(kStrStageClock, -1);
         if (!m_session->SetClock()) {
-            Fail("the register's clock was not set");
+            Fail(kStrClockNotSet, kStrClockNotSetBecause);
             return;
         }
         Succeed(FleetOutcome::ClockSet,
-                "clock set: " + tm_platform::Win1252ToUtf8(m_session->ClockText()));
+                FleetText(kStrClockSet, tm_platform::Win1252ToUtf8(m_session->ClockText())));
     }
 
     const FleetPlan& m_plan;

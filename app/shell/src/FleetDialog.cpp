@@ -18,6 +18,8 @@
 #include "dialog/GuiThread.h"
 #include "fleet/FleetPreviewText.h"
 #include "fleet/FleetRun.h"
+#include "platform/Paths.h"
+#include "shell/ProgramLanguage.h"
 #include "shell/SettingsStore.h"
 #include "shell/TillmateDocument.h"
 
@@ -41,6 +43,33 @@ QString Utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The previews as the one question shows them: their lines in the user's language where the
+// fleet's tables have them.
+std::vector<tm_fleet::FleetPreview> ShownPreviews(std::vector<tm_fleet::FleetPreview> previews) {
+    for (tm_fleet::FleetPreview& preview : previews) {
+        for (std::string& line : preview.lines) line = ShownUtf8Text(line).toStdString();
+        for (std::string& note : preview.notes) note = ShownUtf8Text(note).toStdString();
+    }
+    return previews;
+}
+
+// A fleet file's problems, "FILE: line N: text" one a line, with their texts in the user's
+// language.
+QString ShownFileProblems(const fs::path& file, const std::string& problems) {
+    const std::string prefix = tm_platform::PathText(file) + ": ";
+    QStringList shown;
+    std::size_t from = 0;
+    for (std::size_t cut; from <= problems.size(); from = cut + 1) {
+        cut = problems.find('\n', from);
+        if (cut == std::string::npos) cut = problems.size();
+        const std::string line = problems.substr(from, cut - from);
+        shown << (line.rfind(prefix, 0) == 0
+                      ? Utf8(prefix) + ShownUtf8Text(line.substr(prefix.size()))
+                      : ShownUtf8Text(line));
+    }
+    return shown.join(QLatin1Char('\n'));
+}
+
 const char* const kFleetFilter =
     QT_TRANSLATE_NOOP("FleetDialog", "Fleet files (*.csv);;All files (*)");
 
@@ -52,10 +81,11 @@ class FleetDialog::Observer : public tm_fleet::FleetObserver {
     explicit Observer(FleetDialog& dialog) : m_dialog(dialog) {}
 
     void Progress(int index, const std::string& stage, int percent) override {
-        const QString text = Utf8(stage);
         QMetaObject::invokeMethod(
             &m_dialog,
-            [this, index, text, percent] { m_dialog.ShowProgress(index, text, percent); },
+            [this, index, stage, percent] {
+                m_dialog.ShowProgress(index, ShownUtf8Text(stage), percent);
+            },
             Qt::QueuedConnection);
     }
     void Finished(int index, const tm_fleet::FleetResult& result) override {
@@ -64,8 +94,10 @@ class FleetDialog::Observer : public tm_fleet::FleetObserver {
             Qt::QueuedConnection);
     }
     bool ConfirmAll(const std::vector<tm_fleet::FleetPreview>& previews) override {
-        const QString text = Utf8(tm_fleet::PreviewsText(m_dialog.m_pRun->Plan(), previews));
-        return tm_dialog::RunOnGuiThread([this, text] { return m_dialog.AskAll(text); });
+        return tm_dialog::RunOnGuiThread([this, &previews] {
+            return m_dialog.AskAll(
+                Utf8(tm_fleet::PreviewsText(m_dialog.m_pRun->Plan(), ShownPreviews(previews))));
+        });
     }
 
   private:
@@ -223,7 +255,7 @@ bool FleetDialog::OpenFleet(const QString& path) {
     std::string problems;
     const auto fleet = tm_fleet::ReadFleetFile(PathOf(path), &problems);
     if (!fleet) {
-        QMessageBox::warning(this, windowTitle(), Utf8(problems));
+        QMessageBox::warning(this, windowTitle(), ShownFileProblems(PathOf(path), problems));
         return false;
     }
     m_pTable->setRowCount(0);
@@ -316,7 +348,7 @@ void FleetDialog::Start() {
             (problem.line > 1
                  ? QCoreApplication::translate("FleetDialog", "Row %1: ").arg(problem.line - 1)
                  : QString()) +
-            Utf8(problem.text) + "\n";
+            ShownUtf8Text(problem.text) + "\n";
     if (fleet && !SaveFleet(false)) return;
     if (fleet) {
         for (std::size_t k = 0; k < fleet->registers.size(); ++k) {
@@ -393,10 +425,10 @@ void FleetDialog::ShowProgress(int row, const QString& stage, int percent) {
 void FleetDialog::ShowResult(int row, const tm_fleet::FleetResult& result) {
     if (row >= m_pTable->rowCount()) return;
     QTableWidgetItem* item = m_pTable->item(row, kResult);
-    item->setText(QString::fromLatin1(tm_fleet::OutcomeText(result.result)) + ": " +
-                  Utf8(result.message));
+    const QString message = ShownUtf8Text(result.message);
+    item->setText(ShownUtf8Text(tm_fleet::OutcomeText(result.result)) + ": " + message);
     item->setToolTip(
-        Utf8(result.message) +
+        message +
         (result.backup.empty()
              ? QString()
              : QCoreApplication::translate("FleetDialog", "\nBackup: ") + Utf8(result.backup)));

@@ -9,6 +9,7 @@
 
 #include "dialog/DialogStrings.h"
 #include "dialog/SysText.h"
+#include "fleet/FleetStrings.h"
 #include "pages/PageStrings.h"
 #include "platform/Prompt.h"
 #include "platform/Windows1252.h"
@@ -29,12 +30,19 @@ namespace {
 
 // The translator of the plain texts while a ProgramLanguage is alive.
 std::atomic<const tm_platform::ShownTextTranslator*> g_pShownTexts{nullptr};
+std::atomic<const tm_platform::ShownTextTranslator*> g_pShownUtf8Texts{nullptr};
 
 std::optional<std::string> LookUp(const std::string& context, const std::string& source) {
     const std::string key = tm_platform::Win1252ToUtf8(source);
     const QString translated = QCoreApplication::translate(context.c_str(), key.c_str());
     if (translated.isEmpty() || translated == QString::fromUtf8(key)) return std::nullopt;
     return tm_dialog::ToSys(translated);
+}
+
+std::optional<std::string> LookUpUtf8(const std::string& context, const std::string& source) {
+    const QString translated = QCoreApplication::translate(context.c_str(), source.c_str());
+    if (translated.isEmpty() || translated == QString::fromUtf8(source)) return std::nullopt;
+    return translated.toStdString();
 }
 
 void Append(std::vector<tm_platform::SourceText>& texts, const char* context,
@@ -82,6 +90,7 @@ std::vector<tm_platform::SourceText> ProgramSourceTexts() {
     Append(texts, "RegHndStrings", vlreghnd::RegHndStrings());
     Append(texts, "DialogStrings", tm_dialog::DialogStrings());
     Append(texts, "PageStrings", tm_pages::PageStrings());
+    Append(texts, "FleetStrings", tm_fleet::FleetStrings());
     // A command's entry holds its status prompt and its tooltip, shown apart: one text each.
     for (const tm_platform::SourceText& text :
          tm_platform::ReadableTexts("ProgramStrings", tm_resources::ProgramStrings())) {
@@ -120,16 +129,24 @@ ProgramLanguage::ProgramLanguage(const QString& language) {
         m_qt.load(QStringLiteral(":/i18n/qt_%1.qm").arg(language)))
         QCoreApplication::installTranslator(&m_qt);
     if (!m_bLoaded) return;
-    m_pTexts = std::make_unique<tm_platform::ShownTextTranslator>(ProgramSourceTexts(), LookUp);
+    std::vector<tm_platform::SourceText> sources = ProgramSourceTexts();
+    std::vector<tm_platform::SourceText> utf8Sources;
+    for (const tm_platform::SourceText& source : sources)
+        utf8Sources.push_back({source.context, tm_platform::Win1252ToUtf8(source.text)});
+    m_pTexts = std::make_unique<tm_platform::ShownTextTranslator>(std::move(sources), LookUp);
+    m_pUtf8Texts =
+        std::make_unique<tm_platform::ShownTextTranslator>(std::move(utf8Sources), LookUpUtf8);
     m_pPrompt =
         std::make_unique<tm_platform::TranslatingPrompt>(tm_platform::CurrentPrompt(), *m_pTexts);
     m_pPrevious = tm_platform::SetPrompt(m_pPrompt.get());
     g_pShownTexts.store(m_pTexts.get());
+    g_pShownUtf8Texts.store(m_pUtf8Texts.get());
 }
 
 ProgramLanguage::~ProgramLanguage() {
     if (m_pPrompt) {
         g_pShownTexts.store(nullptr);
+        g_pShownUtf8Texts.store(nullptr);
         tm_platform::SetPrompt(m_pPrevious);
     }
     QCoreApplication::removeTranslator(&m_qt);
@@ -139,6 +156,11 @@ ProgramLanguage::~ProgramLanguage() {
 QString ShownText(const std::string& text) {
     const tm_platform::ShownTextTranslator* texts = g_pShownTexts.load();
     return tm_dialog::FromSys(texts != nullptr ? texts->Translate(text) : text);
+}
+
+QString ShownUtf8Text(const std::string& text) {
+    const tm_platform::ShownTextTranslator* texts = g_pShownUtf8Texts.load();
+    return QString::fromStdString(texts != nullptr ? texts->Translate(text) : text);
 }
 
 }  // namespace tm_shell

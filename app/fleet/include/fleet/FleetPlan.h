@@ -47,7 +47,8 @@ struct FleetPreview {
     // UTF-8 lines: the changes of a send (or the question that stands for them), or what a
     // load or a clock setting will do.
     std::vector<std::string> lines;
-    // Questions of the register's job that the one question answers for it.
+    // Questions of the register's job that the one question answers for it, whole (a front
+    // end translates them whole); the previews show the first line of each.
     std::vector<std::string> notes;
 };
 

@@ -54,11 +54,14 @@ class ProgramLanguage {
     QTranslator m_qt;
     bool m_bLoaded = false;
     std::unique_ptr<tm_platform::ShownTextTranslator> m_pTexts;
+    std::unique_ptr<tm_platform::ShownTextTranslator> m_pUtf8Texts;
     std::unique_ptr<tm_platform::TranslatingPrompt> m_pPrompt;
     tm_platform::Prompt* m_pPrevious = nullptr;
 };
 
 // A plain layer's text in the shown language (the text itself without a translation).
 QString ShownText(const std::string& text);
+// The same for a UTF-8 text (the fleet's messages, which may hold any file name).
+QString ShownUtf8Text(const std::string& text);
 
 }  // namespace tm_shell
