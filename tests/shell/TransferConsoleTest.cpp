@@ -173,7 +173,7 @@ void AnswerOverlap(bool overlap, std::shared_ptr<QString> caption = nullptr) {
     });
 }
 
-// The preview answers Send or Cancel; shown gets its changes as "table record field: register
+// The preview answers Send or Cancel; shown gets its changes as "Table record Field: register
 // -> document".
 void AnswerPreview(bool send, std::shared_ptr<QStringList> shown = nullptr) {
     WhenModal<CSendPreviewDialog>(
@@ -960,7 +960,7 @@ void TransferConsoleTest::sendBacksUpPreviewsAndVerifies() {
     QVERIFY(!SendOption(view, "verifyAfterSend")->isEnabled());
     WaitForTheJob(view);
 
-    QCOMPARE(*shown, QStringList{QStringLiteral("plu 2 price: 1,00 -> 150")});
+    QCOMPARE(*shown, QStringList{QStringLiteral("Plu 2 Price: 1,00 -> 150")});
     // The price's block and the block of the image checksum stamps were written and read back.
     QVERIFY2(Contains(PromptTexts(), kSendDone + "\nVerified: the register holds the 4096 bytes "
                                                  "sent."),
@@ -1049,7 +1049,7 @@ void TransferConsoleTest::restoreFromTheKx400Menu() {
 
     QVERIFY(QDir::fromNativeSeparators(*asked).endsWith(QStringLiteral("/backups")));
     QVERIFY(SimImage() == before);
-    QCOMPARE(*shown, QStringList{QStringLiteral("plu 2 price: 150 -> 1,00")});
+    QCOMPARE(*shown, QStringList{QStringLiteral("Plu 2 Price: 150 -> 1,00")});
     QVERIFY(Contains(PromptTexts(), "The register was restored from the backup."));
     QVERIFY(Contains(PromptTexts(), "will be replaced with the backup " + backup.toStdString()));
     // The document itself was not touched by the restore.

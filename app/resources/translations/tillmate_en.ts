@@ -1321,6 +1321,281 @@ Backup: </translation>
     </message>
 </context>
 <context>
+    <name>FleetStrings</name>
+    <message>
+        <source>the register has no name</source>
+        <translation>the register has no name</translation>
+    </message>
+    <message>
+        <source>the name is longer than %d characters</source>
+        <translation>the name is longer than %d characters</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; begins with a dot; it must be a plain file name</source>
+        <translation>the name &quot;%s&quot; begins with a dot; it must be a plain file name</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; ends with a dot or a blank</source>
+        <translation>the name &quot;%s&quot; ends with a dot or a blank</translation>
+    </message>
+    <message>
+        <source>the name holds a control character</source>
+        <translation>the name holds a control character</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; holds &apos;%s&apos;; it must be a plain file name</source>
+        <translation>the name &quot;%s&quot; holds &apos;%s&apos;; it must be a plain file name</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; is a device name on Windows</source>
+        <translation>the name &quot;%s&quot; is a device name on Windows</translation>
+    </message>
+    <message>
+        <source>the file is larger than a fleet file can be</source>
+        <translation>the file is larger than a fleet file can be</translation>
+    </message>
+    <message>
+        <source>the file is empty; its first line must name the columns name,port,document</source>
+        <translation>the file is empty; its first line must name the columns name,port,document</translation>
+    </message>
+    <message>
+        <source>the header names the column &quot;%s&quot; twice</source>
+        <translation>the header names the column &quot;%s&quot; twice</translation>
+    </message>
+    <message>
+        <source>the header has no column &quot;%s&quot;; the first line must name the columns name,port,document</source>
+        <translation>the header has no column &quot;%s&quot;; the first line must name the columns name,port,document</translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header has columns</source>
+        <translation>the row has more fields than the header has columns</translation>
+    </message>
+    <message>
+        <source>a fleet holds at most %d registers</source>
+        <translation>a fleet holds at most %d registers</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; is already the name of line %d</source>
+        <translation>the name &quot;%s&quot; is already the name of line %d</translation>
+    </message>
+    <message>
+        <source>the register &quot;%s&quot; has no port</source>
+        <translation>the register &quot;%s&quot; has no port</translation>
+    </message>
+    <message>
+        <source>the port &quot;%s&quot; is already the port of line %d</source>
+        <translation>the port &quot;%s&quot; is already the port of line %d</translation>
+    </message>
+    <message>
+        <source>the file names no register</source>
+        <translation>the file names no register</translation>
+    </message>
+    <message>
+        <source>line %d: %s</source>
+        <translation>line %d: %s</translation>
+    </message>
+    <message>
+        <source>load its memory into %s</source>
+        <translation>load its memory into %s</translation>
+    </message>
+    <message>
+        <source>set its clock to this computer&apos;s date and time</source>
+        <translation>set its clock to this computer&apos;s date and time</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Connecting</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Sending</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Verifying</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Saving</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>sent</translation>
+    </message>
+    <message>
+        <source>loaded</source>
+        <translation>loaded</translation>
+    </message>
+    <message>
+        <source>clock-set</source>
+        <translation>clock set</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>skipped</translation>
+    </message>
+    <message>
+        <source>stopped before it started</source>
+        <translation>stopped before it started</translation>
+    </message>
+    <message>
+        <source>stopped before it was written</source>
+        <translation>stopped before it was written</translation>
+    </message>
+    <message>
+        <source>not sent: the question was answered No</source>
+        <translation>not sent: the question was answered No</translation>
+    </message>
+    <message>
+        <source>not started: the question was answered No</source>
+        <translation>not started: the question was answered No</translation>
+    </message>
+    <message>
+        <source>stopped: %s</source>
+        <translation>stopped: %s</translation>
+    </message>
+    <message>
+        <source>internal error in %s, %s, %s</source>
+        <translation>internal error in %s, %s, %s</translation>
+    </message>
+    <message>
+        <source>stopped by an internal error</source>
+        <translation>stopped by an internal error</translation>
+    </message>
+    <message>
+        <source>stopped by an internal error: %s</source>
+        <translation>stopped by an internal error: %s</translation>
+    </message>
+    <message>
+        <source>not enough memory for this register</source>
+        <translation>not enough memory for this register</translation>
+    </message>
+    <message>
+        <source>not enough memory for this register: %s</source>
+        <translation>not enough memory for this register: %s</translation>
+    </message>
+    <message>
+        <source>the document %s could not be opened</source>
+        <translation>the document %s could not be opened</translation>
+    </message>
+    <message>
+        <source>the document %s could not be opened: %s</source>
+        <translation>the document %s could not be opened: %s</translation>
+    </message>
+    <message>
+        <source>no document of %s could be made</source>
+        <translation>no document of %s could be made</translation>
+    </message>
+    <message>
+        <source>no document of %s could be made: %s</source>
+        <translation>no document of %s could be made: %s</translation>
+    </message>
+    <message>
+        <source>the configuration of %s is not loaded</source>
+        <translation>the configuration of %s is not loaded</translation>
+    </message>
+    <message>
+        <source>the configuration of %s is not loaded: %s</source>
+        <translation>the configuration of %s is not loaded: %s</translation>
+    </message>
+    <message>
+        <source>nothing was sent</source>
+        <translation>nothing was sent</translation>
+    </message>
+    <message>
+        <source>nothing was sent: %s</source>
+        <translation>nothing was sent: %s</translation>
+    </message>
+    <message>
+        <source>nothing to write: the register already holds the image</source>
+        <translation>nothing to write: the register already holds the image</translation>
+    </message>
+    <message>
+        <source>nothing was sent; the register was not touched</source>
+        <translation>nothing was sent; the register was not touched</translation>
+    </message>
+    <message>
+        <source>nothing was sent; the register was not touched: %s</source>
+        <translation>nothing was sent; the register was not touched: %s</translation>
+    </message>
+    <message>
+        <source>the document was not sent whole (%d of %d blocks written)</source>
+        <translation>the document was not sent whole (%d of %d blocks written)</translation>
+    </message>
+    <message>
+        <source>the document was not sent whole (%d of %d blocks written): %s</source>
+        <translation>the document was not sent whole (%d of %d blocks written): %s</translation>
+    </message>
+    <message>
+        <source>the send was not verified (%d of %d blocks written)</source>
+        <translation>the send was not verified (%d of %d blocks written)</translation>
+    </message>
+    <message>
+        <source>the send was not verified (%d of %d blocks written): %s</source>
+        <translation>the send was not verified (%d of %d blocks written): %s</translation>
+    </message>
+    <message>
+        <source>sent and verified, %d of %d blocks written</source>
+        <translation>sent and verified, %d of %d blocks written</translation>
+    </message>
+    <message>
+        <source>sent, %d of %d blocks written</source>
+        <translation>sent, %d of %d blocks written</translation>
+    </message>
+    <message>
+        <source>nothing was loaded</source>
+        <translation>nothing was loaded</translation>
+    </message>
+    <message>
+        <source>nothing was loaded: %s</source>
+        <translation>nothing was loaded: %s</translation>
+    </message>
+    <message>
+        <source>the document %s could not be written</source>
+        <translation>the document %s could not be written</translation>
+    </message>
+    <message>
+        <source>the document %s could not be written: %s</source>
+        <translation>the document %s could not be written: %s</translation>
+    </message>
+    <message>
+        <source>loaded %d bytes into %s</source>
+        <translation>loaded %d bytes into %s</translation>
+    </message>
+    <message>
+        <source>the register&apos;s clock was not set</source>
+        <translation>the register&apos;s clock was not set</translation>
+    </message>
+    <message>
+        <source>the register&apos;s clock was not set: %s</source>
+        <translation>the register&apos;s clock was not set: %s</translation>
+    </message>
+    <message>
+        <source>clock set: %s</source>
+        <translation>clock set: %s</translation>
+    </message>
+</context>
+<context>
     <name>FloatingBar</name>
     <message>
         <source>Not enough timers available for this window.</source>
@@ -3013,6 +3288,22 @@ Do you want to continue?</translation>
     <message>
         <source>Send</source>
         <translation>Send</translation>
+    </message>
+    <message>
+        <source>(the table)</source>
+        <translation>(the table)</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>present</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>records</source>
+        <translation>records</translation>
     </message>
 </context>
 <context>

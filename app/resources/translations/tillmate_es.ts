@@ -1321,6 +1321,281 @@ Copia de seguridad: </translation>
     </message>
 </context>
 <context>
+    <name>FleetStrings</name>
+    <message>
+        <source>the register has no name</source>
+        <translation>la caja no tiene nombre</translation>
+    </message>
+    <message>
+        <source>the name is longer than %d characters</source>
+        <translation>el nombre tiene más de %d caracteres</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; begins with a dot; it must be a plain file name</source>
+        <translation>el nombre &quot;%s&quot; empieza por un punto; debe ser un nombre de archivo simple</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; ends with a dot or a blank</source>
+        <translation>el nombre &quot;%s&quot; termina en punto o en espacio</translation>
+    </message>
+    <message>
+        <source>the name holds a control character</source>
+        <translation>el nombre contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; holds &apos;%s&apos;; it must be a plain file name</source>
+        <translation>el nombre &quot;%s&quot; contiene &apos;%s&apos;; debe ser un nombre de archivo simple</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; is a device name on Windows</source>
+        <translation>el nombre &quot;%s&quot; es un nombre de dispositivo en Windows</translation>
+    </message>
+    <message>
+        <source>the file is larger than a fleet file can be</source>
+        <translation>el archivo es más grande de lo que puede ser un archivo de flota</translation>
+    </message>
+    <message>
+        <source>the file is empty; its first line must name the columns name,port,document</source>
+        <translation>el archivo está vacío; su primera línea debe nombrar las columnas name,port,document</translation>
+    </message>
+    <message>
+        <source>the header names the column &quot;%s&quot; twice</source>
+        <translation>la cabecera nombra dos veces la columna &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>the header has no column &quot;%s&quot;; the first line must name the columns name,port,document</source>
+        <translation>la cabecera no tiene la columna &quot;%s&quot;; la primera línea debe nombrar las columnas name,port,document</translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header has columns</source>
+        <translation>la fila tiene más campos que columnas la cabecera</translation>
+    </message>
+    <message>
+        <source>a fleet holds at most %d registers</source>
+        <translation>una flota tiene como máximo %d cajas</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; is already the name of line %d</source>
+        <translation>el nombre &quot;%s&quot; ya es el nombre de la línea %d</translation>
+    </message>
+    <message>
+        <source>the register &quot;%s&quot; has no port</source>
+        <translation>la caja &quot;%s&quot; no tiene puerto</translation>
+    </message>
+    <message>
+        <source>the port &quot;%s&quot; is already the port of line %d</source>
+        <translation>el puerto &quot;%s&quot; ya es el puerto de la línea %d</translation>
+    </message>
+    <message>
+        <source>the file names no register</source>
+        <translation>el archivo no nombra ninguna caja</translation>
+    </message>
+    <message>
+        <source>line %d: %s</source>
+        <translation>línea %d: %s</translation>
+    </message>
+    <message>
+        <source>load its memory into %s</source>
+        <translation>cargar su memoria en %s</translation>
+    </message>
+    <message>
+        <source>set its clock to this computer&apos;s date and time</source>
+        <translation>poner su reloj en la fecha y hora de este ordenador</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Enviando</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Verificando</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Guardando</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Reloj</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>enviado</translation>
+    </message>
+    <message>
+        <source>loaded</source>
+        <translation>cargado</translation>
+    </message>
+    <message>
+        <source>clock-set</source>
+        <translation>reloj ajustado</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fallido</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>omitido</translation>
+    </message>
+    <message>
+        <source>stopped before it started</source>
+        <translation>detenido antes de empezar</translation>
+    </message>
+    <message>
+        <source>stopped before it was written</source>
+        <translation>detenido antes de escribir</translation>
+    </message>
+    <message>
+        <source>not sent: the question was answered No</source>
+        <translation>no enviado: se respondió No a la pregunta</translation>
+    </message>
+    <message>
+        <source>not started: the question was answered No</source>
+        <translation>no iniciado: se respondió No a la pregunta</translation>
+    </message>
+    <message>
+        <source>stopped: %s</source>
+        <translation>detenido: %s</translation>
+    </message>
+    <message>
+        <source>internal error in %s, %s, %s</source>
+        <translation>error interno en %s, %s, %s</translation>
+    </message>
+    <message>
+        <source>stopped by an internal error</source>
+        <translation>detenido por un error interno</translation>
+    </message>
+    <message>
+        <source>stopped by an internal error: %s</source>
+        <translation>detenido por un error interno: %s</translation>
+    </message>
+    <message>
+        <source>not enough memory for this register</source>
+        <translation>no hay memoria suficiente para esta caja</translation>
+    </message>
+    <message>
+        <source>not enough memory for this register: %s</source>
+        <translation>no hay memoria suficiente para esta caja: %s</translation>
+    </message>
+    <message>
+        <source>the document %s could not be opened</source>
+        <translation>no se ha podido abrir el documento %s</translation>
+    </message>
+    <message>
+        <source>the document %s could not be opened: %s</source>
+        <translation>no se ha podido abrir el documento %s: %s</translation>
+    </message>
+    <message>
+        <source>no document of %s could be made</source>
+        <translation>no se ha podido crear un documento de %s</translation>
+    </message>
+    <message>
+        <source>no document of %s could be made: %s</source>
+        <translation>no se ha podido crear un documento de %s: %s</translation>
+    </message>
+    <message>
+        <source>the configuration of %s is not loaded</source>
+        <translation>la configuración de %s no está cargada</translation>
+    </message>
+    <message>
+        <source>the configuration of %s is not loaded: %s</source>
+        <translation>la configuración de %s no está cargada: %s</translation>
+    </message>
+    <message>
+        <source>nothing was sent</source>
+        <translation>no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>nothing was sent: %s</source>
+        <translation>no se ha enviado nada: %s</translation>
+    </message>
+    <message>
+        <source>nothing to write: the register already holds the image</source>
+        <translation>nada que escribir: la caja ya contiene la imagen</translation>
+    </message>
+    <message>
+        <source>nothing was sent; the register was not touched</source>
+        <translation>no se ha enviado nada; la caja no se ha tocado</translation>
+    </message>
+    <message>
+        <source>nothing was sent; the register was not touched: %s</source>
+        <translation>no se ha enviado nada; la caja no se ha tocado: %s</translation>
+    </message>
+    <message>
+        <source>the document was not sent whole (%d of %d blocks written)</source>
+        <translation>el documento no se ha enviado entero (%d de %d bloques escritos)</translation>
+    </message>
+    <message>
+        <source>the document was not sent whole (%d of %d blocks written): %s</source>
+        <translation>el documento no se ha enviado entero (%d de %d bloques escritos): %s</translation>
+    </message>
+    <message>
+        <source>the send was not verified (%d of %d blocks written)</source>
+        <translation>el envío no se ha verificado (%d de %d bloques escritos)</translation>
+    </message>
+    <message>
+        <source>the send was not verified (%d of %d blocks written): %s</source>
+        <translation>el envío no se ha verificado (%d de %d bloques escritos): %s</translation>
+    </message>
+    <message>
+        <source>sent and verified, %d of %d blocks written</source>
+        <translation>enviado y verificado, %d de %d bloques escritos</translation>
+    </message>
+    <message>
+        <source>sent, %d of %d blocks written</source>
+        <translation>enviado, %d de %d bloques escritos</translation>
+    </message>
+    <message>
+        <source>nothing was loaded</source>
+        <translation>no se ha cargado nada</translation>
+    </message>
+    <message>
+        <source>nothing was loaded: %s</source>
+        <translation>no se ha cargado nada: %s</translation>
+    </message>
+    <message>
+        <source>the document %s could not be written</source>
+        <translation>no se ha podido escribir el documento %s</translation>
+    </message>
+    <message>
+        <source>the document %s could not be written: %s</source>
+        <translation>no se ha podido escribir el documento %s: %s</translation>
+    </message>
+    <message>
+        <source>loaded %d bytes into %s</source>
+        <translation>cargados %d bytes en %s</translation>
+    </message>
+    <message>
+        <source>the register&apos;s clock was not set</source>
+        <translation>no se ha ajustado el reloj de la caja</translation>
+    </message>
+    <message>
+        <source>the register&apos;s clock was not set: %s</source>
+        <translation>no se ha ajustado el reloj de la caja: %s</translation>
+    </message>
+    <message>
+        <source>clock set: %s</source>
+        <translation>reloj ajustado: %s</translation>
+    </message>
+</context>
+<context>
     <name>FloatingBar</name>
     <message>
         <source>Not enough timers available for this window.</source>
@@ -3013,6 +3288,22 @@ Do you want to continue?</source>
     <message>
         <source>Send</source>
         <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>(the table)</source>
+        <translation>(la tabla)</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>presente</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <source>records</source>
+        <translation>registros</translation>
     </message>
 </context>
 <context>

@@ -1321,6 +1321,281 @@ Sauvegarde : </translation>
     </message>
 </context>
 <context>
+    <name>FleetStrings</name>
+    <message>
+        <source>the register has no name</source>
+        <translation>la caisse n&apos;a pas de nom</translation>
+    </message>
+    <message>
+        <source>the name is longer than %d characters</source>
+        <translation>le nom dépasse %d caractères</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; begins with a dot; it must be a plain file name</source>
+        <translation>le nom &quot;%s&quot; commence par un point ; ce doit être un simple nom de fichier</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; ends with a dot or a blank</source>
+        <translation>le nom &quot;%s&quot; se termine par un point ou un espace</translation>
+    </message>
+    <message>
+        <source>the name holds a control character</source>
+        <translation>le nom contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; holds &apos;%s&apos;; it must be a plain file name</source>
+        <translation>le nom &quot;%s&quot; contient &apos;%s&apos; ; ce doit être un simple nom de fichier</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; is a device name on Windows</source>
+        <translation>le nom &quot;%s&quot; est un nom de périphérique sous Windows</translation>
+    </message>
+    <message>
+        <source>the file is larger than a fleet file can be</source>
+        <translation>le fichier est plus grand que ne peut l&apos;être un fichier de parc</translation>
+    </message>
+    <message>
+        <source>the file is empty; its first line must name the columns name,port,document</source>
+        <translation>le fichier est vide ; sa première ligne doit nommer les colonnes name,port,document</translation>
+    </message>
+    <message>
+        <source>the header names the column &quot;%s&quot; twice</source>
+        <translation>l&apos;en-tête nomme deux fois la colonne &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>the header has no column &quot;%s&quot;; the first line must name the columns name,port,document</source>
+        <translation>l&apos;en-tête n&apos;a pas de colonne &quot;%s&quot; ; la première ligne doit nommer les colonnes name,port,document</translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header has columns</source>
+        <translation>la ligne a plus de champs que l&apos;en-tête n&apos;a de colonnes</translation>
+    </message>
+    <message>
+        <source>a fleet holds at most %d registers</source>
+        <translation>un parc compte au plus %d caisses</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; is already the name of line %d</source>
+        <translation>le nom &quot;%s&quot; est déjà celui de la ligne %d</translation>
+    </message>
+    <message>
+        <source>the register &quot;%s&quot; has no port</source>
+        <translation>la caisse &quot;%s&quot; n&apos;a pas de port</translation>
+    </message>
+    <message>
+        <source>the port &quot;%s&quot; is already the port of line %d</source>
+        <translation>le port &quot;%s&quot; est déjà celui de la ligne %d</translation>
+    </message>
+    <message>
+        <source>the file names no register</source>
+        <translation>le fichier ne nomme aucune caisse</translation>
+    </message>
+    <message>
+        <source>line %d: %s</source>
+        <translation>ligne %d : %s</translation>
+    </message>
+    <message>
+        <source>load its memory into %s</source>
+        <translation>charger sa mémoire dans %s</translation>
+    </message>
+    <message>
+        <source>set its clock to this computer&apos;s date and time</source>
+        <translation>régler son horloge sur la date et l&apos;heure de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>envoyé</translation>
+    </message>
+    <message>
+        <source>loaded</source>
+        <translation>chargé</translation>
+    </message>
+    <message>
+        <source>clock-set</source>
+        <translation>horloge réglée</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>ignoré</translation>
+    </message>
+    <message>
+        <source>stopped before it started</source>
+        <translation>arrêté avant le démarrage</translation>
+    </message>
+    <message>
+        <source>stopped before it was written</source>
+        <translation>arrêté avant l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>not sent: the question was answered No</source>
+        <translation>non envoyé : la réponse à la question a été Non</translation>
+    </message>
+    <message>
+        <source>not started: the question was answered No</source>
+        <translation>non démarré : la réponse à la question a été Non</translation>
+    </message>
+    <message>
+        <source>stopped: %s</source>
+        <translation>arrêté : %s</translation>
+    </message>
+    <message>
+        <source>internal error in %s, %s, %s</source>
+        <translation>erreur interne dans %s, %s, %s</translation>
+    </message>
+    <message>
+        <source>stopped by an internal error</source>
+        <translation>arrêté par une erreur interne</translation>
+    </message>
+    <message>
+        <source>stopped by an internal error: %s</source>
+        <translation>arrêté par une erreur interne : %s</translation>
+    </message>
+    <message>
+        <source>not enough memory for this register</source>
+        <translation>mémoire insuffisante pour cette caisse</translation>
+    </message>
+    <message>
+        <source>not enough memory for this register: %s</source>
+        <translation>mémoire insuffisante pour cette caisse : %s</translation>
+    </message>
+    <message>
+        <source>the document %s could not be opened</source>
+        <translation>le document %s n&apos;a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>the document %s could not be opened: %s</source>
+        <translation>le document %s n&apos;a pas pu être ouvert : %s</translation>
+    </message>
+    <message>
+        <source>no document of %s could be made</source>
+        <translation>aucun document de %s n&apos;a pu être créé</translation>
+    </message>
+    <message>
+        <source>no document of %s could be made: %s</source>
+        <translation>aucun document de %s n&apos;a pu être créé : %s</translation>
+    </message>
+    <message>
+        <source>the configuration of %s is not loaded</source>
+        <translation>la configuration de %s n&apos;est pas chargée</translation>
+    </message>
+    <message>
+        <source>the configuration of %s is not loaded: %s</source>
+        <translation>la configuration de %s n&apos;est pas chargée : %s</translation>
+    </message>
+    <message>
+        <source>nothing was sent</source>
+        <translation>rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>nothing was sent: %s</source>
+        <translation>rien n&apos;a été envoyé : %s</translation>
+    </message>
+    <message>
+        <source>nothing to write: the register already holds the image</source>
+        <translation>rien à écrire : la caisse contient déjà l&apos;image</translation>
+    </message>
+    <message>
+        <source>nothing was sent; the register was not touched</source>
+        <translation>rien n&apos;a été envoyé ; la caisse n&apos;a pas été modifiée</translation>
+    </message>
+    <message>
+        <source>nothing was sent; the register was not touched: %s</source>
+        <translation>rien n&apos;a été envoyé ; la caisse n&apos;a pas été modifiée : %s</translation>
+    </message>
+    <message>
+        <source>the document was not sent whole (%d of %d blocks written)</source>
+        <translation>le document n&apos;a pas été envoyé en entier (%d blocs sur %d écrits)</translation>
+    </message>
+    <message>
+        <source>the document was not sent whole (%d of %d blocks written): %s</source>
+        <translation>le document n&apos;a pas été envoyé en entier (%d blocs sur %d écrits) : %s</translation>
+    </message>
+    <message>
+        <source>the send was not verified (%d of %d blocks written)</source>
+        <translation>l&apos;envoi n&apos;a pas été vérifié (%d blocs sur %d écrits)</translation>
+    </message>
+    <message>
+        <source>the send was not verified (%d of %d blocks written): %s</source>
+        <translation>l&apos;envoi n&apos;a pas été vérifié (%d blocs sur %d écrits) : %s</translation>
+    </message>
+    <message>
+        <source>sent and verified, %d of %d blocks written</source>
+        <translation>envoyé et vérifié, %d blocs sur %d écrits</translation>
+    </message>
+    <message>
+        <source>sent, %d of %d blocks written</source>
+        <translation>envoyé, %d blocs sur %d écrits</translation>
+    </message>
+    <message>
+        <source>nothing was loaded</source>
+        <translation>rien n&apos;a été chargé</translation>
+    </message>
+    <message>
+        <source>nothing was loaded: %s</source>
+        <translation>rien n&apos;a été chargé : %s</translation>
+    </message>
+    <message>
+        <source>the document %s could not be written</source>
+        <translation>le document %s n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>the document %s could not be written: %s</source>
+        <translation>le document %s n&apos;a pas pu être écrit : %s</translation>
+    </message>
+    <message>
+        <source>loaded %d bytes into %s</source>
+        <translation>%d octets chargés dans %s</translation>
+    </message>
+    <message>
+        <source>the register&apos;s clock was not set</source>
+        <translation>l&apos;horloge de la caisse n&apos;a pas été réglée</translation>
+    </message>
+    <message>
+        <source>the register&apos;s clock was not set: %s</source>
+        <translation>l&apos;horloge de la caisse n&apos;a pas été réglée : %s</translation>
+    </message>
+    <message>
+        <source>clock set: %s</source>
+        <translation>horloge réglée : %s</translation>
+    </message>
+</context>
+<context>
     <name>FloatingBar</name>
     <message>
         <source>Not enough timers available for this window.</source>
@@ -3013,6 +3288,22 @@ Voulez-vous continuer ?</translation>
     <message>
         <source>Send</source>
         <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>(the table)</source>
+        <translation>(la table)</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>présent</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>records</source>
+        <translation>enregistrements</translation>
     </message>
 </context>
 <context>

@@ -1321,6 +1321,281 @@ Backup: </translation>
     </message>
 </context>
 <context>
+    <name>FleetStrings</name>
+    <message>
+        <source>the register has no name</source>
+        <translation>la cassa non ha un nome</translation>
+    </message>
+    <message>
+        <source>the name is longer than %d characters</source>
+        <translation>il nome supera i %d caratteri</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; begins with a dot; it must be a plain file name</source>
+        <translation>il nome &quot;%s&quot; inizia con un punto; deve essere un semplice nome di file</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; ends with a dot or a blank</source>
+        <translation>il nome &quot;%s&quot; termina con un punto o uno spazio</translation>
+    </message>
+    <message>
+        <source>the name holds a control character</source>
+        <translation>il nome contiene un carattere di controllo</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; holds &apos;%s&apos;; it must be a plain file name</source>
+        <translation>il nome &quot;%s&quot; contiene &apos;%s&apos;; deve essere un semplice nome di file</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; is a device name on Windows</source>
+        <translation>il nome &quot;%s&quot; è un nome di dispositivo in Windows</translation>
+    </message>
+    <message>
+        <source>the file is larger than a fleet file can be</source>
+        <translation>il file è più grande di quanto possa esserlo un file di flotta</translation>
+    </message>
+    <message>
+        <source>the file is empty; its first line must name the columns name,port,document</source>
+        <translation>il file è vuoto; la prima riga deve nominare le colonne name,port,document</translation>
+    </message>
+    <message>
+        <source>the header names the column &quot;%s&quot; twice</source>
+        <translation>l&apos;intestazione nomina due volte la colonna &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>the header has no column &quot;%s&quot;; the first line must name the columns name,port,document</source>
+        <translation>l&apos;intestazione non ha la colonna &quot;%s&quot;; la prima riga deve nominare le colonne name,port,document</translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header has columns</source>
+        <translation>la riga ha più campi delle colonne dell&apos;intestazione</translation>
+    </message>
+    <message>
+        <source>a fleet holds at most %d registers</source>
+        <translation>una flotta comprende al massimo %d casse</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; is already the name of line %d</source>
+        <translation>il nome &quot;%s&quot; è già il nome della riga %d</translation>
+    </message>
+    <message>
+        <source>the register &quot;%s&quot; has no port</source>
+        <translation>la cassa &quot;%s&quot; non ha una porta</translation>
+    </message>
+    <message>
+        <source>the port &quot;%s&quot; is already the port of line %d</source>
+        <translation>la porta &quot;%s&quot; è già la porta della riga %d</translation>
+    </message>
+    <message>
+        <source>the file names no register</source>
+        <translation>il file non nomina alcuna cassa</translation>
+    </message>
+    <message>
+        <source>line %d: %s</source>
+        <translation>riga %d: %s</translation>
+    </message>
+    <message>
+        <source>load its memory into %s</source>
+        <translation>caricarne la memoria in %s</translation>
+    </message>
+    <message>
+        <source>set its clock to this computer&apos;s date and time</source>
+        <translation>impostarne l&apos;orologio alla data e all&apos;ora di questo computer</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Caricamento</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Connessione</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Salvataggio</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Orologio</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>inviato</translation>
+    </message>
+    <message>
+        <source>loaded</source>
+        <translation>caricato</translation>
+    </message>
+    <message>
+        <source>clock-set</source>
+        <translation>orologio impostato</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>non riuscito</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>saltato</translation>
+    </message>
+    <message>
+        <source>stopped before it started</source>
+        <translation>interrotto prima dell&apos;avvio</translation>
+    </message>
+    <message>
+        <source>stopped before it was written</source>
+        <translation>interrotto prima della scrittura</translation>
+    </message>
+    <message>
+        <source>not sent: the question was answered No</source>
+        <translation>non inviato: alla domanda è stato risposto No</translation>
+    </message>
+    <message>
+        <source>not started: the question was answered No</source>
+        <translation>non avviato: alla domanda è stato risposto No</translation>
+    </message>
+    <message>
+        <source>stopped: %s</source>
+        <translation>interrotto: %s</translation>
+    </message>
+    <message>
+        <source>internal error in %s, %s, %s</source>
+        <translation>errore interno in %s, %s, %s</translation>
+    </message>
+    <message>
+        <source>stopped by an internal error</source>
+        <translation>interrotto da un errore interno</translation>
+    </message>
+    <message>
+        <source>stopped by an internal error: %s</source>
+        <translation>interrotto da un errore interno: %s</translation>
+    </message>
+    <message>
+        <source>not enough memory for this register</source>
+        <translation>memoria insufficiente per questa cassa</translation>
+    </message>
+    <message>
+        <source>not enough memory for this register: %s</source>
+        <translation>memoria insufficiente per questa cassa: %s</translation>
+    </message>
+    <message>
+        <source>the document %s could not be opened</source>
+        <translation>impossibile aprire il documento %s</translation>
+    </message>
+    <message>
+        <source>the document %s could not be opened: %s</source>
+        <translation>impossibile aprire il documento %s: %s</translation>
+    </message>
+    <message>
+        <source>no document of %s could be made</source>
+        <translation>impossibile creare un documento per %s</translation>
+    </message>
+    <message>
+        <source>no document of %s could be made: %s</source>
+        <translation>impossibile creare un documento per %s: %s</translation>
+    </message>
+    <message>
+        <source>the configuration of %s is not loaded</source>
+        <translation>la configurazione di %s non è caricata</translation>
+    </message>
+    <message>
+        <source>the configuration of %s is not loaded: %s</source>
+        <translation>la configurazione di %s non è caricata: %s</translation>
+    </message>
+    <message>
+        <source>nothing was sent</source>
+        <translation>nulla è stato inviato</translation>
+    </message>
+    <message>
+        <source>nothing was sent: %s</source>
+        <translation>nulla è stato inviato: %s</translation>
+    </message>
+    <message>
+        <source>nothing to write: the register already holds the image</source>
+        <translation>nulla da scrivere: la cassa contiene già l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>nothing was sent; the register was not touched</source>
+        <translation>nulla è stato inviato; la cassa non è stata toccata</translation>
+    </message>
+    <message>
+        <source>nothing was sent; the register was not touched: %s</source>
+        <translation>nulla è stato inviato; la cassa non è stata toccata: %s</translation>
+    </message>
+    <message>
+        <source>the document was not sent whole (%d of %d blocks written)</source>
+        <translation>il documento non è stato inviato per intero (%d blocchi su %d scritti)</translation>
+    </message>
+    <message>
+        <source>the document was not sent whole (%d of %d blocks written): %s</source>
+        <translation>il documento non è stato inviato per intero (%d blocchi su %d scritti): %s</translation>
+    </message>
+    <message>
+        <source>the send was not verified (%d of %d blocks written)</source>
+        <translation>l&apos;invio non è stato verificato (%d blocchi su %d scritti)</translation>
+    </message>
+    <message>
+        <source>the send was not verified (%d of %d blocks written): %s</source>
+        <translation>l&apos;invio non è stato verificato (%d blocchi su %d scritti): %s</translation>
+    </message>
+    <message>
+        <source>sent and verified, %d of %d blocks written</source>
+        <translation>inviato e verificato, %d blocchi su %d scritti</translation>
+    </message>
+    <message>
+        <source>sent, %d of %d blocks written</source>
+        <translation>inviato, %d blocchi su %d scritti</translation>
+    </message>
+    <message>
+        <source>nothing was loaded</source>
+        <translation>nulla è stato caricato</translation>
+    </message>
+    <message>
+        <source>nothing was loaded: %s</source>
+        <translation>nulla è stato caricato: %s</translation>
+    </message>
+    <message>
+        <source>the document %s could not be written</source>
+        <translation>impossibile scrivere il documento %s</translation>
+    </message>
+    <message>
+        <source>the document %s could not be written: %s</source>
+        <translation>impossibile scrivere il documento %s: %s</translation>
+    </message>
+    <message>
+        <source>loaded %d bytes into %s</source>
+        <translation>caricati %d byte in %s</translation>
+    </message>
+    <message>
+        <source>the register&apos;s clock was not set</source>
+        <translation>l&apos;orologio della cassa non è stato impostato</translation>
+    </message>
+    <message>
+        <source>the register&apos;s clock was not set: %s</source>
+        <translation>l&apos;orologio della cassa non è stato impostato: %s</translation>
+    </message>
+    <message>
+        <source>clock set: %s</source>
+        <translation>orologio impostato: %s</translation>
+    </message>
+</context>
+<context>
     <name>FloatingBar</name>
     <message>
         <source>Not enough timers available for this window.</source>
@@ -3013,6 +3288,22 @@ Continuare?</translation>
     <message>
         <source>Send</source>
         <translation>Invia</translation>
+    </message>
+    <message>
+        <source>(the table)</source>
+        <translation>(la tabella)</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>presente</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>assente</translation>
+    </message>
+    <message>
+        <source>records</source>
+        <translation>record</translation>
     </message>
 </context>
 <context>

@@ -1321,6 +1321,281 @@ Cópia de segurança: </translation>
     </message>
 </context>
 <context>
+    <name>FleetStrings</name>
+    <message>
+        <source>the register has no name</source>
+        <translation>a caixa não tem nome</translation>
+    </message>
+    <message>
+        <source>the name is longer than %d characters</source>
+        <translation>o nome tem mais de %d caracteres</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; begins with a dot; it must be a plain file name</source>
+        <translation>o nome &quot;%s&quot; começa por um ponto; tem de ser um nome de ficheiro simples</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; ends with a dot or a blank</source>
+        <translation>o nome &quot;%s&quot; termina com um ponto ou um espaço</translation>
+    </message>
+    <message>
+        <source>the name holds a control character</source>
+        <translation>o nome contém um carácter de controlo</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; holds &apos;%s&apos;; it must be a plain file name</source>
+        <translation>o nome &quot;%s&quot; contém &apos;%s&apos;; tem de ser um nome de ficheiro simples</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; is a device name on Windows</source>
+        <translation>o nome &quot;%s&quot; é um nome de dispositivo no Windows</translation>
+    </message>
+    <message>
+        <source>the file is larger than a fleet file can be</source>
+        <translation>o ficheiro é maior do que um ficheiro de frota pode ser</translation>
+    </message>
+    <message>
+        <source>the file is empty; its first line must name the columns name,port,document</source>
+        <translation>o ficheiro está vazio; a primeira linha tem de indicar as colunas name,port,document</translation>
+    </message>
+    <message>
+        <source>the header names the column &quot;%s&quot; twice</source>
+        <translation>o cabeçalho indica duas vezes a coluna &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>the header has no column &quot;%s&quot;; the first line must name the columns name,port,document</source>
+        <translation>o cabeçalho não tem a coluna &quot;%s&quot;; a primeira linha tem de indicar as colunas name,port,document</translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header has columns</source>
+        <translation>a linha tem mais campos do que colunas o cabeçalho</translation>
+    </message>
+    <message>
+        <source>a fleet holds at most %d registers</source>
+        <translation>uma frota tem no máximo %d caixas</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; is already the name of line %d</source>
+        <translation>o nome &quot;%s&quot; já é o nome da linha %d</translation>
+    </message>
+    <message>
+        <source>the register &quot;%s&quot; has no port</source>
+        <translation>a caixa &quot;%s&quot; não tem porta</translation>
+    </message>
+    <message>
+        <source>the port &quot;%s&quot; is already the port of line %d</source>
+        <translation>a porta &quot;%s&quot; já é a porta da linha %d</translation>
+    </message>
+    <message>
+        <source>the file names no register</source>
+        <translation>o ficheiro não indica nenhuma caixa</translation>
+    </message>
+    <message>
+        <source>line %d: %s</source>
+        <translation>linha %d: %s</translation>
+    </message>
+    <message>
+        <source>load its memory into %s</source>
+        <translation>carregar a sua memória para %s</translation>
+    </message>
+    <message>
+        <source>set its clock to this computer&apos;s date and time</source>
+        <translation>acertar o seu relógio com a data e a hora deste computador</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>A carregar</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>A ligar</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Cópia</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>A enviar</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>A verificar</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>A guardar</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Relógio</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>enviado</translation>
+    </message>
+    <message>
+        <source>loaded</source>
+        <translation>carregado</translation>
+    </message>
+    <message>
+        <source>clock-set</source>
+        <translation>relógio acertado</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falhou</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>ignorado</translation>
+    </message>
+    <message>
+        <source>stopped before it started</source>
+        <translation>parado antes de começar</translation>
+    </message>
+    <message>
+        <source>stopped before it was written</source>
+        <translation>parado antes da escrita</translation>
+    </message>
+    <message>
+        <source>not sent: the question was answered No</source>
+        <translation>não enviado: a pergunta teve a resposta Não</translation>
+    </message>
+    <message>
+        <source>not started: the question was answered No</source>
+        <translation>não iniciado: a pergunta teve a resposta Não</translation>
+    </message>
+    <message>
+        <source>stopped: %s</source>
+        <translation>parado: %s</translation>
+    </message>
+    <message>
+        <source>internal error in %s, %s, %s</source>
+        <translation>erro interno em %s, %s, %s</translation>
+    </message>
+    <message>
+        <source>stopped by an internal error</source>
+        <translation>parado por um erro interno</translation>
+    </message>
+    <message>
+        <source>stopped by an internal error: %s</source>
+        <translation>parado por um erro interno: %s</translation>
+    </message>
+    <message>
+        <source>not enough memory for this register</source>
+        <translation>memória insuficiente para esta caixa</translation>
+    </message>
+    <message>
+        <source>not enough memory for this register: %s</source>
+        <translation>memória insuficiente para esta caixa: %s</translation>
+    </message>
+    <message>
+        <source>the document %s could not be opened</source>
+        <translation>não foi possível abrir o documento %s</translation>
+    </message>
+    <message>
+        <source>the document %s could not be opened: %s</source>
+        <translation>não foi possível abrir o documento %s: %s</translation>
+    </message>
+    <message>
+        <source>no document of %s could be made</source>
+        <translation>não foi possível criar um documento de %s</translation>
+    </message>
+    <message>
+        <source>no document of %s could be made: %s</source>
+        <translation>não foi possível criar um documento de %s: %s</translation>
+    </message>
+    <message>
+        <source>the configuration of %s is not loaded</source>
+        <translation>a configuração de %s não está carregada</translation>
+    </message>
+    <message>
+        <source>the configuration of %s is not loaded: %s</source>
+        <translation>a configuração de %s não está carregada: %s</translation>
+    </message>
+    <message>
+        <source>nothing was sent</source>
+        <translation>nada foi enviado</translation>
+    </message>
+    <message>
+        <source>nothing was sent: %s</source>
+        <translation>nada foi enviado: %s</translation>
+    </message>
+    <message>
+        <source>nothing to write: the register already holds the image</source>
+        <translation>nada a escrever: a caixa já contém a imagem</translation>
+    </message>
+    <message>
+        <source>nothing was sent; the register was not touched</source>
+        <translation>nada foi enviado; a caixa não foi alterada</translation>
+    </message>
+    <message>
+        <source>nothing was sent; the register was not touched: %s</source>
+        <translation>nada foi enviado; a caixa não foi alterada: %s</translation>
+    </message>
+    <message>
+        <source>the document was not sent whole (%d of %d blocks written)</source>
+        <translation>o documento não foi enviado por inteiro (%d de %d blocos escritos)</translation>
+    </message>
+    <message>
+        <source>the document was not sent whole (%d of %d blocks written): %s</source>
+        <translation>o documento não foi enviado por inteiro (%d de %d blocos escritos): %s</translation>
+    </message>
+    <message>
+        <source>the send was not verified (%d of %d blocks written)</source>
+        <translation>o envio não foi verificado (%d de %d blocos escritos)</translation>
+    </message>
+    <message>
+        <source>the send was not verified (%d of %d blocks written): %s</source>
+        <translation>o envio não foi verificado (%d de %d blocos escritos): %s</translation>
+    </message>
+    <message>
+        <source>sent and verified, %d of %d blocks written</source>
+        <translation>enviado e verificado, %d de %d blocos escritos</translation>
+    </message>
+    <message>
+        <source>sent, %d of %d blocks written</source>
+        <translation>enviado, %d de %d blocos escritos</translation>
+    </message>
+    <message>
+        <source>nothing was loaded</source>
+        <translation>nada foi carregado</translation>
+    </message>
+    <message>
+        <source>nothing was loaded: %s</source>
+        <translation>nada foi carregado: %s</translation>
+    </message>
+    <message>
+        <source>the document %s could not be written</source>
+        <translation>não foi possível escrever o documento %s</translation>
+    </message>
+    <message>
+        <source>the document %s could not be written: %s</source>
+        <translation>não foi possível escrever o documento %s: %s</translation>
+    </message>
+    <message>
+        <source>loaded %d bytes into %s</source>
+        <translation>carregados %d bytes para %s</translation>
+    </message>
+    <message>
+        <source>the register&apos;s clock was not set</source>
+        <translation>o relógio da caixa não foi acertado</translation>
+    </message>
+    <message>
+        <source>the register&apos;s clock was not set: %s</source>
+        <translation>o relógio da caixa não foi acertado: %s</translation>
+    </message>
+    <message>
+        <source>clock set: %s</source>
+        <translation>relógio acertado: %s</translation>
+    </message>
+</context>
+<context>
     <name>FloatingBar</name>
     <message>
         <source>Not enough timers available for this window.</source>
@@ -3013,6 +3288,22 @@ Quer continuar?</translation>
     <message>
         <source>Send</source>
         <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>(the table)</source>
+        <translation>(a tabela)</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>presente</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <source>records</source>
+        <translation>registos</translation>
     </message>
 </context>
 <context>

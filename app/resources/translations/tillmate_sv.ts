@@ -1321,6 +1321,281 @@ Säkerhetskopia: </translation>
     </message>
 </context>
 <context>
+    <name>FleetStrings</name>
+    <message>
+        <source>the register has no name</source>
+        <translation>kassan har inget namn</translation>
+    </message>
+    <message>
+        <source>the name is longer than %d characters</source>
+        <translation>namnet är längre än %d tecken</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; begins with a dot; it must be a plain file name</source>
+        <translation>namnet &quot;%s&quot; börjar med en punkt; det måste vara ett enkelt filnamn</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; ends with a dot or a blank</source>
+        <translation>namnet &quot;%s&quot; slutar med en punkt eller ett blanksteg</translation>
+    </message>
+    <message>
+        <source>the name holds a control character</source>
+        <translation>namnet innehåller ett styrtecken</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; holds &apos;%s&apos;; it must be a plain file name</source>
+        <translation>namnet &quot;%s&quot; innehåller &apos;%s&apos;; det måste vara ett enkelt filnamn</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; is a device name on Windows</source>
+        <translation>namnet &quot;%s&quot; är ett enhetsnamn i Windows</translation>
+    </message>
+    <message>
+        <source>the file is larger than a fleet file can be</source>
+        <translation>filen är större än en flottfil kan vara</translation>
+    </message>
+    <message>
+        <source>the file is empty; its first line must name the columns name,port,document</source>
+        <translation>filen är tom; dess första rad måste ange kolumnerna name,port,document</translation>
+    </message>
+    <message>
+        <source>the header names the column &quot;%s&quot; twice</source>
+        <translation>rubrikraden anger kolumnen &quot;%s&quot; två gånger</translation>
+    </message>
+    <message>
+        <source>the header has no column &quot;%s&quot;; the first line must name the columns name,port,document</source>
+        <translation>rubrikraden saknar kolumnen &quot;%s&quot;; den första raden måste ange kolumnerna name,port,document</translation>
+    </message>
+    <message>
+        <source>the row has more fields than the header has columns</source>
+        <translation>raden har fler fält än rubrikraden har kolumner</translation>
+    </message>
+    <message>
+        <source>a fleet holds at most %d registers</source>
+        <translation>en flotta rymmer högst %d kassor</translation>
+    </message>
+    <message>
+        <source>the name &quot;%s&quot; is already the name of line %d</source>
+        <translation>namnet &quot;%s&quot; är redan namnet på rad %d</translation>
+    </message>
+    <message>
+        <source>the register &quot;%s&quot; has no port</source>
+        <translation>kassan &quot;%s&quot; har ingen port</translation>
+    </message>
+    <message>
+        <source>the port &quot;%s&quot; is already the port of line %d</source>
+        <translation>porten &quot;%s&quot; är redan porten på rad %d</translation>
+    </message>
+    <message>
+        <source>the file names no register</source>
+        <translation>filen anger ingen kassa</translation>
+    </message>
+    <message>
+        <source>line %d: %s</source>
+        <translation>rad %d: %s</translation>
+    </message>
+    <message>
+        <source>load its memory into %s</source>
+        <translation>läsa in dess minne till %s</translation>
+    </message>
+    <message>
+        <source>set its clock to this computer&apos;s date and time</source>
+        <translation>ställa dess klocka efter den här datorns datum och tid</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Läser in</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Ansluter</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Säkerhetskopia</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Skickar</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Kontrollerar</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Sparar</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Klocka</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>skickat</translation>
+    </message>
+    <message>
+        <source>loaded</source>
+        <translation>inläst</translation>
+    </message>
+    <message>
+        <source>clock-set</source>
+        <translation>klockan ställd</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>misslyckades</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>hoppades över</translation>
+    </message>
+    <message>
+        <source>stopped before it started</source>
+        <translation>stoppades innan det började</translation>
+    </message>
+    <message>
+        <source>stopped before it was written</source>
+        <translation>stoppades före skrivningen</translation>
+    </message>
+    <message>
+        <source>not sent: the question was answered No</source>
+        <translation>inte skickat: frågan besvarades med Nej</translation>
+    </message>
+    <message>
+        <source>not started: the question was answered No</source>
+        <translation>inte startat: frågan besvarades med Nej</translation>
+    </message>
+    <message>
+        <source>stopped: %s</source>
+        <translation>stoppad: %s</translation>
+    </message>
+    <message>
+        <source>internal error in %s, %s, %s</source>
+        <translation>internt fel i %s, %s, %s</translation>
+    </message>
+    <message>
+        <source>stopped by an internal error</source>
+        <translation>stoppades av ett internt fel</translation>
+    </message>
+    <message>
+        <source>stopped by an internal error: %s</source>
+        <translation>stoppades av ett internt fel: %s</translation>
+    </message>
+    <message>
+        <source>not enough memory for this register</source>
+        <translation>inte tillräckligt med minne för den här kassan</translation>
+    </message>
+    <message>
+        <source>not enough memory for this register: %s</source>
+        <translation>inte tillräckligt med minne för den här kassan: %s</translation>
+    </message>
+    <message>
+        <source>the document %s could not be opened</source>
+        <translation>dokumentet %s kunde inte öppnas</translation>
+    </message>
+    <message>
+        <source>the document %s could not be opened: %s</source>
+        <translation>dokumentet %s kunde inte öppnas: %s</translation>
+    </message>
+    <message>
+        <source>no document of %s could be made</source>
+        <translation>inget dokument för %s kunde skapas</translation>
+    </message>
+    <message>
+        <source>no document of %s could be made: %s</source>
+        <translation>inget dokument för %s kunde skapas: %s</translation>
+    </message>
+    <message>
+        <source>the configuration of %s is not loaded</source>
+        <translation>konfigurationen för %s är inte inläst</translation>
+    </message>
+    <message>
+        <source>the configuration of %s is not loaded: %s</source>
+        <translation>konfigurationen för %s är inte inläst: %s</translation>
+    </message>
+    <message>
+        <source>nothing was sent</source>
+        <translation>inget skickades</translation>
+    </message>
+    <message>
+        <source>nothing was sent: %s</source>
+        <translation>inget skickades: %s</translation>
+    </message>
+    <message>
+        <source>nothing to write: the register already holds the image</source>
+        <translation>inget att skriva: kassan har redan avbilden</translation>
+    </message>
+    <message>
+        <source>nothing was sent; the register was not touched</source>
+        <translation>inget skickades; kassan rördes inte</translation>
+    </message>
+    <message>
+        <source>nothing was sent; the register was not touched: %s</source>
+        <translation>inget skickades; kassan rördes inte: %s</translation>
+    </message>
+    <message>
+        <source>the document was not sent whole (%d of %d blocks written)</source>
+        <translation>dokumentet skickades inte helt (%d av %d block skrivna)</translation>
+    </message>
+    <message>
+        <source>the document was not sent whole (%d of %d blocks written): %s</source>
+        <translation>dokumentet skickades inte helt (%d av %d block skrivna): %s</translation>
+    </message>
+    <message>
+        <source>the send was not verified (%d of %d blocks written)</source>
+        <translation>sändningen kontrollerades inte (%d av %d block skrivna)</translation>
+    </message>
+    <message>
+        <source>the send was not verified (%d of %d blocks written): %s</source>
+        <translation>sändningen kontrollerades inte (%d av %d block skrivna): %s</translation>
+    </message>
+    <message>
+        <source>sent and verified, %d of %d blocks written</source>
+        <translation>skickat och kontrollerat, %d av %d block skrivna</translation>
+    </message>
+    <message>
+        <source>sent, %d of %d blocks written</source>
+        <translation>skickat, %d av %d block skrivna</translation>
+    </message>
+    <message>
+        <source>nothing was loaded</source>
+        <translation>inget lästes in</translation>
+    </message>
+    <message>
+        <source>nothing was loaded: %s</source>
+        <translation>inget lästes in: %s</translation>
+    </message>
+    <message>
+        <source>the document %s could not be written</source>
+        <translation>dokumentet %s kunde inte skrivas</translation>
+    </message>
+    <message>
+        <source>the document %s could not be written: %s</source>
+        <translation>dokumentet %s kunde inte skrivas: %s</translation>
+    </message>
+    <message>
+        <source>loaded %d bytes into %s</source>
+        <translation>läste in %d byte till %s</translation>
+    </message>
+    <message>
+        <source>the register&apos;s clock was not set</source>
+        <translation>kassans klocka ställdes inte</translation>
+    </message>
+    <message>
+        <source>the register&apos;s clock was not set: %s</source>
+        <translation>kassans klocka ställdes inte: %s</translation>
+    </message>
+    <message>
+        <source>clock set: %s</source>
+        <translation>klockan ställd: %s</translation>
+    </message>
+</context>
+<context>
     <name>FloatingBar</name>
     <message>
         <source>Not enough timers available for this window.</source>
@@ -3013,6 +3288,22 @@ Vill du fortsätta?</translation>
     <message>
         <source>Send</source>
         <translation>Skicka</translation>
+    </message>
+    <message>
+        <source>(the table)</source>
+        <translation>(tabellen)</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>finns</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>saknas</translation>
+    </message>
+    <message>
+        <source>records</source>
+        <translation>poster</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,9 @@
 
 #include "dialog/DialogButtons.h"
 #include "dialog/SysText.h"
+#include "pages/GridTables.h"
 #include "platform/StringTable.h"
+#include "shell/ProgramLanguage.h"
 #include "transfer/SafeSendStrings.h"
 
 using tm_tables::Difference;
@@ -32,16 +34,30 @@ QTreeWidgetItem* Leaf(QTreeWidgetItem* parent, const QString& place, const QStri
     return item;
 }
 
+// Where a difference lies, in the words of the grid's tables and columns.
+QString Place(const Difference& d) {
+    if (d.field.empty()) return QCoreApplication::translate("SendPreviewDialog", "(the table)");
+    return tm_pages::GridColumnLabel(d.table, d.field);
+}
+
+QString Present() {
+    return QCoreApplication::translate("SendPreviewDialog", "present");
+}
+
+QString Absent() {
+    return QCoreApplication::translate("SendPreviewDialog", "absent");
+}
+
 }  // namespace
 
 CSendPreviewDialog::CSendPreviewDialog(QWidget* parent, const SendPreview& preview)
     : QDialog(parent) {
     setObjectName(QStringLiteral("sendPreview"));
-    setWindowTitle(tm_dialog::FromSys(SafeSendString(kStrPreviewCaption)));
+    setWindowTitle(tm_shell::ShownText(SafeSendString(kStrPreviewCaption)));
     setModal(true);
 
     auto* header = new QLabel(
-        tm_dialog::FromSys(tm_platform::FormatTableText(
+        tm_shell::ShownText(tm_platform::FormatTableText(
             SafeSendString(kStrPreviewHeader), static_cast<int>(preview.differences.size()))),
         this);
     header->setWordWrap(true);
@@ -56,10 +72,10 @@ CSendPreviewDialog::CSendPreviewDialog(QWidget* parent, const SendPreview& previ
     m_pTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Fill(preview);
 
-    auto* blocks = new QLabel(tm_dialog::FromSys(preview.writeLine), this);
+    auto* blocks = new QLabel(tm_shell::ShownText(preview.writeLine), this);
     blocks->setObjectName(QStringLiteral("sendPreviewBlocks"));
     blocks->setVisible(!preview.writeLine.empty());
-    auto* question = new QLabel(tm_dialog::FromSys(SafeSendString(kStrPreviewAsk)), this);
+    auto* question = new QLabel(tm_shell::ShownText(SafeSendString(kStrPreviewAsk)), this);
     auto* buttons = tm_dialog::DialogButtons(this, tm_dialog::CancelButton::Shown);
     buttons->findChild<QPushButton*>(tm_dialog::IdName(1))
         ->setText(QCoreApplication::translate("SendPreviewDialog", "Send"));
@@ -80,20 +96,19 @@ void CSendPreviewDialog::Fill(const SendPreview& preview) {
         QTreeWidgetItem*& table = tables[d.table];
         if (table == nullptr) {
             table = new QTreeWidgetItem(m_pTree);
-            table->setText(kPlaceColumn, Utf8(d.table));
+            table->setText(kPlaceColumn, tm_pages::GridCaption(d.table));
             table->setExpanded(true);
         }
         switch (d.kind) {
             case Difference::Kind::RecordCount:
-                Leaf(table, QStringLiteral("records"), Utf8(d.from), Utf8(d.to));
+                Leaf(table, QCoreApplication::translate("SendPreviewDialog", "records"),
+                     Utf8(d.from), Utf8(d.to));
                 continue;
             case Difference::Kind::OnlyInFirst:
-                Leaf(table, Utf8(d.field.empty() ? std::string("(the table)") : d.field),
-                     QStringLiteral("present"), QStringLiteral("absent"));
+                Leaf(table, Place(d), Present(), Absent());
                 continue;
             case Difference::Kind::OnlyInSecond:
-                Leaf(table, Utf8(d.field.empty() ? std::string("(the table)") : d.field),
-                     QStringLiteral("absent"), QStringLiteral("present"));
+                Leaf(table, Place(d), Absent(), Present());
                 continue;
             case Difference::Kind::Value:
                 break;
@@ -107,7 +122,7 @@ void CSendPreviewDialog::Fill(const SendPreview& preview) {
             }
             parent = record;
         }
-        Leaf(parent, Utf8(d.field), Utf8(d.from), Utf8(d.to));
+        Leaf(parent, Place(d), Utf8(d.from), Utf8(d.to));
     }
     // A few changes are shown whole; many, table by table to open.
     if (preview.differences.size() <= kExpandAllBelow) m_pTree->expandAll();
