@@ -219,6 +219,8 @@ TEST_P(ClockReadBackTest, TheClockIsSetOnlyWhenItReadsBackWithinAMinute) {
                   "Data and time are succesfully initialized.\nThe Kx400 clock now "
                   "reads " +
                       c.readBack + ".");
+        // A clock that took the time is good news, not an error.
+        EXPECT_EQ(box.icon, PromptIcon::Information);
     } else {
         EXPECT_EQ(box.text, "The Kx400 clock reads " + c.readBack +
                                 " after it was set to 14-06-26 10:15.\nThe clock was not set.");

@@ -70,12 +70,13 @@ void CPrintersKx400::ShowError(int textId) {
     MessageS(textId, kStrTillmateCaption);
 }
 
-void CPrintersKx400::ShowText(const std::string& text, unsigned captionId) {
+void CPrintersKx400::ShowText(const std::string& text, unsigned captionId,
+                              tm_platform::PromptIcon icon) {
     tm_platform::PromptRequest request;
     request.owner = Get_m_hWndParent();
     request.caption = TransferString(captionId);
     request.text = text;
-    request.icon = tm_platform::PromptIcon::Error;
+    request.icon = icon;
     tm_platform::CurrentPrompt().Show(request);
 }
 
@@ -376,7 +377,7 @@ int CPrintersKx400::SetRealTimeClockData(int show) {
             ShowText(TransferString(kStrClockSet) + "\n" +
                          tm_platform::FormatTableText(TransferString(kStrClockReadBack),
                                                       m_strClockReadBack.c_str()),
-                     kStrClockSetCaption);
+                     kStrClockSetCaption, tm_platform::PromptIcon::Information);
         return 1;
     }
     const std::string failed = tm_platform::FormatTableText(TransferString(kStrClockNotSet),

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/Prompt.h"
 #include "scomam/VsComAm.h"
 
 class CPrintersKx400 : public VsComAm {
@@ -120,7 +121,8 @@ class CPrintersKx400 : public VsComAm {
   private:
     static bool IsWrongNationality(int reportedModel, int nationality);
     void ShowError(int textId);
-    void ShowText(const std::string& text, unsigned captionId);
+    void ShowText(const std::string& text, unsigned captionId,
+                  tm_platform::PromptIcon icon = tm_platform::PromptIcon::Error);
     // Ends a failed synchronisation: told (a box, or a lost line, or a stop).
     int SyncFailure(int textId);
     bool ClockCloseTo(const std::string& clock, const std::tm& set) const;
