@@ -13,19 +13,6 @@ namespace {
 using namespace tm_fleet;
 
 TEST(FleetStrings, ValuesAreFilledInOrderAndNeverCut) {
-    const struct {
-        const char* format;
-        std::vector<std::string> values;
-        const char* filled;
-    } cases[] = {
-        {"line %d: %s", {"7", "the row has more fields"}, "line 7: the row has more fields"},
-        {"100%% of %s", {"x"}, "100% of x"},
-        {"%s holds '%s'", {"a%sb", "%"}, "a%sb holds '%'"},  // a value is never read again
-        {"no values", {}, "no values"},
-        {"a %s too few", {}, "a %s too few"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(FilledText(c.format, c.values), c.filled) << c.format;
-
     // A path longer than a message buffer stays whole: scripts read the message.
     const std::string path = "/srv/" + std::string(400, 'd') + "/shop.kxn";
     EXPECT_EQ(FleetText(kStrDocumentNotOpened, path),

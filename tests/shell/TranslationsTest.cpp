@@ -17,6 +17,7 @@
 #include "pages/PageStrings.h"
 #include "pages/RecordRuleCheck.h"
 #include "platform/Prompt.h"
+#include "platform/SerialStrings.h"
 #include "platform/ShownTexts.h"
 #include "platform/Windows1252.h"
 #include "shell/LanguageMenu.h"
@@ -262,6 +263,9 @@ void TranslationsTest::composedMessagesShowTheChosenLanguage() {
         {tm_platform::FormatTableText(tm_pages::PageString(tm_pages::kStrHeadingTooWide), 45, 40),
          "Con i segni di doppia larghezza la riga occuperebbe 45 caratteri, e ne entrano al "
          "massimo 40.\nAccorciare la riga o scegliere meno caratteri; la riga resta com'è."},
+        {tm_platform::FillTableText(tm_platform::SerialString(tm_platform::kStrPortMissing),
+                                    "/dev/ttyUSB7"),
+         "La porta seriale /dev/ttyUSB7 non esiste."},
     };
     const tm_shell::ProgramLanguage italian(QStringLiteral("it"));
     for (const auto& c : cases)

@@ -88,23 +88,4 @@ std::string FleetString(unsigned id) {
     return FleetStrings().Get(id);
 }
 
-std::string FilledText(const std::string& format, const std::vector<std::string>& values) {
-    std::string text;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        const bool conversion = format[i] == '%' && i + 1 < format.size() &&
-                                (format[i + 1] == 's' || format[i + 1] == 'd');
-        if (conversion && next < values.size()) {
-            text += values[next++];
-            ++i;
-        } else if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == '%') {
-            text += '%';
-            ++i;
-        } else {
-            text += format[i];
-        }
-    }
-    return text;
-}
-
 }  // namespace tm_fleet

@@ -2,6 +2,17 @@
 // Written from the tables by the translations test: run it with
 // TILLMATE_WRITE_PLAIN_TEXTS=1 after a table changed, then the lupdate target.
 static const char* const kPlainTableTexts[] = {
+    QT_TRANSLATE_NOOP("SerialStrings", "Serial port %s does not exist."),
+    QT_TRANSLATE_NOOP("SerialStrings", "Serial port %s is in use by another program."),
+    QT_TRANSLATE_NOOP("SerialStrings", "Serial port %s cannot be opened: %s."),
+    QT_TRANSLATE_NOOP("SerialStrings", "Serial port %s has no device behind it."),
+    QT_TRANSLATE_NOOP("SerialStrings", "%s is not a serial port."),
+    QT_TRANSLATE_NOOP("SerialStrings", "No permission to open serial port %s (the user may need to join the port's group, often \"dialout\")."),
+    QT_TRANSLATE_NOOP("SerialStrings", "No permission to open serial port %s: %s is kept for the administrator (group \"root\", mode %s). Ask the administrator to give it to a group of users, such as \"dialout\"."),
+    QT_TRANSLATE_NOOP("SerialStrings", "No permission to open serial port %s: %s does not let its group \"%s\" read and write it (mode %s). Ask the administrator to allow it."),
+    QT_TRANSLATE_NOOP("SerialStrings", "No permission to open serial port %s: user \"%s\" is in the group \"%s\" of %s, and the system still refuses it. Ask the administrator."),
+    QT_TRANSLATE_NOOP("SerialStrings", "No permission to open serial port %s: user \"%s\" has joined the group \"%s\" of %s, but this session started before. Log out and back in (or start the program from \"newgrp %s\")."),
+    QT_TRANSLATE_NOOP("SerialStrings", "No permission to open serial port %s: %s belongs to the group \"%s\", and user \"%s\" is not in it. Join it with \"sudo usermod -aG %s %s\", then log out and back in."),
     QT_TRANSLATE_NOOP("LogFlStrings", "VlLogFl.dll Error"),
     QT_TRANSLATE_NOOP("LogFlStrings", "Error %d. The com port is not initialized.\nVerify if the settings parameret are correct."),
     QT_TRANSLATE_NOOP("LogFlStrings", "System error %d.\nComunication port not initialized. Function aborted."),

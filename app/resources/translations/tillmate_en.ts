@@ -3307,6 +3307,53 @@ Do you want to continue?</translation>
     </message>
 </context>
 <context>
+    <name>SerialStrings</name>
+    <message>
+        <source>Serial port %s does not exist.</source>
+        <translation>Serial port %s does not exist.</translation>
+    </message>
+    <message>
+        <source>Serial port %s is in use by another program.</source>
+        <translation>Serial port %s is in use by another program.</translation>
+    </message>
+    <message>
+        <source>Serial port %s cannot be opened: %s.</source>
+        <translation>Serial port %s cannot be opened: %s.</translation>
+    </message>
+    <message>
+        <source>Serial port %s has no device behind it.</source>
+        <translation>Serial port %s has no device behind it.</translation>
+    </message>
+    <message>
+        <source>%s is not a serial port.</source>
+        <translation>%s is not a serial port.</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s (the user may need to join the port&apos;s group, often &quot;dialout&quot;).</source>
+        <translation>No permission to open serial port %s (the user may need to join the port&apos;s group, often &quot;dialout&quot;).</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: %s is kept for the administrator (group &quot;root&quot;, mode %s). Ask the administrator to give it to a group of users, such as &quot;dialout&quot;.</source>
+        <translation>No permission to open serial port %s: %s is kept for the administrator (group &quot;root&quot;, mode %s). Ask the administrator to give it to a group of users, such as &quot;dialout&quot;.</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: %s does not let its group &quot;%s&quot; read and write it (mode %s). Ask the administrator to allow it.</source>
+        <translation>No permission to open serial port %s: %s does not let its group &quot;%s&quot; read and write it (mode %s). Ask the administrator to allow it.</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: user &quot;%s&quot; is in the group &quot;%s&quot; of %s, and the system still refuses it. Ask the administrator.</source>
+        <translation>No permission to open serial port %s: user &quot;%s&quot; is in the group &quot;%s&quot; of %s, and the system still refuses it. Ask the administrator.</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: user &quot;%s&quot; has joined the group &quot;%s&quot; of %s, but this session started before. Log out and back in (or start the program from &quot;newgrp %s&quot;).</source>
+        <translation>No permission to open serial port %s: user &quot;%s&quot; has joined the group &quot;%s&quot; of %s, but this session started before. Log out and back in (or start the program from &quot;newgrp %s&quot;).</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: %s belongs to the group &quot;%s&quot;, and user &quot;%s&quot; is not in it. Join it with &quot;sudo usermod -aG %s %s&quot;, then log out and back in.</source>
+        <translation>No permission to open serial port %s: %s belongs to the group &quot;%s&quot;, and user &quot;%s&quot; is not in it. Join it with &quot;sudo usermod -aG %s %s&quot;, then log out and back in.</translation>
+    </message>
+</context>
+<context>
     <name>TableFileCommands</name>
     <message>
         <source>Export table</source>

@@ -1309,7 +1309,7 @@ Copia de seguridad: </translation>
     </message>
     <message>
         <source>%1 of %2 registers succeeded. </source>
-        <translation>%1 de %2 cajas correctas. </translation>
+        <translation>Cajas correctas: %1 de %2. </translation>
     </message>
     <message>
         <source>Report: </source>
@@ -3304,6 +3304,53 @@ Do you want to continue?</source>
     <message>
         <source>records</source>
         <translation>registros</translation>
+    </message>
+</context>
+<context>
+    <name>SerialStrings</name>
+    <message>
+        <source>Serial port %s does not exist.</source>
+        <translation>El puerto serie %s no existe.</translation>
+    </message>
+    <message>
+        <source>Serial port %s is in use by another program.</source>
+        <translation>El puerto serie %s lo está usando otro programa.</translation>
+    </message>
+    <message>
+        <source>Serial port %s cannot be opened: %s.</source>
+        <translation>El puerto serie %s no se puede abrir: %s.</translation>
+    </message>
+    <message>
+        <source>Serial port %s has no device behind it.</source>
+        <translation>El puerto serie %s no tiene ningún dispositivo detrás.</translation>
+    </message>
+    <message>
+        <source>%s is not a serial port.</source>
+        <translation>%s no es un puerto serie.</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s (the user may need to join the port&apos;s group, often &quot;dialout&quot;).</source>
+        <translation>Sin permiso para abrir el puerto serie %s (puede que el usuario tenga que unirse al grupo del puerto, a menudo &quot;dialout&quot;).</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: %s is kept for the administrator (group &quot;root&quot;, mode %s). Ask the administrator to give it to a group of users, such as &quot;dialout&quot;.</source>
+        <translation>Sin permiso para abrir el puerto serie %s: %s está reservado al administrador (grupo &quot;root&quot;, modo %s). Pida al administrador que lo asigne a un grupo de usuarios, como &quot;dialout&quot;.</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: %s does not let its group &quot;%s&quot; read and write it (mode %s). Ask the administrator to allow it.</source>
+        <translation>Sin permiso para abrir el puerto serie %s: %s no deja que su grupo &quot;%s&quot; lo lea y escriba (modo %s). Pida al administrador que lo permita.</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: user &quot;%s&quot; is in the group &quot;%s&quot; of %s, and the system still refuses it. Ask the administrator.</source>
+        <translation>Sin permiso para abrir el puerto serie %s: el usuario &quot;%s&quot; está en el grupo &quot;%s&quot; de %s, y el sistema lo sigue rechazando. Consulte al administrador.</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: user &quot;%s&quot; has joined the group &quot;%s&quot; of %s, but this session started before. Log out and back in (or start the program from &quot;newgrp %s&quot;).</source>
+        <translation>Sin permiso para abrir el puerto serie %s: el usuario &quot;%s&quot; se ha unido al grupo &quot;%s&quot; de %s, pero esta sesión empezó antes. Cierre la sesión y vuelva a entrar (o inicie el programa desde &quot;newgrp %s&quot;).</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: %s belongs to the group &quot;%s&quot;, and user &quot;%s&quot; is not in it. Join it with &quot;sudo usermod -aG %s %s&quot;, then log out and back in.</source>
+        <translation>Sin permiso para abrir el puerto serie %s: %s pertenece al grupo &quot;%s&quot;, y el usuario &quot;%s&quot; no está en él. Únase con &quot;sudo usermod -aG %s %s&quot; y luego cierre la sesión y vuelva a entrar.</translation>
     </message>
 </context>
 <context>

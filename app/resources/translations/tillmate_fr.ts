@@ -1309,7 +1309,7 @@ Sauvegarde : </translation>
     </message>
     <message>
         <source>%1 of %2 registers succeeded. </source>
-        <translation>%1 caisses sur %2 réussies. </translation>
+        <translation>Caisses réussies : %1 sur %2. </translation>
     </message>
     <message>
         <source>Report: </source>
@@ -3304,6 +3304,53 @@ Voulez-vous continuer ?</translation>
     <message>
         <source>records</source>
         <translation>enregistrements</translation>
+    </message>
+</context>
+<context>
+    <name>SerialStrings</name>
+    <message>
+        <source>Serial port %s does not exist.</source>
+        <translation>Le port série %s n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Serial port %s is in use by another program.</source>
+        <translation>Le port série %s est utilisé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Serial port %s cannot be opened: %s.</source>
+        <translation>Le port série %s ne peut pas être ouvert : %s.</translation>
+    </message>
+    <message>
+        <source>Serial port %s has no device behind it.</source>
+        <translation>Le port série %s n&apos;a aucun appareil derrière lui.</translation>
+    </message>
+    <message>
+        <source>%s is not a serial port.</source>
+        <translation>%s n&apos;est pas un port série.</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s (the user may need to join the port&apos;s group, often &quot;dialout&quot;).</source>
+        <translation>Pas d&apos;autorisation pour ouvrir le port série %s (l&apos;utilisateur doit peut-être rejoindre le groupe du port, souvent « dialout »).</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: %s is kept for the administrator (group &quot;root&quot;, mode %s). Ask the administrator to give it to a group of users, such as &quot;dialout&quot;.</source>
+        <translation>Pas d&apos;autorisation pour ouvrir le port série %s : %s est réservé à l&apos;administrateur (groupe « root », mode %s). Demandez à l&apos;administrateur de le donner à un groupe d&apos;utilisateurs, comme « dialout ».</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: %s does not let its group &quot;%s&quot; read and write it (mode %s). Ask the administrator to allow it.</source>
+        <translation>Pas d&apos;autorisation pour ouvrir le port série %s : %s ne laisse pas son groupe « %s » le lire et l&apos;écrire (mode %s). Demandez à l&apos;administrateur de l&apos;autoriser.</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: user &quot;%s&quot; is in the group &quot;%s&quot; of %s, and the system still refuses it. Ask the administrator.</source>
+        <translation>Pas d&apos;autorisation pour ouvrir le port série %s : l&apos;utilisateur « %s » est dans le groupe « %s » de %s, et le système le refuse quand même. Demandez à l&apos;administrateur.</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: user &quot;%s&quot; has joined the group &quot;%s&quot; of %s, but this session started before. Log out and back in (or start the program from &quot;newgrp %s&quot;).</source>
+        <translation>Pas d&apos;autorisation pour ouvrir le port série %s : l&apos;utilisateur « %s » a rejoint le groupe « %s » de %s, mais cette session a commencé avant. Déconnectez-vous puis reconnectez-vous (ou lancez le programme depuis « newgrp %s »).</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: %s belongs to the group &quot;%s&quot;, and user &quot;%s&quot; is not in it. Join it with &quot;sudo usermod -aG %s %s&quot;, then log out and back in.</source>
+        <translation>Pas d&apos;autorisation pour ouvrir le port série %s : %s appartient au groupe « %s », et l&apos;utilisateur « %s » n&apos;en fait pas partie. Rejoignez-le avec « sudo usermod -aG %s %s », puis déconnectez-vous et reconnectez-vous.</translation>
     </message>
 </context>
 <context>

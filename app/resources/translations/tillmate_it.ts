@@ -1309,7 +1309,7 @@ Backup: </translation>
     </message>
     <message>
         <source>%1 of %2 registers succeeded. </source>
-        <translation>%1 casse su %2 riuscite. </translation>
+        <translation>Casse riuscite: %1 su %2. </translation>
     </message>
     <message>
         <source>Report: </source>
@@ -3304,6 +3304,53 @@ Continuare?</translation>
     <message>
         <source>records</source>
         <translation>record</translation>
+    </message>
+</context>
+<context>
+    <name>SerialStrings</name>
+    <message>
+        <source>Serial port %s does not exist.</source>
+        <translation>La porta seriale %s non esiste.</translation>
+    </message>
+    <message>
+        <source>Serial port %s is in use by another program.</source>
+        <translation>La porta seriale %s è usata da un altro programma.</translation>
+    </message>
+    <message>
+        <source>Serial port %s cannot be opened: %s.</source>
+        <translation>La porta seriale %s non può essere aperta: %s.</translation>
+    </message>
+    <message>
+        <source>Serial port %s has no device behind it.</source>
+        <translation>La porta seriale %s non ha alcun dispositivo collegato.</translation>
+    </message>
+    <message>
+        <source>%s is not a serial port.</source>
+        <translation>%s non è una porta seriale.</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s (the user may need to join the port&apos;s group, often &quot;dialout&quot;).</source>
+        <translation>Nessun permesso per aprire la porta seriale %s (l&apos;utente potrebbe dover entrare nel gruppo della porta, spesso &quot;dialout&quot;).</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: %s is kept for the administrator (group &quot;root&quot;, mode %s). Ask the administrator to give it to a group of users, such as &quot;dialout&quot;.</source>
+        <translation>Nessun permesso per aprire la porta seriale %s: %s è riservata all&apos;amministratore (gruppo &quot;root&quot;, modo %s). Chiedere all&apos;amministratore di assegnarla a un gruppo di utenti, come &quot;dialout&quot;.</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: %s does not let its group &quot;%s&quot; read and write it (mode %s). Ask the administrator to allow it.</source>
+        <translation>Nessun permesso per aprire la porta seriale %s: %s non permette al suo gruppo &quot;%s&quot; di leggerla e scriverla (modo %s). Chiedere all&apos;amministratore di consentirlo.</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: user &quot;%s&quot; is in the group &quot;%s&quot; of %s, and the system still refuses it. Ask the administrator.</source>
+        <translation>Nessun permesso per aprire la porta seriale %s: l&apos;utente &quot;%s&quot; è nel gruppo &quot;%s&quot; di %s, e il sistema la rifiuta comunque. Chiedere all&apos;amministratore.</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: user &quot;%s&quot; has joined the group &quot;%s&quot; of %s, but this session started before. Log out and back in (or start the program from &quot;newgrp %s&quot;).</source>
+        <translation>Nessun permesso per aprire la porta seriale %s: l&apos;utente &quot;%s&quot; è entrato nel gruppo &quot;%s&quot; di %s, ma questa sessione è iniziata prima. Uscire e rientrare (o avviare il programma da &quot;newgrp %s&quot;).</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: %s belongs to the group &quot;%s&quot;, and user &quot;%s&quot; is not in it. Join it with &quot;sudo usermod -aG %s %s&quot;, then log out and back in.</source>
+        <translation>Nessun permesso per aprire la porta seriale %s: %s appartiene al gruppo &quot;%s&quot;, e l&apos;utente &quot;%s&quot; non ne fa parte. Entrarvi con &quot;sudo usermod -aG %s %s&quot;, poi uscire e rientrare.</translation>
     </message>
 </context>
 <context>

@@ -1309,7 +1309,7 @@ Cópia de segurança: </translation>
     </message>
     <message>
         <source>%1 of %2 registers succeeded. </source>
-        <translation>%1 de %2 caixas com êxito. </translation>
+        <translation>Caixas com êxito: %1 de %2. </translation>
     </message>
     <message>
         <source>Report: </source>
@@ -3304,6 +3304,53 @@ Quer continuar?</translation>
     <message>
         <source>records</source>
         <translation>registos</translation>
+    </message>
+</context>
+<context>
+    <name>SerialStrings</name>
+    <message>
+        <source>Serial port %s does not exist.</source>
+        <translation>A porta série %s não existe.</translation>
+    </message>
+    <message>
+        <source>Serial port %s is in use by another program.</source>
+        <translation>A porta série %s está a ser usada por outro programa.</translation>
+    </message>
+    <message>
+        <source>Serial port %s cannot be opened: %s.</source>
+        <translation>A porta série %s não pode ser aberta: %s.</translation>
+    </message>
+    <message>
+        <source>Serial port %s has no device behind it.</source>
+        <translation>A porta série %s não tem nenhum dispositivo ligado.</translation>
+    </message>
+    <message>
+        <source>%s is not a serial port.</source>
+        <translation>%s não é uma porta série.</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s (the user may need to join the port&apos;s group, often &quot;dialout&quot;).</source>
+        <translation>Sem permissão para abrir a porta série %s (o utilizador pode ter de aderir ao grupo da porta, muitas vezes &quot;dialout&quot;).</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: %s is kept for the administrator (group &quot;root&quot;, mode %s). Ask the administrator to give it to a group of users, such as &quot;dialout&quot;.</source>
+        <translation>Sem permissão para abrir a porta série %s: %s está reservada ao administrador (grupo &quot;root&quot;, modo %s). Peça ao administrador que a atribua a um grupo de utilizadores, como &quot;dialout&quot;.</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: %s does not let its group &quot;%s&quot; read and write it (mode %s). Ask the administrator to allow it.</source>
+        <translation>Sem permissão para abrir a porta série %s: %s não deixa o seu grupo &quot;%s&quot; lê-la e escrevê-la (modo %s). Peça ao administrador que o permita.</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: user &quot;%s&quot; is in the group &quot;%s&quot; of %s, and the system still refuses it. Ask the administrator.</source>
+        <translation>Sem permissão para abrir a porta série %s: o utilizador &quot;%s&quot; está no grupo &quot;%s&quot; de %s, e o sistema continua a recusá-la. Consulte o administrador.</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: user &quot;%s&quot; has joined the group &quot;%s&quot; of %s, but this session started before. Log out and back in (or start the program from &quot;newgrp %s&quot;).</source>
+        <translation>Sem permissão para abrir a porta série %s: o utilizador &quot;%s&quot; aderiu ao grupo &quot;%s&quot; de %s, mas esta sessão começou antes. Termine a sessão e volte a entrar (ou inicie o programa a partir de &quot;newgrp %s&quot;).</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: %s belongs to the group &quot;%s&quot;, and user &quot;%s&quot; is not in it. Join it with &quot;sudo usermod -aG %s %s&quot;, then log out and back in.</source>
+        <translation>Sem permissão para abrir a porta série %s: %s pertence ao grupo &quot;%s&quot;, e o utilizador &quot;%s&quot; não está nele. Adira com &quot;sudo usermod -aG %s %s&quot; e depois termine a sessão e volte a entrar.</translation>
     </message>
 </context>
 <context>

@@ -3307,6 +3307,53 @@ Vill du fortsätta?</translation>
     </message>
 </context>
 <context>
+    <name>SerialStrings</name>
+    <message>
+        <source>Serial port %s does not exist.</source>
+        <translation>Serieporten %s finns inte.</translation>
+    </message>
+    <message>
+        <source>Serial port %s is in use by another program.</source>
+        <translation>Serieporten %s används av ett annat program.</translation>
+    </message>
+    <message>
+        <source>Serial port %s cannot be opened: %s.</source>
+        <translation>Serieporten %s kan inte öppnas: %s.</translation>
+    </message>
+    <message>
+        <source>Serial port %s has no device behind it.</source>
+        <translation>Serieporten %s har ingen enhet bakom sig.</translation>
+    </message>
+    <message>
+        <source>%s is not a serial port.</source>
+        <translation>%s är inte en serieport.</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s (the user may need to join the port&apos;s group, often &quot;dialout&quot;).</source>
+        <translation>Behörighet saknas för att öppna serieporten %s (användaren kan behöva gå med i portens grupp, ofta &quot;dialout&quot;).</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: %s is kept for the administrator (group &quot;root&quot;, mode %s). Ask the administrator to give it to a group of users, such as &quot;dialout&quot;.</source>
+        <translation>Behörighet saknas för att öppna serieporten %s: %s är reserverad för administratören (grupp &quot;root&quot;, läge %s). Be administratören att ge den till en grupp användare, till exempel &quot;dialout&quot;.</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: %s does not let its group &quot;%s&quot; read and write it (mode %s). Ask the administrator to allow it.</source>
+        <translation>Behörighet saknas för att öppna serieporten %s: %s låter inte sin grupp &quot;%s&quot; läsa och skriva (läge %s). Be administratören att tillåta det.</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: user &quot;%s&quot; is in the group &quot;%s&quot; of %s, and the system still refuses it. Ask the administrator.</source>
+        <translation>Behörighet saknas för att öppna serieporten %s: användaren &quot;%s&quot; är med i gruppen &quot;%s&quot; för %s, och systemet vägrar ändå. Fråga administratören.</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: user &quot;%s&quot; has joined the group &quot;%s&quot; of %s, but this session started before. Log out and back in (or start the program from &quot;newgrp %s&quot;).</source>
+        <translation>Behörighet saknas för att öppna serieporten %s: användaren &quot;%s&quot; har gått med i gruppen &quot;%s&quot; för %s, men den här sessionen startade innan. Logga ut och in igen (eller starta programmet från &quot;newgrp %s&quot;).</translation>
+    </message>
+    <message>
+        <source>No permission to open serial port %s: %s belongs to the group &quot;%s&quot;, and user &quot;%s&quot; is not in it. Join it with &quot;sudo usermod -aG %s %s&quot;, then log out and back in.</source>
+        <translation>Behörighet saknas för att öppna serieporten %s: %s tillhör gruppen &quot;%s&quot;, och användaren &quot;%s&quot; är inte med i den. Gå med med &quot;sudo usermod -aG %s %s&quot; och logga sedan ut och in igen.</translation>
+    </message>
+</context>
+<context>
     <name>TableFileCommands</name>
     <message>
         <source>Export table</source>

@@ -4,6 +4,7 @@
 #include "document/ClipboardStrings.h"
 #include "document/DocumentStrings.h"
 #include "logfl/LogFlStrings.h"
+#include "platform/SerialStrings.h"
 #include "pswfl/PswStrings.h"
 #include "scomam/SComAmStrings.h"
 #include "transfer/SafeSendStrings.h"
@@ -13,6 +14,7 @@ namespace tm_transfer {
 
 std::vector<tm_platform::SourceText> PlainSourceTexts() {
     const std::pair<const char*, const tm_platform::StringTable&> tables[] = {
+        {"SerialStrings", tm_platform::SerialStrings()},
         {"LogFlStrings", vllogfl::LogFlStrings()},
         {"ConvStrings", vlconv::ConvStrings()},
         {"SComAmStrings", vlscomam::SComAmStrings()},

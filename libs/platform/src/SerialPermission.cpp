@@ -1,5 +1,7 @@
 #include "SerialPermission.h"
 
+#include "platform/SerialStrings.h"
+
 #ifndef _WIN32
 
 #include <grp.h>
@@ -65,29 +67,21 @@ PortAccess ExamineAccess(const std::string& port, const std::string& path) {
 }
 
 std::string PermissionDeniedText(const PortAccess& a) {
-    const std::string head = "No permission to open serial port " + a.port + ": ";
     const std::string user = a.user.empty() ? std::string("$USER") : a.user;
-    if (a.group.empty())
-        return "No permission to open serial port " + a.port +
-               " (the user may need to join the port's group, often \"dialout\").";
+    const std::string mode = OctalMode(a.mode);
+    if (a.group.empty()) return FillTableText(SerialString(kStrNoPermission), a.port);
     if (a.groupIsRoot)
-        return head + a.path + " is kept for the administrator (group \"root\", mode " +
-               OctalMode(a.mode) +
-               "). Ask the administrator to give it to a group of users, such as \"dialout\".";
+        return FillTableText(SerialString(kStrNoPermissionRootGroup), a.port, a.path, mode);
     if ((a.mode & 060u) != 060u)
-        return head + a.path + " does not let its group \"" + a.group +
-               "\" read and write it (mode " + OctalMode(a.mode) + "). Ask the administrator " +
-               "to allow it.";
+        return FillTableText(SerialString(kStrNoPermissionGroupMode), a.port, a.path, a.group,
+                             mode);
     if (a.inGroupNow)
-        return head + "user \"" + user + "\" is in the group \"" + a.group + "\" of " + a.path +
-               ", and the system still refuses it. Ask the administrator.";
+        return FillTableText(SerialString(kStrNoPermissionRefused), a.port, user, a.group, a.path);
     if (a.listedInGroup)
-        return head + "user \"" + user + "\" has joined the group \"" + a.group + "\" of " +
-               a.path + ", but this session started before. Log out and back in (or start " +
-               "the program from \"newgrp " + a.group + "\").";
-    return head + a.path + " belongs to the group \"" + a.group + "\", and user \"" + user +
-           "\" is not in it. Join it with \"sudo usermod -aG " + a.group + " " + user +
-           "\", then log out and back in.";
+        return FillTableText(SerialString(kStrNoPermissionJoinedLater), a.port, user, a.group,
+                             a.path, a.group);
+    return FillTableText(SerialString(kStrNoPermissionNotInGroup), a.port, a.path, a.group, user,
+                         a.group, user);
 }
 
 }  // namespace tm_platform::serial_detail

@@ -23,6 +23,7 @@
 #include "SerialTiming.h"
 #include "platform/Clock.h"
 #include "platform/SerialDevice.h"
+#include "platform/SerialStrings.h"
 
 namespace tm_platform {
 
@@ -143,16 +144,16 @@ std::string OpenFailureText(const std::string& name, int code) {
         case ENOENT:
         case ENXIO:
         case ENODEV:
-            return "Serial port " + name + " does not exist.";
+            return FillTableText(SerialString(kStrPortMissing), name);
         case EBUSY:
         case EWOULDBLOCK:
-            return "Serial port " + name + " is in use by another program.";
+            return FillTableText(SerialString(kStrPortBusy), name);
         case EACCES:
         case EPERM:
             return serial_detail::PermissionDeniedText(serial_detail::ExamineAccess(
                 name, name.find('/') == std::string::npos ? "/dev/" + name : name));
         default:
-            return "Serial port " + name + " cannot be opened: " + ErrnoText(code) + ".";
+            return FillTableText(SerialString(kStrPortCannotOpen), name, ErrnoText(code));
     }
 }
 
@@ -591,7 +592,7 @@ std::unique_ptr<SerialDevice> OpenSystemDevice(const std::string& name, SerialEr
         error = SerialError{code, std::move(text)};
         return nullptr;
     };
-    if (!isatty(fd)) return refuse(ENOTTY, name + " is not a serial port.");
+    if (!isatty(fd)) return refuse(ENOTTY, FillTableText(SerialString(kStrNotASerialPort), name));
     // Held by another program: it has the lock, or it asked the kernel for the port alone.
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int code = errno == EWOULDBLOCK ? EBUSY : errno;

@@ -12,6 +12,7 @@
 #include "SerialDeviceInternal.h"
 #include "platform/Clock.h"
 #include "platform/SerialDevice.h"
+#include "platform/SerialStrings.h"
 
 namespace tm_platform {
 
@@ -279,8 +280,8 @@ std::unique_ptr<SerialDevice> OpenSimulatedDevice(const std::string& name, Seria
         const auto found = registry.ports.find(key);
         if (found == registry.ports.end()) return nullptr;
         if (registry.open.count(key) != 0) {
-            error = SerialError{
-                EBUSY, "Serial port " + found->second.name + " is in use by another program."};
+            error =
+                SerialError{EBUSY, FillTableText(SerialString(kStrPortBusy), found->second.name)};
             return nullptr;
         }
         factory = found->second.factory;
@@ -292,7 +293,7 @@ std::unique_ptr<SerialDevice> OpenSimulatedDevice(const std::string& name, Seria
         Registry& registry = TheRegistry();
         std::lock_guard lock(registry.lock);
         registry.open.erase(key);
-        error = SerialError{ENODEV, "Serial port " + registered + " has no device behind it."};
+        error = SerialError{ENODEV, FillTableText(SerialString(kStrPortNoDevice), registered)};
         return nullptr;
     }
     return std::make_unique<SimulatedDevice>(registered, key, std::move(peer));

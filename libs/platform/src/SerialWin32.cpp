@@ -17,6 +17,7 @@
 #include "SerialDeviceInternal.h"
 #include "SerialTiming.h"
 #include "SerialWin32Calls.h"
+#include "platform/SerialStrings.h"
 #include "platform/Clock.h"
 #include "platform/SerialDevice.h"
 
@@ -96,13 +97,13 @@ bool IsGoneError(DWORD code) {
 std::string OpenFailureText(const std::string& name, DWORD code) {
     switch (ErrnoOf(code)) {
         case ENOENT:
-            return "Serial port " + name + " does not exist.";
+            return FillTableText(SerialString(kStrPortMissing), name);
         case EBUSY:
             // A COM port answers "access denied" to every open after the first.
-            return "Serial port " + name + " is in use by another program.";
+            return FillTableText(SerialString(kStrPortBusy), name);
         default:
-            return "Serial port " + name + " cannot be opened: " + win32_detail::ErrorText(code) +
-                   ".";
+            return FillTableText(SerialString(kStrPortCannotOpen), name,
+                                 win32_detail::ErrorText(code));
     }
 }
 
@@ -526,7 +527,7 @@ Win32CommCalls& CommCalls() {
 
 std::unique_ptr<SerialDevice> OpenSystemDevice(const std::string& name, SerialError& error) {
     if (!IsPlainName(name) && name.rfind("\\\\.\\", 0) != 0) {
-        error = SerialError{ENOENT, "Serial port " + name + " does not exist."};
+        error = SerialError{ENOENT, FillTableText(SerialString(kStrPortMissing), name)};
         return nullptr;
     }
     const std::wstring path = DevicePath(name);
@@ -548,7 +549,7 @@ std::unique_ptr<SerialDevice> OpenSystemDevice(const std::string& name, SerialEr
     COMMTIMEOUTS originalTimeouts{};
     if (Calls().getFileType(port) != FILE_TYPE_CHAR || !Calls().getCommState(port, &original) ||
         !Calls().getCommTimeouts(port, &originalTimeouts))
-        return refuse(ENOTTY, name + " is not a serial port.");
+        return refuse(ENOTTY, FillTableText(SerialString(kStrNotASerialPort), name));
     Calls().setupComm(port, kQueueSize, kQueueSize);
     // Raw bytes both ways, keeping the port's speed, framing and flow control.
     DCB raw = original;

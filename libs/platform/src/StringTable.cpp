@@ -14,7 +14,9 @@ std::string StringTable::Get(unsigned id) const {
     return found == m_texts.end() ? std::string() : found->second;
 }
 
-bool StringTable::Has(unsigned id) const { return m_texts.count(id) != 0; }
+bool StringTable::Has(unsigned id) const {
+    return m_texts.count(id) != 0;
+}
 
 std::string FormatBoundedV(std::size_t capacity, const char* format, va_list args) {
     if (capacity == 0 || format == nullptr) return std::string();
@@ -29,6 +31,25 @@ std::string FormatBounded(const char* format, ...) {
     va_start(args, format);
     std::string text = FormatBoundedV(kMessageBufferSize, format, args);
     va_end(args);
+    return text;
+}
+
+std::string FillText(const std::string& format, const std::vector<std::string>& values) {
+    std::string text;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const bool conversion = format[i] == '%' && i + 1 < format.size() &&
+                                (format[i + 1] == 's' || format[i + 1] == 'd');
+        if (conversion && next < values.size()) {
+            text += values[next++];
+            ++i;
+        } else if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == '%') {
+            text += '%';
+            ++i;
+        } else {
+            text += format[i];
+        }
+    }
     return text;
 }
 

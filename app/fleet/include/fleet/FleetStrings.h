@@ -96,19 +96,11 @@ enum FleetStringId : unsigned {
 const tm_platform::StringTable& FleetStrings();
 std::string FleetString(unsigned id);
 
-// A text of the table with its %s and %d filled by values in their order, whole however long
-// it comes out (it may hold paths).
-std::string FilledText(const std::string& format, const std::vector<std::string>& values);
-
+// A text of the table with its %s and %d filled by values, whole however long (it may hold
+// paths).
 template <typename... Values>
 std::string FleetText(unsigned id, const Values&... values) {
-    [[maybe_unused]] const auto text = [](const auto& value) {
-        if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>)
-            return std::to_string(value);
-        else
-            return std::string(value);
-    };
-    return FilledText(FleetString(id), {text(values)...});
+    return tm_platform::FillTableText(FleetString(id), values...);
 }
 
 }  // namespace tm_fleet

@@ -7,7 +7,9 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace tm_platform {
 
@@ -16,13 +18,13 @@ namespace tm_platform {
 inline constexpr std::size_t kMessageBufferSize = 250;
 
 class StringTable {
-public:
+  public:
     StringTable(std::initializer_list<std::pair<const unsigned, const char*>> entries);
     // The text of id, or an empty string when the table has none.
     std::string Get(unsigned id) const;
     bool Has(unsigned id) const;
 
-private:
+  private:
     std::map<unsigned, std::string> m_texts;
 };
 
@@ -41,6 +43,22 @@ std::string FormatTableText(const std::string& format, Args... args) {
 #pragma GCC diagnostic pop
     if (written < 0) return std::string();
     return std::string(buffer);
+}
+
+// A table's text with its %s and %d filled by values in their order, whole however long it
+// comes out (for texts that name paths and ports); "%%" is "%". A value is never read as a
+// format.
+std::string FillText(const std::string& format, const std::vector<std::string>& values);
+
+template <typename... Values>
+std::string FillTableText(const std::string& format, const Values&... values) {
+    [[maybe_unused]] const auto text = [](const auto& value) {
+        if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>)
+            return std::to_string(value);
+        else
+            return std::string(value);
+    };
+    return FillText(format, {text(values)...});
 }
 
 }  // namespace tm_platform
