@@ -22,6 +22,7 @@
 #include "platform/Windows1252.h"
 #include "shell/LanguageMenu.h"
 #include "shell/ProgramLanguage.h"
+#include "tables/FieldRuleStrings.h"
 #include "transfer/SafeSendStrings.h"
 #include "transfer/TransferDuration.h"
 #include "transfer/TransferStrings.h"
@@ -266,6 +267,12 @@ void TranslationsTest::composedMessagesShowTheChosenLanguage() {
         {tm_platform::FillTableText(tm_platform::SerialString(tm_platform::kStrPortMissing),
                                     "/dev/ttyUSB7"),
          "La porta seriale /dev/ttyUSB7 non esiste."},
+        // A reason within a reason, as a grid cell that names a record refuses it.
+        {tm_platform::FillTableText(
+             tm_tables::FieldRuleString(tm_tables::kStrZeroIsNone),
+             tm_platform::FillTableText(tm_tables::FieldRuleString(tm_tables::kStrOutOfRange), 0,
+                                        4)),
+         "fuori intervallo (da 0 a 4); 0 è nessuno"},
     };
     const tm_shell::ProgramLanguage italian(QStringLiteral("it"));
     for (const auto& c : cases)

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "dialog/ShownText.h"
 #include "pages/DocumentUndo.h"
 #include "pages/GridTables.h"
 #include "pages/PageStrings.h"
@@ -195,8 +196,8 @@ bool CTableGridModel::SetCells(const std::vector<CellValue>& values, const QStri
         std::vector<tm_tables::Refusal> refusals;
         m_table.Import(m_doc.Data(), input, refusals);
         for (const tm_tables::Refusal& refusal : refusals)
-            problems.push_back(
-                {refusal.line - 1, refusal.column, FromUtf8(refusal.text), refusal.pageMessage});
+            problems.push_back({refusal.line - 1, refusal.column,
+                                tm_dialog::ShownUtf8Text(refusal.text), refusal.pageMessage});
     }
     if (!problems.empty()) {
         if (refused) *refused = std::move(problems);
@@ -232,10 +233,13 @@ void CTableGridModel::ShowRefusals(const std::vector<CellRefusal>& refused,
     }
     QString text;
     if (!heading.isEmpty())
-        text = heading +
-               QStringLiteral(": the table refused %1 %2.")
-                   .arg(refused.size())
-                   .arg(refused.size() == 1 ? QStringLiteral("cell") : QStringLiteral("cells"));
+        text =
+            refused.size() == 1
+                ? QCoreApplication::translate("TableGridModel", "%1: the table refused 1 cell.")
+                      .arg(heading)
+                : QCoreApplication::translate("TableGridModel", "%1: the table refused %2 cells.")
+                      .arg(heading)
+                      .arg(refused.size());
     std::size_t listed = 0;
     for (const CellRefusal& cell : refused) {
         if (listed == kListedRefusals) {

@@ -1153,6 +1153,81 @@ The nationalities are ITALY, ENGLISH, SWEDISH, ESPANA, PORTUGAL and FRANCE.</tra
     </message>
 </context>
 <context>
+    <name>FieldRuleStrings</name>
+    <message>
+        <source>the character %s is not in the register&apos;s set</source>
+        <translation>the character %s is not in the register&apos;s set</translation>
+    </message>
+    <message>
+        <source>longer than %d character</source>
+        <translation>longer than %d character</translation>
+    </message>
+    <message>
+        <source>longer than %d characters</source>
+        <translation>longer than %d characters</translation>
+    </message>
+    <message>
+        <source>shorter than %d character</source>
+        <translation>shorter than %d character</translation>
+    </message>
+    <message>
+        <source>shorter than %d characters</source>
+        <translation>shorter than %d characters</translation>
+    </message>
+    <message>
+        <source>no decimals are allowed here</source>
+        <translation>no decimals are allowed here</translation>
+    </message>
+    <message>
+        <source>more than one decimal separator</source>
+        <translation>more than one decimal separator</translation>
+    </message>
+    <message>
+        <source>not a number: %s is not allowed</source>
+        <translation>not a number: %s is not allowed</translation>
+    </message>
+    <message>
+        <source>more than %d decimal</source>
+        <translation>more than %d decimal</translation>
+    </message>
+    <message>
+        <source>more than %d decimals</source>
+        <translation>more than %d decimals</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>not a whole number</translation>
+    </message>
+    <message>
+        <source>must be %s</source>
+        <translation>must be %s</translation>
+    </message>
+    <message>
+        <source>a sign may stand only at the start</source>
+        <translation>a sign may stand only at the start</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>out of range</translation>
+    </message>
+    <message>
+        <source>%s; 0 is none</source>
+        <translation>%s; 0 is none</translation>
+    </message>
+    <message>
+        <source>not a valid fiscal code or VAT number</source>
+        <translation>not a valid fiscal code or VAT number</translation>
+    </message>
+    <message>
+        <source>out of range (%d to %d)</source>
+        <translation>out of range (%d to %d)</translation>
+    </message>
+    <message>
+        <source>out of range (%d to %d, or %d)</source>
+        <translation>out of range (%d to %d, or %d)</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>CSV files (*.csv);;JSON files (*.json);;All Files (*)</source>
@@ -3430,6 +3505,14 @@ Do you want to continue?</translation>
 ... and %1 more.</source>
         <translation>
 ... and %1 more.</translation>
+    </message>
+    <message>
+        <source>%1: the table refused 1 cell.</source>
+        <translation>%1: the table refused 1 cell.</translation>
+    </message>
+    <message>
+        <source>%1: the table refused %2 cells.</source>
+        <translation>%1: the table refused %2 cells.</translation>
     </message>
 </context>
 <context>

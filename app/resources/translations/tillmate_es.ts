@@ -1153,6 +1153,81 @@ Las nacionalidades son ITALY, ENGLISH, SWEDISH, ESPANA, PORTUGAL y FRANCE.</tran
     </message>
 </context>
 <context>
+    <name>FieldRuleStrings</name>
+    <message>
+        <source>the character %s is not in the register&apos;s set</source>
+        <translation>el carácter %s no está en el juego de la caja</translation>
+    </message>
+    <message>
+        <source>longer than %d character</source>
+        <translation>más largo de %d carácter</translation>
+    </message>
+    <message>
+        <source>longer than %d characters</source>
+        <translation>más largo de %d caracteres</translation>
+    </message>
+    <message>
+        <source>shorter than %d character</source>
+        <translation>más corto de %d carácter</translation>
+    </message>
+    <message>
+        <source>shorter than %d characters</source>
+        <translation>más corto de %d caracteres</translation>
+    </message>
+    <message>
+        <source>no decimals are allowed here</source>
+        <translation>aquí no se admiten decimales</translation>
+    </message>
+    <message>
+        <source>more than one decimal separator</source>
+        <translation>más de un separador decimal</translation>
+    </message>
+    <message>
+        <source>not a number: %s is not allowed</source>
+        <translation>no es un número: %s no se admite</translation>
+    </message>
+    <message>
+        <source>more than %d decimal</source>
+        <translation>más de %d decimal</translation>
+    </message>
+    <message>
+        <source>more than %d decimals</source>
+        <translation>más de %d decimales</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>no es un número entero</translation>
+    </message>
+    <message>
+        <source>must be %s</source>
+        <translation>debe ser %s</translation>
+    </message>
+    <message>
+        <source>a sign may stand only at the start</source>
+        <translation>un signo solo puede ir al principio</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>fuera de rango</translation>
+    </message>
+    <message>
+        <source>%s; 0 is none</source>
+        <translation>%s; 0 es ninguno</translation>
+    </message>
+    <message>
+        <source>not a valid fiscal code or VAT number</source>
+        <translation>código fiscal o número de IVA no válido</translation>
+    </message>
+    <message>
+        <source>out of range (%d to %d)</source>
+        <translation>fuera de rango (de %d a %d)</translation>
+    </message>
+    <message>
+        <source>out of range (%d to %d, or %d)</source>
+        <translation>fuera de rango (de %d a %d, o %d)</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>CSV files (*.csv);;JSON files (*.json);;All Files (*)</source>
@@ -3430,6 +3505,14 @@ Do you want to continue?</source>
 ... and %1 more.</source>
         <translation>
 ... y %1 más.</translation>
+    </message>
+    <message>
+        <source>%1: the table refused 1 cell.</source>
+        <translation>%1: la tabla ha rechazado 1 celda.</translation>
+    </message>
+    <message>
+        <source>%1: the table refused %2 cells.</source>
+        <translation>%1: la tabla ha rechazado %2 celdas.</translation>
     </message>
 </context>
 <context>

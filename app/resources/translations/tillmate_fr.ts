@@ -1153,6 +1153,81 @@ Les nationalités sont ITALY, ENGLISH, SWEDISH, ESPANA, PORTUGAL et FRANCE.</tra
     </message>
 </context>
 <context>
+    <name>FieldRuleStrings</name>
+    <message>
+        <source>the character %s is not in the register&apos;s set</source>
+        <translation>le caractère %s n&apos;est pas dans le jeu de la caisse</translation>
+    </message>
+    <message>
+        <source>longer than %d character</source>
+        <translation>plus long que %d caractère</translation>
+    </message>
+    <message>
+        <source>longer than %d characters</source>
+        <translation>plus long que %d caractères</translation>
+    </message>
+    <message>
+        <source>shorter than %d character</source>
+        <translation>plus court que %d caractère</translation>
+    </message>
+    <message>
+        <source>shorter than %d characters</source>
+        <translation>plus court que %d caractères</translation>
+    </message>
+    <message>
+        <source>no decimals are allowed here</source>
+        <translation>les décimales ne sont pas admises ici</translation>
+    </message>
+    <message>
+        <source>more than one decimal separator</source>
+        <translation>plus d&apos;un séparateur décimal</translation>
+    </message>
+    <message>
+        <source>not a number: %s is not allowed</source>
+        <translation>pas un nombre : %s n&apos;est pas admis</translation>
+    </message>
+    <message>
+        <source>more than %d decimal</source>
+        <translation>plus de %d décimale</translation>
+    </message>
+    <message>
+        <source>more than %d decimals</source>
+        <translation>plus de %d décimales</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>must be %s</source>
+        <translation>doit être %s</translation>
+    </message>
+    <message>
+        <source>a sign may stand only at the start</source>
+        <translation>un signe ne peut figurer qu&apos;au début</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>hors limites</translation>
+    </message>
+    <message>
+        <source>%s; 0 is none</source>
+        <translation>%s ; 0 : aucun</translation>
+    </message>
+    <message>
+        <source>not a valid fiscal code or VAT number</source>
+        <translation>code fiscal ou n° de TVA non valable</translation>
+    </message>
+    <message>
+        <source>out of range (%d to %d)</source>
+        <translation>hors limites (de %d à %d)</translation>
+    </message>
+    <message>
+        <source>out of range (%d to %d, or %d)</source>
+        <translation>hors limites (de %d à %d, ou %d)</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>CSV files (*.csv);;JSON files (*.json);;All Files (*)</source>
@@ -3430,6 +3505,14 @@ Voulez-vous continuer ?</translation>
 ... and %1 more.</source>
         <translation>
 ... et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>%1: the table refused 1 cell.</source>
+        <translation>%1 : la table a refusé 1 cellule.</translation>
+    </message>
+    <message>
+        <source>%1: the table refused %2 cells.</source>
+        <translation>%1 : la table a refusé %2 cellules.</translation>
     </message>
 </context>
 <context>

@@ -1153,6 +1153,81 @@ Le nazionalità sono ITALY, ENGLISH, SWEDISH, ESPANA, PORTUGAL e FRANCE.</transl
     </message>
 </context>
 <context>
+    <name>FieldRuleStrings</name>
+    <message>
+        <source>the character %s is not in the register&apos;s set</source>
+        <translation>il carattere %s non è nel set della cassa</translation>
+    </message>
+    <message>
+        <source>longer than %d character</source>
+        <translation>più lungo di %d carattere</translation>
+    </message>
+    <message>
+        <source>longer than %d characters</source>
+        <translation>più lungo di %d caratteri</translation>
+    </message>
+    <message>
+        <source>shorter than %d character</source>
+        <translation>più corto di %d carattere</translation>
+    </message>
+    <message>
+        <source>shorter than %d characters</source>
+        <translation>più corto di %d caratteri</translation>
+    </message>
+    <message>
+        <source>no decimals are allowed here</source>
+        <translation>qui non sono ammessi decimali</translation>
+    </message>
+    <message>
+        <source>more than one decimal separator</source>
+        <translation>più di un separatore decimale</translation>
+    </message>
+    <message>
+        <source>not a number: %s is not allowed</source>
+        <translation>non è un numero: %s non è ammesso</translation>
+    </message>
+    <message>
+        <source>more than %d decimal</source>
+        <translation>più di %d decimale</translation>
+    </message>
+    <message>
+        <source>more than %d decimals</source>
+        <translation>più di %d decimali</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>non è un numero intero</translation>
+    </message>
+    <message>
+        <source>must be %s</source>
+        <translation>deve essere %s</translation>
+    </message>
+    <message>
+        <source>a sign may stand only at the start</source>
+        <translation>un segno può stare solo all&apos;inizio</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>fuori intervallo</translation>
+    </message>
+    <message>
+        <source>%s; 0 is none</source>
+        <translation>%s; 0 è nessuno</translation>
+    </message>
+    <message>
+        <source>not a valid fiscal code or VAT number</source>
+        <translation>codice fiscale o partita IVA non valida</translation>
+    </message>
+    <message>
+        <source>out of range (%d to %d)</source>
+        <translation>fuori intervallo (da %d a %d)</translation>
+    </message>
+    <message>
+        <source>out of range (%d to %d, or %d)</source>
+        <translation>fuori intervallo (da %d a %d, o %d)</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>CSV files (*.csv);;JSON files (*.json);;All Files (*)</source>
@@ -3430,6 +3505,14 @@ Continuare?</translation>
 ... and %1 more.</source>
         <translation>
 ... e altri %1.</translation>
+    </message>
+    <message>
+        <source>%1: the table refused 1 cell.</source>
+        <translation>%1: la tabella ha rifiutato 1 cella.</translation>
+    </message>
+    <message>
+        <source>%1: the table refused %2 cells.</source>
+        <translation>%1: la tabella ha rifiutato %2 celle.</translation>
     </message>
 </context>
 <context>

@@ -1153,6 +1153,81 @@ As nacionalidades são ITALY, ENGLISH, SWEDISH, ESPANA, PORTUGAL e FRANCE.</tran
     </message>
 </context>
 <context>
+    <name>FieldRuleStrings</name>
+    <message>
+        <source>the character %s is not in the register&apos;s set</source>
+        <translation>o carácter %s não está no conjunto da caixa</translation>
+    </message>
+    <message>
+        <source>longer than %d character</source>
+        <translation>mais longo do que %d carácter</translation>
+    </message>
+    <message>
+        <source>longer than %d characters</source>
+        <translation>mais longo do que %d caracteres</translation>
+    </message>
+    <message>
+        <source>shorter than %d character</source>
+        <translation>mais curto do que %d carácter</translation>
+    </message>
+    <message>
+        <source>shorter than %d characters</source>
+        <translation>mais curto do que %d caracteres</translation>
+    </message>
+    <message>
+        <source>no decimals are allowed here</source>
+        <translation>aqui não são permitidas casas decimais</translation>
+    </message>
+    <message>
+        <source>more than one decimal separator</source>
+        <translation>mais de um separador decimal</translation>
+    </message>
+    <message>
+        <source>not a number: %s is not allowed</source>
+        <translation>não é um número: %s não é permitido</translation>
+    </message>
+    <message>
+        <source>more than %d decimal</source>
+        <translation>mais de %d casa decimal</translation>
+    </message>
+    <message>
+        <source>more than %d decimals</source>
+        <translation>mais de %d casas decimais</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>must be %s</source>
+        <translation>tem de ser %s</translation>
+    </message>
+    <message>
+        <source>a sign may stand only at the start</source>
+        <translation>um sinal só pode estar no início</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>fora do intervalo</translation>
+    </message>
+    <message>
+        <source>%s; 0 is none</source>
+        <translation>%s; 0 é nenhum</translation>
+    </message>
+    <message>
+        <source>not a valid fiscal code or VAT number</source>
+        <translation>número fiscal ou número de IVA inválido</translation>
+    </message>
+    <message>
+        <source>out of range (%d to %d)</source>
+        <translation>fora do intervalo (de %d a %d)</translation>
+    </message>
+    <message>
+        <source>out of range (%d to %d, or %d)</source>
+        <translation>fora do intervalo (de %d a %d, ou %d)</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>CSV files (*.csv);;JSON files (*.json);;All Files (*)</source>
@@ -3430,6 +3505,14 @@ Quer continuar?</translation>
 ... and %1 more.</source>
         <translation>
 ... e mais %1.</translation>
+    </message>
+    <message>
+        <source>%1: the table refused 1 cell.</source>
+        <translation>%1: a tabela recusou 1 célula.</translation>
+    </message>
+    <message>
+        <source>%1: the table refused %2 cells.</source>
+        <translation>%1: a tabela recusou %2 células.</translation>
     </message>
 </context>
 <context>

@@ -1153,6 +1153,81 @@ Länderna är ITALY, ENGLISH, SWEDISH, ESPANA, PORTUGAL och FRANCE.</translation
     </message>
 </context>
 <context>
+    <name>FieldRuleStrings</name>
+    <message>
+        <source>the character %s is not in the register&apos;s set</source>
+        <translation>tecknet %s finns inte i kassans teckenuppsättning</translation>
+    </message>
+    <message>
+        <source>longer than %d character</source>
+        <translation>längre än %d tecken</translation>
+    </message>
+    <message>
+        <source>longer than %d characters</source>
+        <translation>längre än %d tecken</translation>
+    </message>
+    <message>
+        <source>shorter than %d character</source>
+        <translation>kortare än %d tecken</translation>
+    </message>
+    <message>
+        <source>shorter than %d characters</source>
+        <translation>kortare än %d tecken</translation>
+    </message>
+    <message>
+        <source>no decimals are allowed here</source>
+        <translation>decimaler är inte tillåtna här</translation>
+    </message>
+    <message>
+        <source>more than one decimal separator</source>
+        <translation>mer än ett decimaltecken</translation>
+    </message>
+    <message>
+        <source>not a number: %s is not allowed</source>
+        <translation>inget tal: %s är inte tillåtet</translation>
+    </message>
+    <message>
+        <source>more than %d decimal</source>
+        <translation>mer än %d decimal</translation>
+    </message>
+    <message>
+        <source>more than %d decimals</source>
+        <translation>mer än %d decimaler</translation>
+    </message>
+    <message>
+        <source>not a whole number</source>
+        <translation>inget heltal</translation>
+    </message>
+    <message>
+        <source>must be %s</source>
+        <translation>måste vara %s</translation>
+    </message>
+    <message>
+        <source>a sign may stand only at the start</source>
+        <translation>ett tecken får bara stå först</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>utanför intervallet</translation>
+    </message>
+    <message>
+        <source>%s; 0 is none</source>
+        <translation>%s; 0 är ingen</translation>
+    </message>
+    <message>
+        <source>not a valid fiscal code or VAT number</source>
+        <translation>ogiltigt organisationsnummer eller momsregistreringsnummer</translation>
+    </message>
+    <message>
+        <source>out of range (%d to %d)</source>
+        <translation>utanför intervallet (%d till %d)</translation>
+    </message>
+    <message>
+        <source>out of range (%d to %d, or %d)</source>
+        <translation>utanför intervallet (%d till %d, eller %d)</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>CSV files (*.csv);;JSON files (*.json);;All Files (*)</source>
@@ -3430,6 +3505,14 @@ Vill du fortsätta?</translation>
 ... and %1 more.</source>
         <translation>
 ... och %1 till.</translation>
+    </message>
+    <message>
+        <source>%1: the table refused 1 cell.</source>
+        <translation>%1: tabellen avvisade 1 cell.</translation>
+    </message>
+    <message>
+        <source>%1: the table refused %2 cells.</source>
+        <translation>%1: tabellen avvisade %2 celler.</translation>
     </message>
 </context>
 <context>

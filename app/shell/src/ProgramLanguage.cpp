@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <atomic>
 #include <set>
 
 #include "dialog/DialogStrings.h"
@@ -17,6 +16,7 @@
 #include "resources/ProgramStrings.h"
 #include "shell/SettingsStore.h"
 #include "tables/ColumnTitles.h"
+#include "tables/FieldRuleStrings.h"
 #include "transfer/PlainTexts.h"
 
 // Outside any namespace, as the resource initialiser must be.
@@ -27,10 +27,6 @@ static void InitTranslationResources() {
 namespace tm_shell {
 
 namespace {
-
-// The translator of the plain texts while a ProgramLanguage is alive.
-std::atomic<const tm_platform::ShownTextTranslator*> g_pShownTexts{nullptr};
-std::atomic<const tm_platform::ShownTextTranslator*> g_pShownUtf8Texts{nullptr};
 
 std::optional<std::string> LookUp(const std::string& context, const std::string& source) {
     const std::string key = tm_platform::Win1252ToUtf8(source);
@@ -90,6 +86,7 @@ std::vector<tm_platform::SourceText> ProgramSourceTexts() {
     Append(texts, "RegHndStrings", vlreghnd::RegHndStrings());
     Append(texts, "DialogStrings", tm_dialog::DialogStrings());
     Append(texts, "PageStrings", tm_pages::PageStrings());
+    Append(texts, "FieldRuleStrings", tm_tables::FieldRuleStrings());
     Append(texts, "FleetStrings", tm_fleet::FleetStrings());
     // A command's entry holds its status prompt and its tooltip, shown apart: one text each.
     for (const tm_platform::SourceText& text :
@@ -139,28 +136,16 @@ ProgramLanguage::ProgramLanguage(const QString& language) {
     m_pPrompt =
         std::make_unique<tm_platform::TranslatingPrompt>(tm_platform::CurrentPrompt(), *m_pTexts);
     m_pPrevious = tm_platform::SetPrompt(m_pPrompt.get());
-    g_pShownTexts.store(m_pTexts.get());
-    g_pShownUtf8Texts.store(m_pUtf8Texts.get());
+    tm_dialog::SetShownTextTranslators(m_pTexts.get(), m_pUtf8Texts.get());
 }
 
 ProgramLanguage::~ProgramLanguage() {
     if (m_pPrompt) {
-        g_pShownTexts.store(nullptr);
-        g_pShownUtf8Texts.store(nullptr);
+        tm_dialog::SetShownTextTranslators(nullptr, nullptr);
         tm_platform::SetPrompt(m_pPrevious);
     }
     QCoreApplication::removeTranslator(&m_qt);
     QCoreApplication::removeTranslator(&m_program);
-}
-
-QString ShownText(const std::string& text) {
-    const tm_platform::ShownTextTranslator* texts = g_pShownTexts.load();
-    return tm_dialog::FromSys(texts != nullptr ? texts->Translate(text) : text);
-}
-
-QString ShownUtf8Text(const std::string& text) {
-    const tm_platform::ShownTextTranslator* texts = g_pShownUtf8Texts.load();
-    return QString::fromStdString(texts != nullptr ? texts->Translate(text) : text);
 }
 
 }  // namespace tm_shell

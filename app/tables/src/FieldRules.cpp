@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "tables/FieldRuleStrings.h"
+
 namespace tm_tables {
 
 namespace {
@@ -32,8 +34,9 @@ std::string Shown(const std::string& character) {
     return "'" + character + "'";
 }
 
-std::string Plural(long long count, const char* word) {
-    return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
+// A text of the table with a count, in its form for one or for many.
+std::string Counted(unsigned one, unsigned many, long long count) {
+    return tm_platform::FillTableText(FieldRuleString(count == 1 ? one : many), count);
 }
 
 bool ParseWhole(const std::string& value, bool allowMinus, long long* parsed) {
@@ -55,7 +58,7 @@ bool ParseWhole(const std::string& value, bool allowMinus, long long* parsed) {
 }
 
 std::string RangeText(long long low, long long high) {
-    return "out of range (" + std::to_string(low) + " to " + std::to_string(high) + ")";
+    return tm_platform::FillTableText(FieldRuleString(kStrOutOfRange), low, high);
 }
 
 }  // namespace
@@ -86,12 +89,13 @@ std::string CheckDeviceText(const std::string& value, int minChars, int maxChars
         std::size_t length = 0;
         const std::string character = CharAt(value, i, &length);
         if (length != 1 || !IsDeviceChar(static_cast<unsigned char>(value[i])))
-            return "the character " + Shown(character) + " is not in the register's set";
+            return tm_platform::FillTableText(FieldRuleString(kStrCharacterNotInSet),
+                                              Shown(character));
         i += length;
         ++count;
     }
-    if (count > maxChars) return "longer than " + Plural(maxChars, "character");
-    if (count < minChars) return "shorter than " + Plural(minChars, "character");
+    if (count > maxChars) return Counted(kStrLongerThanOne, kStrLongerThan, maxChars);
+    if (count < minChars) return Counted(kStrShorterThanOne, kStrShorterThan, minChars);
     return std::string();
 }
 
@@ -100,26 +104,27 @@ std::string CheckNumberText(const std::string& value, int decimals, int maxChars
     for (std::size_t i = 0; i < value.size(); ++i) {
         const char c = value[i];
         if (c == '.' || c == ',') {
-            if (decimals == 0) return "no decimals are allowed here";
-            if (separator != std::string::npos) return "more than one decimal separator";
+            if (decimals == 0) return FieldRuleString(kStrNoDecimals);
+            if (separator != std::string::npos) return FieldRuleString(kStrTwoSeparators);
             separator = i;
         } else if (!((c >= '0' && c <= '9') || c == '+' || c == '-')) {
             std::size_t length = 0;
-            return "not a number: " + Shown(CharAt(value, i, &length)) + " is not allowed";
+            return tm_platform::FillTableText(FieldRuleString(kStrNotANumber),
+                                              Shown(CharAt(value, i, &length)));
         }
     }
     if (separator != std::string::npos &&
         static_cast<long long>(value.size() - separator - 1) > decimals)
-        return "more than " + Plural(decimals, "decimal");
+        return Counted(kStrMoreDecimalsOne, kStrMoreDecimals, decimals);
     if (static_cast<long long>(value.size()) > maxChars)
-        return "longer than " + Plural(maxChars, "character");
+        return Counted(kStrLongerThanOne, kStrLongerThan, maxChars);
     return std::string();
 }
 
 std::string CheckInteger(const std::string& value, long long low, long long high,
                          long long* parsed) {
     long long number = 0;
-    if (!ParseWhole(value, low < 0, &number)) return "not a whole number";
+    if (!ParseWhole(value, low < 0, &number)) return FieldRuleString(kStrNotWhole);
     if (number < low || number > high) return RangeText(low, high);
     *parsed = number;
     return std::string();
@@ -128,10 +133,9 @@ std::string CheckInteger(const std::string& value, long long low, long long high
 std::string CheckIntegerOr(const std::string& value, long long low, long long high, long long extra,
                            long long* parsed) {
     long long number = 0;
-    if (!ParseWhole(value, low < 0, &number)) return "not a whole number";
+    if (!ParseWhole(value, low < 0, &number)) return FieldRuleString(kStrNotWhole);
     if (number != extra && (number < low || number > high))
-        return "out of range (" + std::to_string(low) + " to " + std::to_string(high) + ", or " +
-               std::to_string(extra) + ")";
+        return tm_platform::FillTableText(FieldRuleString(kStrOutOfRangeOr), low, high, extra);
     *parsed = number;
     return std::string();
 }
@@ -139,7 +143,7 @@ std::string CheckIntegerOr(const std::string& value, long long low, long long hi
 std::string CheckOneOf(const std::string& value, std::initializer_list<long long> allowed,
                        long long* parsed) {
     long long number = 0;
-    if (!ParseWhole(value, false, &number)) return "not a whole number";
+    if (!ParseWhole(value, false, &number)) return FieldRuleString(kStrNotWhole);
     for (long long candidate : allowed) {
         if (candidate == number) {
             *parsed = number;
@@ -153,7 +157,7 @@ std::string CheckOneOf(const std::string& value, std::initializer_list<long long
             (k == 0 ? "" : (k + 1 == allowed.size() ? " or " : ", ")) + std::to_string(candidate);
         ++k;
     }
-    return "must be " + list;
+    return tm_platform::FillTableText(FieldRuleString(kStrMustBe), list);
 }
 
 std::optional<std::int32_t> FixedPointValue(const std::string& value, int decimals) {

@@ -6,11 +6,12 @@
 #include "HeadingTable.h"
 #include "MessagesTable.h"
 #include "OptionsTable.h"
-#include "tables/RecordTable.h"
 #include "conv/ConvStrings.h"
 #include "document/RecordNumbers.h"
 #include "document/TaxNumbers.h"
 #include "platform/Prompt.h"
+#include "tables/FieldRuleStrings.h"
+#include "tables/RecordTable.h"
 
 namespace tm_tables {
 
@@ -23,10 +24,9 @@ std::string SetAmount(std::int32_t& target, const std::string& value, int decima
     std::string why = CheckNumberText(value, decimals, maxChars);
     if (!why.empty()) return why;
     // A sign counts only in front; elsewhere it would be read as the end of the number.
-    if (value.find_first_of("+-", 1) != std::string::npos)
-        return "a sign may stand only at the start";
+    if (value.find_first_of("+-", 1) != std::string::npos) return FieldRuleString(kStrSignAtStart);
     const std::optional<std::int32_t> amount = FixedPointValue(value, decimals);
-    if (!amount) return "out of range";
+    if (!amount) return FieldRuleString(kStrAmountOutOfRange);
     target = *amount;
     return std::string();
 }
@@ -59,7 +59,8 @@ std::string ClientVatCode(const std::string& value, const TableEnv& env, long lo
 // Where a reference may name nothing, 0 stands for none.
 std::string OptionalNumber(const std::string& value, long long last, long long* parsed) {
     std::string why = CheckInteger(value, 0, last, parsed);
-    if (!why.empty() && why != "not a whole number") why += "; 0 is none";
+    if (!why.empty() && why != FieldRuleString(kStrNotWhole))
+        why = tm_platform::FillTableText(FieldRuleString(kStrZeroIsNone), why);
     return why;
 }
 
@@ -81,7 +82,7 @@ FieldDef<Rec> FiscalCodeField(std::string name, unsigned char (Rec::*member)[N])
                 vlconv::ConvString(vlconv::kStrAttentionCaption), tm_platform::PromptIcon::Question,
                 tm_platform::PromptButtons::YesNo);
             if (keep != tm_platform::PromptAnswer::Yes)
-                return std::string("not a valid fiscal code or VAT number");
+                return FieldRuleString(kStrInvalidTaxNumber);
         }
         return store(r, value, env);
     };
@@ -126,8 +127,9 @@ Choices ClientVatChoices(const CTillmateDocData& doc, const TableEnv& env) {
     Choices choices{{std::to_string(numbers::ShownClientVat(0)), "No VAT"}};
     for (int code = 1; code < std::max(env.vatCount, 1); ++code) {
         const std::optional<int> rate = numbers::ClientVatIndex(code);
-        choices.emplace_back(std::to_string(numbers::ShownClientVat(code)),
-                             Described(doc.m_pAliquoteIva[static_cast<std::size_t>(*rate)].description));
+        choices.emplace_back(
+            std::to_string(numbers::ShownClientVat(code)),
+            Described(doc.m_pAliquoteIva[static_cast<std::size_t>(*rate)].description));
     }
     return choices;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog/ShownText.h"
 #include "platform/ShownTexts.h"
 #include "platform/TranslatingPrompt.h"
 
@@ -59,9 +60,9 @@ class ProgramLanguage {
     tm_platform::Prompt* m_pPrevious = nullptr;
 };
 
-// A plain layer's text in the shown language (the text itself without a translation).
-QString ShownText(const std::string& text);
-// The same for a UTF-8 text (the fleet's messages, which may hold any file name).
-QString ShownUtf8Text(const std::string& text);
+// A plain layer's text in the shown language (the text itself without a translation); the
+// same for a UTF-8 text (the fleet's messages, which may hold any file name).
+using tm_dialog::ShownText;
+using tm_dialog::ShownUtf8Text;
 
 }  // namespace tm_shell
