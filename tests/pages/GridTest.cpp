@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "PagesFixture.h"
+#include "dialog/ShownText.h"
 #include "pages/DocumentUndo.h"
 #include "pages/TableGrid.h"
 #include "pages/TableGridModel.h"
@@ -416,6 +417,25 @@ class GridTest : public QObject {
         QCOMPARE(Text(Data().m_pPlu[0].description, 20), std::string("Description 1"));
         QCOMPARE(Text(Data().m_pPlu[1].price, 12), std::string("0"));
         QCOMPARE(Data().m_pPlu[1].department, 0);
+    }
+
+    // The reason of a refusal in the shown language; the value as typed stays as it was.
+    void refusalsSpeakTheShownLanguage() {
+        const tm_platform::ShownTextTranslator italian(
+            {{"FieldRuleStrings", "not a number: %s is not allowed"}},
+            [](const std::string&, const std::string&) -> std::optional<std::string> {
+                return std::string("non \xC3\xA8 un numero: %s non \xC3\xA8 ammesso");
+            });
+        tm_dialog::SetShownTextTranslators(nullptr, &italian);
+        CTableGrid* grid = Open("plu");
+        std::vector<CTableGridModel::CellRefusal> refused;
+        const bool taken = grid->Model()->SetCells({{1, 2, QStringLiteral("abc")}},
+                                                   QStringLiteral("Paste"), &refused);
+        tm_dialog::SetShownTextTranslators(nullptr, nullptr);
+        QVERIFY(!taken);
+        QCOMPARE(refused.size(), std::size_t(1));
+        QCOMPARE(refused.front().text,
+                 QString::fromUtf8("\"abc\": non \xC3\xA8 un numero: 'a' non \xC3\xA8 ammesso"));
     }
 
     // A paste is applied whole or not at all, and a refused one lists every refused cell.

@@ -29,6 +29,19 @@ bool IsNumeric(ColumnInfo::Kind kind) {
            kind == ColumnInfo::Kind::Choice || kind == ColumnInfo::Kind::Flag;
 }
 
+// A refusal in the user's words; the value as typed stays as it was, in front of the reason
+// ("abc": not a number ...).
+QString ShownRefusal(const tm_tables::Refusal& refusal,
+                     const std::vector<CTableGridModel::CellValue>& values) {
+    for (const CTableGridModel::CellValue& value : values) {
+        if (value.row != refusal.line - 1 || value.column != refusal.column) continue;
+        const std::string typed = "\"" + value.text.toStdString() + "\": ";
+        if (refusal.text.rfind(typed, 0) == 0)
+            return FromUtf8(typed) + tm_dialog::ShownUtf8Text(refusal.text.substr(typed.size()));
+    }
+    return tm_dialog::ShownUtf8Text(refusal.text);
+}
+
 }  // namespace
 
 CTableGridModel::CTableGridModel(const tm_tables::RecordTableIo& table, tm_pages::PageContext& doc,
@@ -196,8 +209,8 @@ bool CTableGridModel::SetCells(const std::vector<CellValue>& values, const QStri
         std::vector<tm_tables::Refusal> refusals;
         m_table.Import(m_doc.Data(), input, refusals);
         for (const tm_tables::Refusal& refusal : refusals)
-            problems.push_back({refusal.line - 1, refusal.column,
-                                tm_dialog::ShownUtf8Text(refusal.text), refusal.pageMessage});
+            problems.push_back({refusal.line - 1, refusal.column, ShownRefusal(refusal, values),
+                                refusal.pageMessage});
     }
     if (!problems.empty()) {
         if (refused) *refused = std::move(problems);
