@@ -3622,7 +3622,7 @@ Do you want to continue?</translation>
     </message>
     <message>
         <source>Bank transfert</source>
-        <translation>Bank transfer</translation>
+        <translation>Block transfer</translation>
     </message>
     <message>
         <source>Thread data flus</source>

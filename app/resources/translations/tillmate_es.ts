@@ -3622,7 +3622,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Bank transfert</source>
-        <translation>Transferencia de banco</translation>
+        <translation>Transferencia de bloque</translation>
     </message>
     <message>
         <source>Thread data flus</source>

@@ -3622,7 +3622,7 @@ Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Bank transfert</source>
-        <translation>Transfert de banc</translation>
+        <translation>Transfert de bloc</translation>
     </message>
     <message>
         <source>Thread data flus</source>

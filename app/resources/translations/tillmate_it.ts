@@ -3622,7 +3622,7 @@ Continuare?</translation>
     </message>
     <message>
         <source>Bank transfert</source>
-        <translation>Trasferimento banco</translation>
+        <translation>Trasferimento blocco</translation>
     </message>
     <message>
         <source>Thread data flus</source>

@@ -3622,7 +3622,7 @@ Quer continuar?</translation>
     </message>
     <message>
         <source>Bank transfert</source>
-        <translation>Transferência de banco</translation>
+        <translation>Transferência de bloco</translation>
     </message>
     <message>
         <source>Thread data flus</source>

@@ -3622,7 +3622,7 @@ Vill du fortsätta?</translation>
     </message>
     <message>
         <source>Bank transfert</source>
-        <translation>Banköverföring</translation>
+        <translation>Blocköverföring</translation>
     </message>
     <message>
         <source>Thread data flus</source>
