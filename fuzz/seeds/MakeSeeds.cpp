@@ -30,15 +30,20 @@
 #include "document/DocumentRules.h"
 #include "document/TillmateDoc.h"
 #include "fleet/FleetFile.h"
+#include "fleet/FleetStrings.h"
 #include "platform/Archive.h"
 #include "platform/SerialDevice.h"
+#include "platform/SerialStrings.h"
 #include "pswfl/PswFileBuilder.h"
 #include "sim/Kx400Register.h"
 #include "sim/RegisterPeer.h"
 #include "sim/SimPort.h"
+#include "tables/FieldRuleStrings.h"
 #include "tables/TabText.h"
 #include "tables/TableFormat.h"
 #include "tables/TableIo.h"
+#include "transfer/TransferDuration.h"
+#include "transfer/TransferStrings.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
@@ -523,6 +528,25 @@ void QmSeeds() {
     Seed("qm-catalog", "no-translation-file", TextBytes("<?xml version=\"1.0\"?><TS/>"));
 }
 
+// Messages as the program composes them from its tables, with a value that is a text of the
+// tables itself, one that a path fills, and one ended with a full stop by its composer.
+void ShownTextSeeds() {
+    Seed("shown-texts", "send-question",
+         TextBytes(tm_transfer::TransferString(tm_transfer::kStrSendAsk) +
+                   tm_transfer::ExpectedDurationLine(125, 9600)));
+    Seed("shown-texts", "missing-port",
+         TextBytes(tm_platform::FillTableText(
+             tm_platform::SerialString(tm_platform::kStrPortMissing), "/dev/ttyUSB0")));
+    Seed("shown-texts", "reason-in-reason",
+         TextBytes(tm_platform::FillTableText(
+                       tm_tables::FieldRuleString(tm_tables::kStrZeroIsNone),
+                       tm_platform::FillTableText(
+                           tm_tables::FieldRuleString(tm_tables::kStrOutOfRange), 0, 4)) +
+                   "."));
+    Seed("shown-texts", "fleet-path",
+         TextBytes(tm_fleet::FleetText(tm_fleet::kStrDocumentNotOpened, "/srv/a b%s.kxn")));
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <corpus directory>\n", argv[0]);
@@ -542,6 +566,7 @@ int main(int argc, char** argv) {
     SerialServerSeeds();
     FleetSeeds();
     QmSeeds();
+    ShownTextSeeds();
     std::printf("%d seeds written under %s\n", g_written, g_corpus.string().c_str());
     return 0;
 }

@@ -91,6 +91,24 @@ TEST(ShownTextsTest, TranslatesWholeFormattedAndComposedTexts) {
     for (const auto& c : cases) EXPECT_EQ(translator.Translate(c.shown), c.expected) << c.shown;
 }
 
+// Found by fuzzing: a message of many lines (a file name may hold line breaks) was tried in all
+// its runs of lines, and the window stood still.
+TEST(ShownTextsTest, AMessageOfManyLinesIsTriedOnlyInRunsAsLongAsATextOfTheTables) {
+    const ShownTextTranslator translator = Italian();
+    std::string shown = "Checksum error. Operation abort!";
+    std::string expected = "Errore di checksum. Operazione annullata!";
+    for (int i = 0; i < 3000; ++i) {
+        shown += "\nof ra\x89ge (out";
+        expected += "\nof ra\x89ge (out";
+    }
+    shown +=
+        "\nError on GSI detection phase.\nThe device value returned 1 is different from "
+        "configuration file value 2.";
+    expected +=
+        "\nErrore nel riconoscimento GSI.\nIl valore 1 del dispositivo differisce dal valore 2.";
+    EXPECT_EQ(translator.Translate(shown), expected);
+}
+
 TEST(ShownTextsTest, ReadableTextsLeaveNumbersAndBareConversionsOut) {
     const tm_platform::StringTable table{{1, "1"},      {2, "0.05"},
                                          {3, "%s"},     {4, "%d %%"},

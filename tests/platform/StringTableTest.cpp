@@ -31,6 +31,8 @@ TEST(StringTable, FillingKeepsValuesWholeAndNeverReadsThemAsFormats) {
         {"%s holds '%s'", {"a%sb", "%"}, "a%sb holds '%'"},  // a value is never read again
         {"no values", {}, "no values"},
         {"a %s too few", {}, "a %s too few"},
+        {"out of range (%lld to %zu)", {"0", "4"}, "out of range (0 to 4)"},
+        {"100%", {"x"}, "100%"},
     };
     for (const auto& c : cases) EXPECT_EQ(FillText(c.format, c.values), c.filled) << c.format;
     const std::string path = "/dev/" + std::string(400, 'p');

@@ -169,6 +169,9 @@ ShownTextTranslator::ShownTextTranslator(std::vector<SourceText> sources, Lookup
     for (std::size_t i = 0; i < m_sources.size(); ++i) {
         m_exact.emplace(m_sources[i].text, i);
         if (HasConversion(SplitFormat(m_sources[i].text))) m_formats.push_back(i);
+        const auto lines = static_cast<std::size_t>(
+            std::count(m_sources[i].text.begin(), m_sources[i].text.end(), '\n') + 1);
+        m_maxLines = std::max(m_maxLines, lines);
     }
     // "Expected duration: %s (%s)." before "Expected duration: %s.": where two formats fit a
     // text, the one that says more of it is the one it was made from.
@@ -235,7 +238,9 @@ std::string ShownTextTranslator::Translate(const std::string& shown) const {
     std::string result;
     for (std::size_t from = 0; from < lines.size();) {
         if (from > 0) result += '\n';
-        std::size_t to = lines.size();
+        // A run of lines is one text of the tables at most as long as the longest of them: a
+        // message of many lines is never tried in all its runs.
+        std::size_t to = std::min(lines.size(), from + m_maxLines);
         std::optional<std::string> translation;
         for (; to > from; --to) {
             if (to - from == lines.size()) continue;  // the whole text was tried

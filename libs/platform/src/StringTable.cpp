@@ -1,6 +1,7 @@
 #include "platform/StringTable.h"
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace tm_platform {
@@ -38,11 +39,14 @@ std::string FillText(const std::string& format, const std::vector<std::string>& 
     std::string text;
     std::size_t next = 0;
     for (std::size_t i = 0; i < format.size(); ++i) {
-        const bool conversion = format[i] == '%' && i + 1 < format.size() &&
-                                (format[i + 1] == 's' || format[i + 1] == 'd');
+        // %s, %d, %i, %u with any length ("%lld", "%zu"), as the printf tables write them.
+        std::size_t end = i + 1;
+        while (end < format.size() && std::strchr("hlLqjzt", format[end]) != nullptr) ++end;
+        const bool conversion = format[i] == '%' && end < format.size() &&
+                                std::strchr("sdiu", format[end]) != nullptr;
         if (conversion && next < values.size()) {
             text += values[next++];
-            ++i;
+            i = end;
         } else if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == '%') {
             text += '%';
             ++i;

@@ -49,6 +49,7 @@ class ShownTextTranslator {
     std::vector<SourceText> m_sources;
     std::unordered_map<std::string, std::size_t> m_exact;  // text -> first source
     std::vector<std::size_t> m_formats;                    // sources with conversions
+    std::size_t m_maxLines = 1;                            // lines of the longest source
     Lookup m_lookup;
 };
 

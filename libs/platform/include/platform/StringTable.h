@@ -45,9 +45,9 @@ std::string FormatTableText(const std::string& format, Args... args) {
     return std::string(buffer);
 }
 
-// A table's text with its %s and %d filled by values in their order, whole however long it
-// comes out (for texts that name paths and ports); "%%" is "%". A value is never read as a
-// format.
+// A table's text with its %s and %d (%i, %u, any length: "%lld") filled by values in their
+// order, whole however long it comes out (for texts that name paths and ports); "%%" is "%". A
+// value is never read as a format.
 std::string FillText(const std::string& format, const std::vector<std::string>& values);
 
 template <typename... Values>
